@@ -1,0 +1,127 @@
+#include "Money.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace tillwick {
+
+namespace {
+
+__extension__ using Wide = __int128; // exact products of two amounts need 128 bits
+
+constexpr Wide MaxMagnitude = Wide(std::numeric_limits<std::int64_t>::max());
+
+int digitAt(QStringView digits, qsizetype index) {
+    return index < digits.size() ? digits[index].unicode() - u'0' : 0;
+}
+
+// Rounds numerator / denominator (denominator > 0) to an integer, halves to even.
+Wide divideHalfEven(Wide numerator, Wide denominator) {
+    const bool negative = numerator < 0;
+    const Wide magnitude = negative ? -numerator : numerator;
+    Wide quotient = magnitude / denominator;
+    const Wide twiceRemainder = 2 * (magnitude % denominator);
+    if (twiceRemainder > denominator || (twiceRemainder == denominator && quotient % 2 != 0))
+        ++quotient;
+    return negative ? -quotient : quotient;
+}
+
+std::optional<Money> fromWide(Wide value) {
+    if (value > MaxMagnitude || value < -MaxMagnitude - 1)
+        return std::nullopt;
+    return Money::fromRaw(static_cast<std::int64_t>(value));
+}
+
+} // namespace
+
+Read<Money> Money::fromText(QStringView text) {
+    const auto parts = splitDecimal(text);
+    if (!parts)
+        return ReadError::NotANumber;
+    // 922337203685477 is the largest whole amount; more than 16 digits can never fit.
+    if (parts->integerDigits.size() > 16)
+        return ReadError::OutOfRange;
+
+    Wide magnitude = 0;
+    for (QChar digit : parts->integerDigits)
+        magnitude = magnitude * 10 + (digit.unicode() - u'0');
+    const QStringView fraction = parts->fractionDigits;
+    for (qsizetype i = 0; i < 4; ++i)
+        magnitude = magnitude * 10 + digitAt(fraction, i);
+
+    // Digits beyond the fourth decimal: round halves to even.
+    const int firstDropped = digitAt(fraction, 4);
+    bool restNonZero = false;
+    for (qsizetype i = 5; i < fraction.size(); ++i)
+        restNonZero = restNonZero || fraction[i] != u'0';
+    if (firstDropped > 5 || (firstDropped == 5 && (restNonZero || magnitude % 2 != 0)))
+        ++magnitude;
+
+    const auto money = fromWide(parts->negative ? -magnitude : magnitude);
+    if (!money)
+        return ReadError::OutOfRange;
+    return *money;
+}
+
+Read<Money> Money::fromDisplayText(QStringView text) { return fromText(withoutDisplayPrefix(text)); }
+
+Read<Money> Money::fromDouble(double value) {
+    if (std::isnan(value))
+        return ReadError::NotANumber;
+    if (!std::isfinite(value) || std::fabs(value) > 1e16)
+        return ReadError::OutOfRange;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return ReadError::OutOfRange;
+    return fromText(QString::fromLatin1(buffer, result.ptr - buffer));
+}
+
+QString Money::text() const {
+    const bool negative = raw_ < 0;
+    const auto magnitude =
+        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    QString text = negative ? QStringLiteral("-") : QString();
+    text += QString::number(magnitude / Scale);
+    if (const auto fraction = magnitude % Scale; fraction != 0) {
+        QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QLatin1Char('0'));
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        text += u'.' + digits;
+    }
+    return text;
+}
+
+std::int64_t Money::cents() const {
+    const bool negative = raw_ < 0;
+    const auto magnitude =
+        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    const auto wholeCents = static_cast<std::int64_t>((magnitude + 50) / 100);
+    return negative ? -wholeCents : wholeCents;
+}
+
+Money Money::roundedToCents() const { return Money(cents() * 100); }
+
+std::optional<Money> Money::plus(Money other) const {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(raw_, other.raw_, &sum))
+        return std::nullopt;
+    return Money(sum);
+}
+
+std::optional<Money> Money::minus(Money other) const {
+    std::int64_t difference = 0;
+    if (__builtin_sub_overflow(raw_, other.raw_, &difference))
+        return std::nullopt;
+    return Money(difference);
+}
+
+std::optional<Money> Money::increasedByPercent(Money percent) const {
+    // amount × (1 + percent / 100) = raw × (1 000 000 + percent.raw) / 1 000 000 in raw units.
+    constexpr Wide Denominator = Wide(100) * Scale;
+    const Wide numerator = Wide(raw_) * (Denominator + percent.raw_);
+    return fromWide(divideHalfEven(numerator, Denominator));
+}
+
+} // namespace tillwick

@@ -1,0 +1,90 @@
+#include "Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace tillwick {
+
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+} // namespace
+
+std::optional<DecimalText> splitDecimal(QStringView text) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isBlank(text[begin]))
+        ++begin;
+    while (end > begin && isBlank(text[end - 1]))
+        --end;
+
+    DecimalText parts;
+    if (begin < end && (text[begin] == u'-' || text[begin] == u'+')) {
+        parts.negative = text[begin] == u'-';
+        ++begin;
+    }
+    qsizetype pos = begin;
+    while (pos < end && isDigit(text[pos]))
+        ++pos;
+    QStringView integer = text.sliced(begin, pos - begin);
+    QStringView fraction;
+    if (pos < end && text[pos] == u'.') {
+        const qsizetype fractionBegin = ++pos;
+        while (pos < end && isDigit(text[pos]))
+            ++pos;
+        fraction = text.sliced(fractionBegin, pos - fractionBegin);
+    }
+    if (pos != end || (integer.isEmpty() && fraction.isEmpty()))
+        return std::nullopt;
+
+    while (!integer.isEmpty() && integer.front() == u'0')
+        integer = integer.sliced(1);
+    parts.integerDigits = integer;
+    parts.fractionDigits = fraction;
+    return parts;
+}
+
+QStringView withoutDisplayPrefix(QStringView text) {
+    qsizetype pos = 0;
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (pos < text.size() && text[pos] == u'$') {
+        ++pos;
+        while (pos < text.size() && isBlank(text[pos]))
+            ++pos;
+        return text.sliced(pos);
+    }
+    return text;
+}
+
+Read<double> readDouble(QStringView text) {
+    const auto parts = splitDecimal(withoutDisplayPrefix(text));
+    if (!parts)
+        return ReadError::NotANumber;
+    std::string plain;
+    plain.reserve(static_cast<size_t>(parts->integerDigits.size() + parts->fractionDigits.size()) + 3);
+    plain += parts->integerDigits.isEmpty() ? "0" : parts->integerDigits.toLatin1().toStdString();
+    if (!parts->fractionDigits.isEmpty())
+        plain += "." + parts->fractionDigits.toLatin1().toStdString();
+    double value = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (ec == std::errc::result_out_of_range || !std::isfinite(value))
+        return ReadError::OutOfRange;
+    if (ec != std::errc() || end != plain.data() + plain.size())
+        return ReadError::NotANumber;
+    return parts->negative ? -value : value;
+}
+
+QString generalText(double value) {
+    if (value == 0)
+        return QStringLiteral("0"); // never "-0"
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.15G", value);
+    return QString::fromLatin1(buffer);
+}
+
+} // namespace tillwick

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Shared set-up for ./run and ./test: install missing Debian packages, configure and build.
+# Sourced, not run; expects "set -euo pipefail" from the caller.
+
+TILLWICK_PACKAGES=(
+    cmake ninja-build g++ clang libclang-rt-14-dev
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libgl-dev fonts-liberation
+    libbenchmark-dev
+    desktop-file-utils appstream
+    xdg-utils
+)
+
+tillwick_install_packages() {
+    local missing=()
+    local pkg
+    for pkg in "${TILLWICK_PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Tillwick needs these Debian packages. Install them with:" >&2
+        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! apt-get install -y -q --no-install-recommends "${missing[@]}"; then
+        apt-get update -q
+        apt-get install -y -q --no-install-recommends "${missing[@]}"
+    fi
+}
+
+# tillwick_build <preset>: configure once, then build incrementally.
+tillwick_build() {
+    local preset=$1
+    if [ ! -f "build/$preset/build.ninja" ]; then
+        cmake --preset "$preset" >/dev/null
+    fi
+    cmake --build --preset "$preset"
+}
