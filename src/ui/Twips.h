@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace tillwick::ui {
+
+// Window layouts are given in twips (1440 to the inch); at 96 dpi 15 twips make one pixel.
+// This is the only place where twips are rounded to pixels.
+constexpr int TwipsPerPixel = 15;
+
+constexpr int pixels(int twips) {
+    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
+                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
+}
+
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+constexpr QRect toPixels(TwipRect r) {
+    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+}
+constexpr QSize toPixels(int widthTwips, int heightTwips) {
+    return QSize(pixels(widthTwips), pixels(heightTwips));
+}
+constexpr QPoint toPixelPoint(int leftTwips, int topTwips) {
+    return QPoint(pixels(leftTwips), pixels(topTwips));
+}
+
+} // namespace tillwick::ui
