@@ -1,0 +1,135 @@
+#include "Inventory.h"
+
+#include "port/Interaction.h"
+
+namespace tillwick {
+
+namespace {
+
+const QString FillAllFields = QStringLiteral("You Must Fill in ALL Fields");
+const QString BarcodeInUse = QStringLiteral("Barcode Already In Use");
+const QString SelectBeforeModify =
+    QStringLiteral("Select the item to change in the Item Name list first, then press Modify.");
+
+QString& fieldOf(InventoryRow& row, Inventory::Field field) {
+    switch (field) {
+    case Inventory::Field::Name:
+        return row.name;
+    case Inventory::Field::Price:
+        return row.price;
+    case Inventory::Field::Quantity:
+        return row.quantity;
+    case Inventory::Field::Barcode:
+        break;
+    }
+    return row.barcode;
+}
+
+} // namespace
+
+Inventory::Inventory(Interaction& interaction, QObject* parent)
+    : QObject(parent), interaction_(interaction) {}
+
+void Inventory::selectRow(int row) {
+    Q_ASSERT(row >= 0 && row < table_.size());
+    selected_ = row;
+    emit selectedRowChanged(row);
+    setEditTexts(table_.row(row));
+}
+
+void Inventory::clearSelection() {
+    if (!selected_)
+        return;
+    selected_.reset();
+    emit selectedRowChanged(-1);
+}
+
+QString Inventory::editText(Field field) const { return fieldOf(const_cast<InventoryRow&>(edit_), field); }
+
+void Inventory::setEditText(Field field, const QString& text) {
+    const QString value = field == Field::Barcode ? text.left(BarcodeLength) : text;
+    QString& current = fieldOf(edit_, field);
+    if (current == value)
+        return;
+    current = value;
+    emit editTextChanged(field, value);
+}
+
+void Inventory::setEditTexts(const InventoryRow& texts) {
+    setEditText(Field::Name, texts.name);
+    setEditText(Field::Price, texts.price);
+    setEditText(Field::Quantity, texts.quantity);
+    setEditText(Field::Barcode, texts.barcode);
+}
+
+void Inventory::setTaxText(const QString& text) {
+    if (tax_ == text)
+        return;
+    tax_ = text;
+    emit taxTextChanged(text);
+}
+
+bool Inventory::editTextsComplete() const {
+    return !edit_.name.isEmpty() && !edit_.price.isEmpty() && !edit_.quantity.isEmpty() &&
+           !edit_.barcode.isEmpty();
+}
+
+void Inventory::addNewItem() {
+    if (!editTextsComplete()) {
+        interaction_.message(FillAllFields);
+        return;
+    }
+    if (table_.findBarcode(edit_.barcode)) {
+        interaction_.message(BarcodeInUse);
+        return;
+    }
+    table_.append(edit_);
+    setEditTexts({});
+}
+
+void Inventory::modify() {
+    if (!editTextsComplete()) {
+        interaction_.message(FillAllFields);
+        return;
+    }
+    if (!selected_) {
+        interaction_.message(SelectBeforeModify);
+        return;
+    }
+    // A row may keep its own barcode; only another row's equal barcode is in the way.
+    if (table_.findBarcode(edit_.barcode, selected_)) {
+        interaction_.message(BarcodeInUse);
+        return;
+    }
+    table_.replace(*selected_, edit_);
+    setEditTexts({});
+}
+
+void Inventory::deleteSelected() {
+    if (!selected_)
+        return;
+    const int row = *selected_;
+    clearSelection();
+    table_.remove(row);
+}
+
+void Inventory::deleteAll() {
+    const QString answer = interaction_.prompt(
+        QStringLiteral("Delete All?"),
+        QStringLiteral("To Continue with Deletion of Inventory type 'yes' into the box(without the "
+                       "quotes) NOTE: if your inventory is saved and you do not save over it then it "
+                       "can be recovered."));
+    if (answer == QLatin1StringView("yes"))
+        clearInventory();
+}
+
+void Inventory::clearInventory() {
+    // Rows go first to last, each selected before it goes, so the edit texts end with the
+    // last row's; selecting only the last one leaves the same state at a fraction of the cost.
+    if (!table_.isEmpty())
+        selectRow(table_.size() - 1);
+    clearSelection();
+    table_.clear();
+}
+
+} // namespace tillwick

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "InventoryTable.h"
+
+#include <QObject>
+
+#include <optional>
+
+namespace tillwick {
+
+class Interaction;
+
+// The register's inventory as the editor sees it: the rows, the selected row, the four edit
+// texts and the tax percentage that is saved with the rows, and the editing commands.
+class Inventory : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Field { Name, Price, Quantity, Barcode };
+    // The barcode edit text holds at most this many characters, also when the program sets it.
+    static constexpr int BarcodeLength = 3;
+
+    explicit Inventory(Interaction& interaction, QObject* parent = nullptr);
+
+    InventoryTable& table() { return table_; }
+    const InventoryTable& table() const { return table_; }
+
+    // Select row: marks the row and copies its four texts into the edit texts.
+    void selectRow(int row);
+    void clearSelection();
+    std::optional<int> selectedRow() const { return selected_; }
+
+    QString editText(Field field) const;
+    void setEditText(Field field, const QString& text);
+    const InventoryRow& editTexts() const { return edit_; }
+
+    QString taxText() const { return tax_; }
+    void setTaxText(const QString& text);
+
+    // Commands of the editor. Each either completes or, with a message, changes nothing.
+    void addNewItem();
+    void modify();
+    void deleteSelected();
+    void deleteAll();
+    // Removes every row; the edit texts end with those of what was the last row.
+    void clearInventory();
+
+signals:
+    void selectedRowChanged(int row); // -1: none
+    void editTextChanged(tillwick::Inventory::Field field, const QString& text);
+    void taxTextChanged(const QString& text);
+
+private:
+    bool editTextsComplete() const;
+    void setEditTexts(const InventoryRow& texts);
+
+    Interaction& interaction_;
+    InventoryTable table_;
+    std::optional<int> selected_;
+    InventoryRow edit_;
+    QString tax_ = QStringLiteral("8");
+};
+
+} // namespace tillwick
