@@ -1,0 +1,79 @@
+#pragma once
+
+#include "profile/FileSystem.h"
+
+#include <QString>
+#include <functional>
+
+namespace tillwick {
+
+class Interaction;
+class Inventory;
+
+namespace profile {
+class ProfileFile;
+}
+
+// The folder that holds the inventory files: the user's data folder for Tillwick (for example
+// ~/.local/share/Tillwick). It is created when first needed.
+QString inventoryFolder();
+
+// Saving the inventory with its tax percentage to an inventory file, and loading it back.
+//
+// The file is a profile file in inventoryFolder() under a name the user types. Values go
+// through writeIniValue() and readIniValue(), one per call, on the five texts below; a save
+// reads the file once and writes it once, at the end, safely.
+class InventoryFile {
+public:
+    InventoryFile(Inventory& inventory, Interaction& interaction,
+                  QString folder = inventoryFolder(),
+                  profile::FileSystem& fileSystem = profile::FileSystem::local());
+
+    // Called when the user answers the load prompt with "browse": the view shows the Browse
+    // window. The prompt is asked again afterwards.
+    void setBrowseHandler(std::function<void()> handler) { browse_ = std::move(handler); }
+
+    // "Save Inventory...": asks for a name, then writes "ListCount", "Tax" and each row's four
+    // values, selecting the rows in turn so the edit texts end with the last row.
+    void cmdSave();
+    // "Load Inventory...": asks for a name ("browse" shows the Browse window), checks the file,
+    // then replaces the inventory and the tax text by what the file holds.
+    void cmdLoad();
+
+    const QString& folder() const { return folder_; }
+    // The full path of a typed name.
+    QString pathOf(const QString& name) const;
+
+    const QString& iniSection() const { return iniSection_; }
+    const QString& iniKey() const { return iniKey_; }
+    const QString& iniValue() const { return iniValue_; }
+    const QString& saveFileName() const { return saveFileName_; }
+    const QString& loadFileName() const { return loadFileName_; }
+
+private:
+    void writeIniValue();
+    void readIniValue();
+    bool acceptName(const QString& name);
+    bool checkBeforeLoad(profile::ProfileFile& file, qint64& count);
+    void write(const QString& section, const QString& key, const QString& value);
+    void read(const QString& section, const QString& key);
+
+    Inventory& inventory_;
+    Interaction& interaction_;
+    QString folder_;
+    profile::FileSystem& fileSystem_;
+    std::function<void()> browse_;
+
+    QString iniSection_;
+    QString iniKey_;
+    QString iniValue_;
+    QString saveFileName_;
+    QString loadFileName_;
+
+    // The file a save or a load is working on, while it runs.
+    profile::ProfileFile* file_ = nullptr;
+    bool writable_ = false; // a save: the file could be read (or is new) and its folder exists
+    int pendingWrites_ = 0; // a save: values accepted, reaching the disk with the file
+};
+
+} // namespace tillwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace tillwick::profile {
+
+// The system calls a profile file is read and replaced with. Each does what the call of the
+// same purpose does, returning its result and leaving errno set. The one instance in use is
+// local(); tests derive from it to make one step fail the way a full disk, a folder that cannot
+// be written or a failing flush would.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    static FileSystem& local();
+
+    virtual int openFile(const char* path, int flags);
+    virtual int statFile(int fd, struct stat* status);
+    virtual ssize_t readSome(int fd, void* buffer, size_t size);
+    virtual ssize_t writeSome(int fd, const void* data, size_t size);
+    // mkostemp(): creates a new file from a name ending in XXXXXX and opens it.
+    virtual int createTemporary(char* nameTemplate);
+    virtual int setMode(int fd, mode_t mode);
+    virtual int syncFile(int fd);
+    virtual int closeFile(int fd);
+    virtual int renameFile(const char* from, const char* to);
+    virtual int removeFile(const char* path);
+};
+
+} // namespace tillwick::profile

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+namespace tillwick::profile {
+
+// Hash of a section or key name that ignores the case of ASCII letters, as names are matched.
+quint64 nameHash(const char* data, qsizetype size, quint64 seed = 0);
+
+// True when two names are equal but for the case of ASCII letters.
+bool sameName(const char* a, qsizetype aSize, const char* b, qsizetype bSize);
+
+// An open-addressing hash table of numbers (line or section numbers). It keeps only the hash
+// and the number; whether an entry holds the name looked for is decided by the caller, who
+// knows where that number's name lies in the file.
+class NameIndex {
+public:
+    // The number of the first entry with this hash that `holds` accepts, or -1.
+    template <typename Holds> int find(quint64 hash, Holds&& holds) const {
+        if (slots_.empty())
+            return -1;
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.number < 0)
+                return -1;
+            if (slot.hash == hash && holds(slot.number))
+                return slot.number;
+        }
+    }
+
+    // Adds an entry; the caller has made sure no entry of the same name is there.
+    void insert(quint64 hash, int number);
+    void reserve(qsizetype entries);
+
+private:
+    struct Slot {
+        quint64 hash = 0;
+        int number = -1;
+    };
+    void rehash(size_t capacity);
+
+    std::vector<Slot> slots_;
+    qsizetype used_ = 0;
+};
+
+} // namespace tillwick::profile
