@@ -1,0 +1,319 @@
+#include "profile/ProfileDocument.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+#include <map>
+
+using tillwick::profile::Encoding;
+using tillwick::profile::ProfileDocument;
+
+namespace {
+
+QByteArray utf8(const char* text) {
+    return QByteArray(text);
+}
+QString missing() {
+    return QString();
+}
+
+} // namespace
+
+class TestProfileDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void reads_data();
+    void reads();
+    void writes_data();
+    void writes();
+    void unchangedDocumentIsTheSameBytes_data();
+    void unchangedDocumentIsTheSameBytes();
+    void manyWritesAgreeWithASimpleModel();
+};
+
+// Bytes of a file, a lookup, and the value found (a null string: none).
+void TestProfileDocument::reads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("nominal: CR LF lines") << utf8("[Tax]\r\nTax=8\r\n") << "Tax"
+                                          << "Tax"
+                                          << "8";
+    QTest::newRow("nominal: LF lines") << utf8("[Tax]\nTax=8\n") << "Tax"
+                                       << "Tax"
+                                       << "8";
+    QTest::newRow("nominal: CR lines") << utf8("[A]\rx=1\r[Tax]\rTax=8\r") << "Tax"
+                                       << "Tax"
+                                       << "8";
+    QTest::newRow("nominal: mixed line breaks") << utf8("[A]\r\nx=1\n[Tax]\rTax=8") << "Tax"
+                                                << "Tax"
+                                                << "8";
+    QTest::newRow("nominal: last line without a break") << utf8("[A]\nk=1") << "A"
+                                                        << "k"
+                                                        << "1";
+    QTest::newRow("nominal: names match without regard to case")
+        << utf8("[itemNAME]\nITEMname=x\n") << "ItemName"
+        << "itemname"
+        << "x";
+    QTest::newRow("nominal: blanks around names ignored, the value kept as it stands")
+        << utf8("  [ Tax ]  \n\t Tax \t=  8 \n") << "Tax"
+        << "Tax"
+        << "  8 ";
+    QTest::newRow("nominal: the value runs from the first = to the end of the line")
+        << utf8("[A]\nk=a=b;c[d]#\"e\" 'f'\n") << "A"
+        << "k"
+        << "a=b;c[d]#\"e\" 'f'";
+    QTest::newRow("nominal: an empty value") << utf8("[A]\nk=\n") << "A"
+                                             << "k"
+                                             << "";
+    QTest::newRow("nominal: the first section of a name wins")
+        << utf8("[A]\nk=1\n[a]\nk=2\n") << "A"
+        << "k"
+        << "1";
+    QTest::newRow("nominal: keys of a later section of the same name are not seen")
+        << utf8("[A]\nx=1\n[a]\nk=2\n") << "A"
+        << "k" << missing();
+    QTest::newRow("nominal: the first key of a name wins") << utf8("[A]\nk=1\nK=2\n") << "A"
+                                                           << "k"
+                                                           << "1";
+    QTest::newRow("nominal: UTF-8") << utf8("[A]\nk=Caf\xc3\xa9 \xe2\x82\xac\n") << "A"
+                                    << "k" << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac");
+    QTest::newRow("nominal: a file that is not UTF-8 reads as Windows-1252")
+        << utf8("[A]\nk=Caf\xe9 \x80\x93\x81\n") << "A"
+        << "k" << QString::fromUtf8("Caf\xc3\xa9 \xe2\x82\xac\xe2\x80\x9c\xc2\x81");
+    QTest::newRow("nominal: Windows-1252 names are found by their text")
+        << utf8("[Caf\xe9]\nk=1\n") << QString::fromUtf8("Caf\xc3\xa9") << "k"
+        << "1";
+    QTest::newRow("nominal: a UTF-8 byte order mark is not part of the first line")
+        << utf8("\xEF\xBB\xBF[A]\nk=1") << "A"
+        << "k"
+        << "1";
+    QTest::newRow("nominal: text after the closing bracket is ignored")
+        << utf8("[A] ; note\nk=1") << "A"
+        << "k"
+        << "1";
+    QTest::newRow("missing: key") << utf8("[A]\nk=1\n") << "A"
+                                  << "j" << missing();
+    QTest::newRow("missing: section") << utf8("[A]\nk=1\n") << "B"
+                                      << "k" << missing();
+    QTest::newRow("missing: empty file") << utf8("") << "A"
+                                         << "k" << missing();
+    QTest::newRow("missing: comment lines are not keys") << utf8("[A]\n;k=1\n  #k=2\n") << "A"
+                                                         << "k" << missing();
+    QTest::newRow("missing: a key above the first section belongs to none")
+        << utf8("k=1\n[A]\n") << "A"
+        << "k" << missing();
+    QTest::newRow("missing: a line without = is no key") << utf8("[A]\nk\n") << "A"
+                                                         << "k" << missing();
+    QTest::newRow("missing: a key from the next section") << utf8("[A]\n[B]\nk=1\n") << "A"
+                                                          << "k" << missing();
+    QTest::newRow("missing: case of letters beyond ASCII matters")
+        << utf8("[Caf\xc3\xa9]\nk=1\n") << QString::fromUtf8("CAF\xc3\x89") << "k" << missing();
+    QTest::newRow("missing: a name Windows-1252 cannot spell")
+        << utf8("[A]\nk=\xe9\n") << QString::fromUtf8("\xd0\x96") << "k" << missing();
+    QTest::newRow("robustness: a lone CR ends the line") << utf8("[A]\nk=1\r2=3\n") << "A"
+                                                         << "k"
+                                                         << "1";
+    QTest::newRow("robustness: NUL inside a value is kept")
+        << QByteArray("[A]\nk=a\0b\n", 10) << "A"
+        << "k" << QString::fromUtf8("a\0b", 3);
+    QTest::newRow("robustness: a section line without its bracket") << utf8("[A\nk=1") << "A"
+                                                                    << "k"
+                                                                    << "1";
+    QTest::newRow("robustness: key of blanks is no key") << utf8("[A]\n  =1\n") << "A"
+                                                         << "" << missing();
+}
+
+void TestProfileDocument::reads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+
+    const ProfileDocument document = ProfileDocument::fromBytes(bytes);
+    const std::optional<QString> found = document.value(section, key);
+    QCOMPARE(found.has_value(), !expected.isNull());
+    if (found)
+        QCOMPARE(*found, expected);
+    QCOMPARE(document.toBytes(), bytes);
+}
+
+// Bytes of a file, one write, whether it is accepted and the bytes after it.
+void TestProfileDocument::writes_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("nominal: a new file") << utf8("") << "A"
+                                         << "k"
+                                         << "v" << true << utf8("[A]\r\nk=v\r\n");
+    QTest::newRow("nominal: replace in place, every other byte kept")
+        << utf8("; inventory\n[A]\nk=1\nj=2\n\n[B]\nodd line\n") << "A"
+        << "k"
+        << "9" << true << utf8("; inventory\n[A]\nk=9\r\nj=2\n\n[B]\nodd line\n");
+    QTest::newRow("nominal: replace keeps the key as spelt and spaced in the file")
+        << utf8("[a]\n  K = 1  \n") << "A"
+        << "k"
+        << "9" << true << utf8("[a]\n  K =9\r\n");
+    QTest::newRow("nominal: the same value leaves the line untouched")
+        << utf8("[A]\nk=1\n") << "A"
+        << "k"
+        << "1" << true << utf8("[A]\nk=1\n");
+    QTest::newRow("nominal: a missing key goes after the last key line of its section")
+        << utf8("[A]\nk=1\n; note\n\n[B]\nx=1\n") << "A"
+        << "j"
+        << "2" << true << utf8("[A]\nk=1\nj=2\r\n; note\n\n[B]\nx=1\n");
+    QTest::newRow("nominal: a missing key in a section without keys goes under its name")
+        << utf8("[A]\n\n[B]\n") << "A"
+        << "k"
+        << "1" << true << utf8("[A]\nk=1\r\n\n[B]\n");
+    QTest::newRow("nominal: writes go to the first section of a name")
+        << utf8("[A]\nx=1\n[a]\ny=2\n") << "A"
+        << "k"
+        << "1" << true << utf8("[A]\nx=1\nk=1\r\n[a]\ny=2\n");
+    QTest::newRow("nominal: writes go to the first key of a name")
+        << utf8("[A]\nk=1\nk=2\n") << "A"
+        << "K"
+        << "3" << true << utf8("[A]\nk=3\r\nk=2\n");
+    QTest::newRow("nominal: a missing section goes at the end")
+        << utf8("[A]\nk=1\n\n") << "B"
+        << "j"
+        << "2" << true << utf8("[A]\nk=1\n\n[B]\r\nj=2\r\n");
+    QTest::newRow("nominal: a last line without a break gets one before a new section")
+        << utf8("[A]\nk=1") << "B"
+        << "j"
+        << "2" << true << utf8("[A]\nk=1\r\n[B]\r\nj=2\r\n");
+    QTest::newRow("nominal: a last key without a break gets one before a new key")
+        << utf8("[A]\nk=1") << "A"
+        << "j"
+        << "2" << true << utf8("[A]\nk=1\r\nj=2\r\n");
+    QTest::newRow("nominal: a key above the first section is not the section's")
+        << utf8("k=1\n") << "A"
+        << "k"
+        << "2" << true << utf8("k=1\n[A]\r\nk=2\r\n");
+    QTest::newRow("nominal: a CR-broken file keeps its breaks")
+        << utf8("[A]\rk=1\r") << "A"
+        << "j"
+        << "2" << true << utf8("[A]\rk=1\rj=2\r\n");
+    QTest::newRow("nominal: value with = ; [ ] # and quotes")
+        << utf8("") << "A"
+        << "k"
+        << "a=b;[c]#\"d\"'e'" << true << utf8("[A]\r\nk=a=b;[c]#\"d\"'e'\r\n");
+    QTest::newRow("nominal: blanks in a value kept")
+        << utf8("") << "A"
+        << "k"
+        << " v  w " << true << utf8("[A]\r\nk= v  w \r\n");
+    QTest::newRow("nominal: an empty value") << utf8("[A]\nk=1\n") << "A"
+                                             << "k"
+                                             << "" << true << utf8("[A]\nk=\r\n");
+    QTest::newRow("nominal: text written in UTF-8")
+        << utf8("") << QString::fromUtf8("Caf\xc3\xa9") << "k"
+        << QString::fromUtf8("\xe2\x82\xac 1") << true
+        << utf8("[Caf\xc3\xa9]\r\nk=\xe2\x82\xac 1\r\n");
+    QTest::newRow("nominal: a Windows-1252 file stays so for ASCII writes")
+        << utf8("[A]\nk=Caf\xe9\n") << "A"
+        << "j"
+        << "x" << true << utf8("[A]\nk=Caf\xe9\nj=x\r\n");
+    QTest::newRow("nominal: a Windows-1252 file becomes UTF-8 when a write needs it")
+        << utf8("[A]\nk=Caf\xe9\n") << "A"
+        << "j" << QString::fromUtf8("\xe2\x82\xac") << true
+        << utf8("[A]\nk=Caf\xc3\xa9\nj=\xe2\x82\xac\r\n");
+    QTest::newRow("nominal: a byte order mark is kept")
+        << utf8("\xEF\xBB\xBF[A]\nk=1\n") << "A"
+        << "k"
+        << "2" << true << utf8("\xEF\xBB\xBF[A]\nk=2\r\n");
+    QTest::newRow("nominal: a byte order mark alone")
+        << utf8("\xEF\xBB\xBF") << "A"
+        << "k"
+        << "2" << true << utf8("\xEF\xBB\xBF[A]\r\nk=2\r\n");
+
+    const QByteArray file = utf8("[A]\r\nk=1\r\n");
+    auto refused = [&](const char* name, const QString& section, const QString& key,
+                       const QString& value) {
+        QTest::newRow(name) << file << section << key << value << false << file;
+    };
+    refused("robustness: LF in a value", "A", "k", "a\nb");
+    refused("robustness: CR in a value", "A", "k", "a\rb");
+    refused("robustness: NUL in a value", "A", "k", QString::fromUtf8("a\0b", 3));
+    refused("robustness: line break in a key", "A", "k\nx", "1");
+    refused("robustness: line break in a section", "A\n[B", "k", "1");
+    refused("robustness: NUL in a section", QString::fromUtf8("A\0", 2), "k", "1");
+    refused("robustness: = in a key", "A", "k=x", "1");
+    refused("robustness: ] in a section", "A]x", "k", "1");
+    refused("robustness: empty key", "A", "", "1");
+    refused("robustness: key that opens a section", "A", "[k", "1");
+    refused("robustness: key that starts a comment (;)", "A", ";k", "1");
+    refused("robustness: key that starts a comment (#)", "A", "#k", "1");
+    refused("robustness: blanks around a key", "A", " k", "1");
+    refused("robustness: blanks around a section", "A ", "k", "1");
+    refused("robustness: a broken surrogate pair", "A", "k", QString(QChar(0xD800)));
+}
+
+void TestProfileDocument::writes() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, after);
+
+    ProfileDocument document = ProfileDocument::fromBytes(before);
+    QCOMPARE(document.setValue(section, key, value), accepted);
+    QCOMPARE(document.toBytes(), after);
+    if (!accepted)
+        return;
+    // What was written reads back, from the document and from its bytes.
+    QCOMPARE(document.value(section, key), std::optional<QString>(value));
+    QCOMPARE(ProfileDocument::fromBytes(after).value(section, key), std::optional<QString>(value));
+}
+
+void TestProfileDocument::unchangedDocumentIsTheSameBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("odd lines, comments, blanks") << utf8("junk\r\n\r\n;c\n[A]x\n=\n[\n]\n  \t\n");
+    QTest::newRow("breaks of every kind") << utf8("\r\r\n\n\r\n\r");
+    QTest::newRow("invalid UTF-8") << utf8("\xff\xfe[A]\n\xc3(\n");
+    QTest::newRow("NUL bytes") << QByteArray("\0\0[A]\0\nk=\0", 11);
+}
+
+void TestProfileDocument::unchangedDocumentIsTheSameBytes() {
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ProfileDocument::fromBytes(bytes).toBytes(), bytes);
+}
+
+// Thousands of writes of mixed-case names into a file that grows, checked against a plain map:
+// the indexes must keep up with every insertion and rehash.
+void TestProfileDocument::manyWritesAgreeWithASimpleModel() {
+    QRandomGenerator random(4);
+    auto name = [&](const char* stem, int count) {
+        QString text = QString::fromLatin1(stem) + QString::number(random.bounded(count));
+        for (QChar& c : text)
+            if (random.bounded(2))
+                c = c.toUpper();
+        return text;
+    };
+    ProfileDocument document = ProfileDocument::fromBytes("; kept\n[s1]\nk1=start\n");
+    std::map<std::pair<QString, QString>, QString> model{{{"s1", "k1"}, "start"}};
+    for (int i = 0; i < 5000; ++i) {
+        const QString section = name("s", 60);
+        const QString key = name("k", 25);
+        const QString value = QString::number(random.generate());
+        QVERIFY(document.setValue(section, key, value));
+        model[{section.toLower(), key.toLower()}] = value;
+    }
+    const ProfileDocument reread = ProfileDocument::fromBytes(document.toBytes());
+    for (const auto& [names, value] : model) {
+        QCOMPARE(document.value(names.first.toUpper(), names.second),
+                 std::optional<QString>(value));
+        QCOMPARE(reread.value(names.first, names.second.toUpper()), std::optional<QString>(value));
+    }
+    QVERIFY(document.toBytes().startsWith("; kept\n[s1]\n"));
+    QCOMPARE(reread.encoding(), Encoding::Utf8);
+}
+
+QTEST_APPLESS_MAIN(TestProfileDocument)
+#include "tst_profiledocument.moc"

@@ -1,0 +1,259 @@
+#include "profile/ProfileFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+
+using tillwick::profile::FileSystem;
+using tillwick::profile::ProfileFile;
+
+namespace {
+
+// The steps of replacing a file, in the order they happen.
+enum class Step {
+    CreateTemporary,
+    SetMode,
+    Write,
+    SyncFile,
+    Close,
+    Rename,
+    OpenFolder,
+    SyncFolder
+};
+
+// The real file system, but one step fails with the given error.
+class FailingFileSystem : public FileSystem {
+public:
+    FailingFileSystem(Step step, int error)
+        : step_(step)
+        , error_(error) {}
+
+    int openFile(const char* path, int flags) override {
+        return (flags & O_DIRECTORY) && fails(Step::OpenFolder) ? -1
+                                                                : FileSystem::openFile(path, flags);
+    }
+    ssize_t writeSome(int fd, const void* data, size_t size) override {
+        // Part of the file reaches the disk before it fills up.
+        if (step_ == Step::Write && written_ > 0)
+            return fails(Step::Write) ? -1 : 0;
+        written_ += 1;
+        return FileSystem::writeSome(fd, data, std::min<size_t>(size, 4));
+    }
+    int createTemporary(char* nameTemplate) override {
+        if (fails(Step::CreateTemporary))
+            return -1;
+        temporaryFd_ = FileSystem::createTemporary(nameTemplate);
+        return temporaryFd_;
+    }
+    int setMode(int fd, mode_t mode) override {
+        return fails(Step::SetMode) ? -1 : FileSystem::setMode(fd, mode);
+    }
+    int syncFile(int fd) override {
+        ++syncs_;
+        const Step step = syncs_ == 1 ? Step::SyncFile : Step::SyncFolder;
+        return fails(step) ? -1 : FileSystem::syncFile(fd);
+    }
+    int closeFile(int fd) override {
+        const int result = FileSystem::closeFile(fd); // the descriptor is gone either way
+        return fd == temporaryFd_ && fails(Step::Close) ? -1 : result;
+    }
+    int renameFile(const char* from, const char* to) override {
+        return fails(Step::Rename) ? -1 : FileSystem::renameFile(from, to);
+    }
+
+private:
+    bool fails(Step step) {
+        if (step != step_)
+            return false;
+        errno = error_;
+        return true;
+    }
+
+    Step step_;
+    int error_;
+    int written_ = 0;
+    int syncs_ = 0;
+    int temporaryFd_ = -1;
+};
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Step)
+
+class TestProfileFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void readsWhatIsThere();
+    void refusesWhatIsNotAFile();
+    void createsAMissingFile();
+    void replacesAFileKeepingItsPermissions();
+    void followsASymbolicLink();
+    void failedStepLeavesTheOldFileAndNoTemporary_data();
+    void failedStepLeavesTheOldFileAndNoTemporary();
+    void fullDiskLeavesTheOldFileAndNoTemporary();
+
+private:
+    QStringList folderEntries() const {
+        return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    QString path() const { return dir_->filePath(QStringLiteral("inven.dat")); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+void TestProfileFile::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+}
+
+void TestProfileFile::cleanup() {
+    dir_.reset();
+}
+
+void TestProfileFile::readsWhatIsThere() {
+    put(path(), "[Tax]\r\nTax=8\r\n");
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QCOMPARE(file.document().value(u"Tax", u"Tax"), std::optional<QString>("8"));
+
+    ProfileFile absent(dir_->filePath(QStringLiteral("absent.dat")));
+    QCOMPARE(absent.read(), ProfileFile::Status::Missing);
+    QCOMPARE(absent.document().toBytes(), QByteArray());
+}
+
+void TestProfileFile::refusesWhatIsNotAFile() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("inven.dat")));
+    ProfileFile folder(path());
+    QCOMPARE(folder.read(), ProfileFile::Status::Unreadable);
+    QVERIFY2(folder.errorString().contains(QStringLiteral("folder")),
+             qPrintable(folder.errorString()));
+    QVERIFY(folder.document().setValue(u"A", u"k", u"1"));
+    QVERIFY(!folder.write());
+    QVERIFY(QFileInfo(path()).isDir());
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+
+    QVERIFY(::mkfifo(qPrintable(dir_->filePath(QStringLiteral("pipe"))), 0600) == 0);
+    ProfileFile pipe(dir_->filePath(QStringLiteral("pipe")));
+    QCOMPARE(pipe.read(), ProfileFile::Status::Unreadable); // and does not wait for a writer
+}
+
+void TestProfileFile::createsAMissingFile() {
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Missing);
+    QVERIFY(file.document().setValue(u"ListCount", u"ListCount", u"0"));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QCOMPARE(contents(path()), QByteArray("[ListCount]\r\nListCount=0\r\n"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+}
+
+void TestProfileFile::replacesAFileKeepingItsPermissions() {
+    put(path(), "; mine\n[Tax]\nTax=8\n");
+    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"7.5"));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QCOMPARE(contents(path()), QByteArray("; mine\n[Tax]\nTax=7.5\r\n"));
+    struct stat status {};
+    QCOMPARE(::stat(qPrintable(path()), &status), 0);
+    QCOMPARE(status.st_mode & 07777, mode_t(0640));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+}
+
+void TestProfileFile::followsASymbolicLink() {
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("elsewhere")));
+    const QString target = dir_->filePath(QStringLiteral("elsewhere/real.dat"));
+    put(target, "[Tax]\nTax=8\n");
+    QVERIFY(QFile::link(target, path()));
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"9"));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QVERIFY(QFileInfo(path()).isSymLink());
+    QCOMPARE(contents(target), QByteArray("[Tax]\nTax=9\r\n"));
+}
+
+void TestProfileFile::failedStepLeavesTheOldFileAndNoTemporary_data() {
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("robustness: folder cannot be written")
+        << Step::CreateTemporary << EACCES << false;
+    QTest::newRow("robustness: permissions cannot be set") << Step::SetMode << EPERM << false;
+    QTest::newRow("robustness: disk full while writing") << Step::Write << ENOSPC << false;
+    QTest::newRow("robustness: disk full, write returns nothing") << Step::Write << 0 << false;
+    QTest::newRow("robustness: flush of the file fails") << Step::SyncFile << EIO << false;
+    QTest::newRow("robustness: closing the file fails") << Step::Close << EIO << false;
+    QTest::newRow("robustness: rename fails") << Step::Rename << EXDEV << false;
+    QTest::newRow("robustness: folder cannot be opened for its flush")
+        << Step::OpenFolder << EMFILE << true;
+    QTest::newRow("robustness: flush of the folder fails") << Step::SyncFolder << EIO << true;
+}
+
+void TestProfileFile::failedStepLeavesTheOldFileAndNoTemporary() {
+    QFETCH(Step, step);
+    QFETCH(int, error);
+    QFETCH(bool, replaced);
+
+    const QByteArray old = "[Tax]\r\nTax=8\r\n";
+    put(path(), old);
+    FailingFileSystem failing(step, error);
+    ProfileFile file(path(), failing);
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"7"));
+    QVERIFY(file.document().setValue(u"ListCount", u"ListCount", u"0"));
+
+    QVERIFY(!file.write());
+    QVERIFY(!file.errorString().isEmpty());
+    // After the rename the new file is in place, but a save whose folder did not reach the
+    // disk is not reported as done.
+    QCOMPARE(contents(path()), replaced ? file.document().toBytes() : old);
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+}
+
+// A real write beyond the process's file size limit, as on a full disk.
+void TestProfileFile::fullDiskLeavesTheOldFileAndNoTemporary() {
+    const QByteArray old = "[Tax]\r\nTax=8\r\n";
+    put(path(), old);
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", QString(5000, u'9')));
+
+    struct rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 1024;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = file.write();
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(!written);
+    QVERIFY2(file.errorString().contains(qt_error_string(EFBIG)), qPrintable(file.errorString()));
+    QCOMPARE(contents(path()), old);
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+}
+
+QTEST_APPLESS_MAIN(TestProfileFile)
+#include "tst_profilefile.moc"
