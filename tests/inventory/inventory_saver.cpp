@@ -1,0 +1,60 @@
+// Saves two inventories in turn, for ever, until it is killed: the crash test starts it and
+// lets it die at a random moment of a save.
+//
+//   inventory_saver <folder> <file name> <microseconds until killed>
+
+#include "SaverInventories.h"
+#include "inventory/InventoryFile.h"
+#include "port/Interaction.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+class AnswerName : public tillwick::Interaction {
+public:
+    explicit AnswerName(QString name)
+        : name_(std::move(name)) {}
+    QString prompt(const QString&, const QString&) override { return name_; }
+    void message(const QString& text, tillwick::MessageIcon) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        std::_Exit(3);
+    }
+    void beep() override {}
+
+private:
+    QString name_;
+};
+
+void killed(int) {
+    ::kill(::getpid(), SIGKILL);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4)
+        return 2;
+    AnswerName port(QString::fromLocal8Bit(argv[2]));
+    tillwick::Inventory inventory(port);
+    tillwick::InventoryFile file(inventory, port, QString::fromLocal8Bit(argv[1]));
+    const tillwick::test::SavedInventory inventories[] = {tillwick::test::saverInventory(1),
+                                                          tillwick::test::saverInventory(0)};
+
+    const long microseconds = std::atol(argv[3]);
+    std::signal(SIGALRM, killed);
+    itimerval timer{};
+    timer.it_value.tv_sec = microseconds / 1000000;
+    timer.it_value.tv_usec = microseconds % 1000000;
+    if (microseconds <= 0)
+        killed(0);
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
+    for (unsigned i = 0;; ++i) {
+        tillwick::test::setInventory(inventory, inventories[i % 2]);
+        file.cmdSave();
+    }
+}

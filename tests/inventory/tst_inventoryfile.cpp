@@ -1,0 +1,666 @@
+#include "SaverInventories.h"
+#include "ScriptedInteraction.h"
+#include "inventory/Inventory.h"
+#include "inventory/InventoryFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tillwick;
+using test::ScriptedInteraction;
+using Rows = QList<InventoryRow>;
+
+Q_DECLARE_METATYPE(tillwick::InventoryRow)
+
+namespace {
+
+const QString ApiError = QStringLiteral("An error has occurred while calling the API function");
+const QString LoadPrompt = QStringLiteral(
+    "Enter the name of the inventory file you would like to load, if you don't remember the name "
+    "type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE "
+    "PROGRAM WILL CRASH!.");
+const QString SavePrompt = QStringLiteral("Enter the name of the file and extension you would like "
+                                          "to save to. (Ex. inven.dat , bakesale.inv)");
+// Long enough that the path of a file in a temporary folder runs past 49 characters.
+const QString LongName = QStringLiteral("a-rather-long-name-for-an-inventory-file.inv");
+// Stands for the file's path, cut to 49 characters, in expected values.
+const QString PathText = QStringLiteral("<path>");
+
+const Rows Bakery = {{"Apple pie", "2.50", "10", "101"},
+                     {"Brownie", "1.25", "24", "102"},
+                     {"Cookie", "0.75", "36", "103"}};
+
+QByteArray fileOf(const Rows& rows, const QString& tax) {
+    QByteArray bytes = "[ListCount]\r\nListCount=" + QByteArray::number(rows.size()) +
+                       "\r\n[Tax]\r\nTax=" + tax.toUtf8() + "\r\n";
+    for (int k = 0; k < rows.size(); ++k) {
+        const InventoryRow& r = rows[k];
+        bytes += "[Item" + QByteArray::number(k) + "]\r\nItemName=" + r.name.toUtf8() +
+                 "\r\nItemPrice=" + r.price.toUtf8() + "\r\nItemQuantity=" + r.quantity.toUtf8() +
+                 "\r\nItemBarcode=" + r.barcode.toUtf8() + "\r\n";
+    }
+    return bytes;
+}
+
+// The real file system, but flushing a file to disk fails.
+class FailingFlush : public profile::FileSystem {
+public:
+    int syncFile(int) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
+} // namespace
+
+class TestInventoryFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void savesEveryValueInOrderSelectingEachRow();
+    void savesAnEmptyInventory();
+    void savesEachRowsOwnBarcode();
+    void randomInventoriesComeBackTrimmed();
+    void loads_data();
+    void loads();
+    void refusesAFileBeforeTouchingAnything_data();
+    void refusesAFileBeforeTouchingAnything();
+    void browseShowsTheListAndAsksAgain();
+    void emptyAnswersChangeNothing();
+    void refusesNamesOutsideTheFolder_data();
+    void refusesNamesOutsideTheFolder();
+    void saveOverAFileKeepsWhatItDoesNotWrite();
+    void valueThatCannotBeWrittenSaysSoOnce();
+    void failedSaveSaysSoForEveryValue_data();
+    void failedSaveSaysSoForEveryValue();
+    void folderThatCannotBeWrittenSaysSoForEveryValue();
+    void killedSaveLeavesTheOldOrTheNewFile();
+
+private:
+    void fill(const Rows& rows, const QString& tax = QStringLiteral("8"));
+    void save(const QString& name);
+    void load(const QString& name);
+    Rows rows() const;
+    QString path(const QString& name) const { return dir_->filePath(name); }
+    QByteArray contents(const QString& name) const;
+    void put(const QString& name, const QByteArray& bytes) const;
+    QStringList folderEntries() const {
+        return QDir(dir_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+    // Inventory, selection, edit texts and tax, to see that a command left them alone.
+    QString state() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<ScriptedInteraction> port_;
+    std::unique_ptr<Inventory> inventory_;
+    std::unique_ptr<InventoryFile> file_;
+};
+
+void TestInventoryFile::init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    port_ = std::make_unique<ScriptedInteraction>();
+    inventory_ = std::make_unique<Inventory>(*port_);
+    file_ = std::make_unique<InventoryFile>(*inventory_, *port_, dir_->path());
+}
+
+void TestInventoryFile::cleanup() {
+    QVERIFY2(port_->finished(), qPrintable(port_->report()));
+    file_.reset();
+    inventory_.reset();
+    port_.reset();
+    dir_.reset();
+}
+
+void TestInventoryFile::fill(const Rows& rows, const QString& tax) {
+    for (const InventoryRow& row : rows)
+        inventory_->table().append(row);
+    inventory_->setTaxText(tax);
+}
+
+void TestInventoryFile::save(const QString& name) {
+    port_->expectPrompt(QStringLiteral("Save Inventory"), name);
+    file_->cmdSave();
+}
+
+void TestInventoryFile::load(const QString& name) {
+    port_->expectPrompt(QStringLiteral("Load Inventory"), name);
+    file_->cmdLoad();
+}
+
+Rows TestInventoryFile::rows() const {
+    const auto& all = inventory_->table().rows();
+    return Rows(all.begin(), all.end());
+}
+
+QByteArray TestInventoryFile::contents(const QString& name) const {
+    QFile file(path(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void TestInventoryFile::put(const QString& name, const QByteArray& bytes) const {
+    QFile file(path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString TestInventoryFile::state() const {
+    QStringList parts;
+    for (const InventoryRow& r : inventory_->table().rows())
+        parts << QStringList{r.name, r.price, r.quantity, r.barcode}.join(u'|');
+    const InventoryRow& edit = inventory_->editTexts();
+    parts << QStringLiteral("selected %1").arg(inventory_->selectedRow().value_or(-1))
+          << QStringList{edit.name, edit.price, edit.quantity, edit.barcode}.join(u'|')
+          << QStringLiteral("tax ") + inventory_->taxText();
+    return parts.join(u'\n');
+}
+
+void TestInventoryFile::savesEveryValueInOrderSelectingEachRow() {
+    fill(Bakery);
+    QSignalSpy selections(inventory_.get(), &Inventory::selectedRowChanged);
+    save(QStringLiteral("inven.dat"));
+
+    QCOMPARE(contents(QStringLiteral("inven.dat")), fileOf(Bakery, QStringLiteral("8")));
+    QCOMPARE(port_->promptTexts, QStringList{SavePrompt});
+    QCOMPARE(port_->messages.size(), 0);
+    QCOMPARE(selections.size(), 3);
+    QCOMPARE(selections[2].at(0).toInt(), 2);
+    QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
+    QCOMPARE(inventory_->editTexts(), Bakery[2]);
+    QCOMPARE(file_->saveFileName(), QStringLiteral("inven.dat"));
+    QCOMPARE(file_->iniSection(), QStringLiteral("Item2"));
+    QCOMPARE(file_->iniKey(), QStringLiteral("ItemBarcode"));
+    QCOMPARE(file_->iniValue(), QStringLiteral("103"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+
+    // Loaded into a program that has just started: the same rows, the tax, no selection.
+    ScriptedInteraction port;
+    Inventory fresh(port);
+    InventoryFile file(fresh, port, dir_->path());
+    fresh.setTaxText(QStringLiteral("0"));
+    port.expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("inven.dat"));
+    file.cmdLoad();
+    QVERIFY2(port.finished(), qPrintable(port.report()));
+    QCOMPARE(port.messages.size(), 0);
+    QCOMPARE(Rows(fresh.table().rows().begin(), fresh.table().rows().end()), Bakery);
+    QCOMPARE(fresh.taxText(), QStringLiteral("8"));
+    QCOMPARE(fresh.selectedRow(), std::nullopt);
+    QCOMPARE(file.loadFileName(), QStringLiteral("inven.dat"));
+}
+
+void TestInventoryFile::savesAnEmptyInventory() {
+    inventory_->setTaxText(QStringLiteral("7.25"));
+    inventory_->setEditText(Inventory::Field::Name, QStringLiteral("typed"));
+    inventory_->setEditText(Inventory::Field::Barcode, QStringLiteral("9"));
+    const QString before = state();
+    save(QStringLiteral("empty.inv"));
+    QCOMPARE(contents(QStringLiteral("empty.inv")),
+             QByteArray("[ListCount]\r\nListCount=0\r\n[Tax]\r\nTax=7.25\r\n"));
+    QCOMPARE(state(), before);
+}
+
+// Only a file edited by hand can give a row a barcode longer than the edit text holds; a save
+// must not cut it down to the edit text's three characters.
+void TestInventoryFile::savesEachRowsOwnBarcode() {
+    fill({{"Pretzel", "1", "5", "12345"}});
+    save(QStringLiteral("long.inv"));
+    QVERIFY(contents(QStringLiteral("long.inv")).contains("ItemBarcode=12345\r\n"));
+    QCOMPARE(inventory_->editText(Inventory::Field::Barcode), QStringLiteral("123"));
+
+    inventory_->table().clear();
+    load(QStringLiteral("long.inv"));
+    QCOMPARE(rows(), (Rows{{"Pretzel", "1", "5", "12345"}}));
+}
+
+void TestInventoryFile::randomInventoriesComeBackTrimmed() {
+    QRandomGenerator random(2024);
+    const QString pieces[] = {"=",
+                              ";",
+                              "[",
+                              "]",
+                              "#",
+                              "\"",
+                              "'",
+                              " ",
+                              "\t",
+                              "a",
+                              "Z",
+                              "7",
+                              QString::fromUtf8("\xc3\xa9"),
+                              QString::fromUtf8("\xe2\x82\xac"),
+                              QString::fromUtf8("\xd0\xb6"),
+                              QString::fromUtf8("\xe4\xb8\xad"),
+                              QString::fromUtf8("\xf0\x9f\x98\x80"),
+                              "ItemName=x",
+                              "[Item0]"};
+    auto text = [&](int longest) {
+        QString t;
+        const int length = 1 + random.bounded(longest);
+        while (t.size() < length)
+            t += pieces[random.bounded(int(std::size(pieces)))];
+        if (t.trimmed().isEmpty())
+            t += u'x';
+        return t;
+    };
+    auto digits = [&](int longest) {
+        QString t;
+        const int length = 1 + random.bounded(longest);
+        while (t.size() < length)
+            t += QChar(u'0' + random.bounded(10));
+        return t;
+    };
+    auto trimmed = [](const QString& t) {
+        qsizetype b = 0, e = t.size();
+        while (b < e && (t[b] == u' ' || t[b] == u'\t'))
+            ++b;
+        while (e > b && (t[e - 1] == u' ' || t[e - 1] == u'\t'))
+            --e;
+        return t.mid(b, e - b);
+    };
+
+    for (int round = 0; round < 12; ++round) {
+        Rows saved;
+        Rows expected;
+        const int count = random.bounded(round == 0 ? 1 : 40);
+        for (int k = 0; k < count; ++k) {
+            const InventoryRow row{text(k == 0 ? 200 : 30), digits(4) + "." + digits(2), digits(5),
+                                   digits(4)};
+            const InventoryRow whole{text(200).left(200), row.price, row.quantity, row.barcode};
+            saved << (k == 1 ? whole : row);
+            expected << InventoryRow{trimmed(saved.last().name), row.price, row.quantity,
+                                     row.barcode};
+        }
+        inventory_->table().clear();
+        fill(saved, round % 2 ? QStringLiteral(" 7.5 ") : QStringLiteral("8"));
+        save(QStringLiteral("round.inv"));
+        inventory_->table().clear();
+        load(QStringLiteral("round.inv"));
+        QCOMPARE(port_->messages.size(), 0);
+        QCOMPARE(rows(), expected);
+        QCOMPARE(inventory_->taxText(), round % 2 ? QStringLiteral("7.5") : QStringLiteral("8"));
+    }
+}
+
+// A file, and what loading it gives: rows, tax, and how many messages were shown.
+void TestInventoryFile::loads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<Rows>("expected");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<int>("messages");
+
+    QTest::newRow("nominal: a file edited by hand: comments, blank lines, other case, LF")
+        << QByteArray("; stock of the bake sale\n\n[listcount]\nLISTCOUNT = 2\n\n[TAX]\ntax=6.5\n"
+                      "# first item\n[item0]\nitemname=Lemon bar\nITEMPRICE=1.00\n"
+                      "ItemQuantity=12\nitembarcode=7\n[Item1]\nItemName=Scone\nItemPrice=2\n"
+                      "ItemQuantity=5\nItemBarcode=007\n")
+        << Rows{{"Lemon bar", "1.00", "12", "7"}, {"Scone", "2", "5", "007"}} << "6.5" << 0;
+    const QString sixty = QStringLiteral("A sixty-character item name that must not lose its e") +
+                          QStringLiteral("nd, 0123");
+    QTest::newRow("edge: a 60-character name loads whole")
+        << fileOf({{sixty, "1", "1", "1"}}, "8") << Rows{{sixty, "1", "1", "1"}} << "8" << 0;
+    QTest::newRow("edge: blanks around values are dropped")
+        << QByteArray("[ListCount]\r\nListCount= 1 \r\n[Tax]\r\nTax=\t8 \r\n[Item0]\r\n"
+                      "ItemName=  Tea cake \t\r\nItemPrice= 3\r\nItemQuantity=4 \r\n"
+                      "ItemBarcode= 5 \r\n")
+        << Rows{{"Tea cake", "3", "4", "5"}} << "8" << 0;
+    QByteArray lacking = fileOf({{"Bun", "1", "2", "3"}, {"Roll", "4", "5", "6"}}, "8");
+    lacking.replace("ItemQuantity=5\r\n", "");
+    QTest::newRow("edge: a missing key reads as the file's path, cut to 49 characters")
+        << lacking << Rows{{"Bun", "1", "2", "3"}, {"Roll", "4", PathText, "6"}} << "8" << 0;
+    QTest::newRow("edge: a missing item section gives a row of paths")
+        << fileOf({{"Bun", "1", "2", "3"}}, "8").replace("ListCount=1", "ListCount=2")
+        << Rows{{"Bun", "1", "2", "3"}, {PathText, PathText, PathText, PathText}} << "8" << 0;
+    QTest::newRow("edge: a missing tax reads as the file's path")
+        << QByteArray("[ListCount]\r\nListCount=0\r\n") << Rows{} << PathText << 0;
+    QTest::newRow("edge: an empty tax says so once and leaves the count in the tax box")
+        << fileOf(Bakery, "") << Bakery << "3" << 1;
+    QByteArray emptyPrice = fileOf({{"Bun", "1", "2", "3"}}, "8");
+    emptyPrice.replace("ItemPrice=1", "ItemPrice=  ");
+    QTest::newRow("edge: an empty value says so and repeats the value read before it")
+        << emptyPrice << Rows{{"Bun", "Bun", "2", "3"}} << "8" << 1;
+    QTest::newRow("edge: sections past the count are not read")
+        << fileOf(Bakery, "8").replace("ListCount=3", "ListCount=1") << Bakery.mid(0, 1) << "8"
+        << 0;
+    QTest::newRow("edge: a count of zero loads the tax only")
+        << fileOf(Bakery, "5").replace("ListCount=3", "ListCount=0") << Rows{} << "5" << 0;
+    QTest::newRow("edge: a file from an older program, in Windows-1252")
+        << QByteArray("[ListCount]\r\nListCount=1\r\n[Tax]\r\nTax=8\r\n[Item0]\r\n"
+                      "ItemName=Caf\xe9 cr\xe8me \x80\r\nItemPrice=1\r\nItemQuantity=1\r\n"
+                      "ItemBarcode=1\r\n")
+        << Rows{{QString::fromUtf8("Caf\xc3\xa9 cr\xc3\xa8me \xe2\x82\xac"), "1", "1", "1"}} << "8"
+        << 0;
+}
+
+void TestInventoryFile::loads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(Rows, expected);
+    QFETCH(QString, tax);
+    QFETCH(int, messages);
+
+    const QString pathText = file_->pathOf(LongName).left(49);
+    QVERIFY(file_->pathOf(LongName).size() > 49);
+    for (InventoryRow& row : expected)
+        for (QString* field : {&row.name, &row.price, &row.quantity, &row.barcode})
+            field->replace(PathText, pathText);
+    tax.replace(PathText, pathText);
+
+    // Loading replaces what was there; clearing it leaves its last row in the edit texts.
+    fill({{"Old", "9", "9", "99"}, {"Older", "8", "8", "88"}}, "1");
+    inventory_->selectRow(0);
+    put(LongName, bytes);
+    load(LongName);
+
+    QCOMPARE(rows(), expected);
+    QCOMPARE(inventory_->taxText(), tax);
+    QCOMPARE(port_->messageTexts(), QStringList(messages, ApiError));
+    for (const auto& message : port_->messages)
+        QCOMPARE(message.icon, MessageIcon::Exclamation);
+    QCOMPARE(inventory_->selectedRow(), std::nullopt);
+    QCOMPARE(inventory_->editTexts(), (InventoryRow{"Older", "8", "8", "88"}));
+}
+
+void TestInventoryFile::refusesAFileBeforeTouchingAnything_data() {
+    QTest::addColumn<QByteArray>("bytes"); // empty: no file; "<folder>": a folder of that name
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("robustness: no such file") << QByteArray() << "was not found in";
+    QTest::newRow("robustness: a folder of that name")
+        << QByteArray("<folder>") << "could not be read";
+    QTest::newRow("robustness: no ListCount")
+        << QByteArray("[Tax]\r\nTax=8\r\n") << "has no item count (ListCount)";
+    const char* notWhole = "is not a whole number of zero or more";
+    QTest::newRow("robustness: ListCount is a word")
+        << QByteArray("[ListCount]\r\nListCount=three\r\n") << notWhole;
+    QTest::newRow("robustness: ListCount is negative")
+        << QByteArray("[ListCount]\r\nListCount=-1\r\n") << notWhole;
+    QTest::newRow("robustness: ListCount is a fraction")
+        << QByteArray("[ListCount]\r\nListCount=1.5\r\n") << notWhole;
+    QTest::newRow("robustness: ListCount is empty")
+        << QByteArray("[ListCount]\r\nListCount=\r\n") << notWhole;
+    QTest::newRow("robustness: ListCount beyond any number")
+        << QByteArray("[ListCount]\r\nListCount=99999999999999999999999\r\n")
+        << "larger than the file can hold";
+    QTest::newRow("robustness: ListCount beyond what the file holds")
+        << QByteArray("[ListCount]\r\nListCount=1000\r\n[Tax]\r\nTax=8\r\n")
+        << "larger than the file can hold";
+}
+
+void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+
+    const QString name = QStringLiteral("stock.inv");
+    if (bytes == "<folder>")
+        QVERIFY(QDir(dir_->path()).mkdir(name));
+    else if (!bytes.isEmpty())
+        put(name, bytes);
+    fill(Bakery, QStringLiteral("7"));
+    inventory_->selectRow(0);
+    inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
+    const QString before = state();
+
+    load(name);
+    QCOMPARE(port_->messages.size(), 1);
+    const QString text = port_->messages[0].text;
+    QVERIFY2(text.contains(QStringLiteral("\"stock.inv\"")) && text.contains(why),
+             qPrintable(text));
+    QCOMPARE(port_->messages[0].icon, MessageIcon::Exclamation);
+    QCOMPARE(state(), before);
+    QCOMPARE(file_->loadFileName(), name);
+}
+
+void TestInventoryFile::browseShowsTheListAndAsksAgain() {
+    int shown = 0;
+    file_->setBrowseHandler([&] { ++shown; });
+    fill(Bakery);
+    const QString before = state();
+    port_->expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("browse"));
+    port_->expectPrompt(QStringLiteral("Load Inventory"), QString());
+    file_->cmdLoad();
+    QCOMPARE(shown, 1);
+    QCOMPARE(state(), before);
+    QCOMPARE(port_->promptTexts, (QStringList{LoadPrompt, LoadPrompt}));
+
+    put(QStringLiteral("other.inv"), fileOf(Bakery.mid(1), "5"));
+    port_->expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("browse"));
+    port_->expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("browse"));
+    port_->expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("other.inv"));
+    file_->cmdLoad();
+    QCOMPARE(shown, 3);
+    QCOMPARE(rows(), Bakery.mid(1));
+
+    // Only "browse" as written browses: anything else is a file name.
+    load(QStringLiteral("Browse"));
+    QCOMPARE(shown, 3);
+    QCOMPARE(port_->messages.size(), 1);
+    QVERIFY(port_->messages[0].text.contains(QStringLiteral("\"Browse\" was not found")));
+}
+
+void TestInventoryFile::emptyAnswersChangeNothing() {
+    fill(Bakery);
+    inventory_->selectRow(1);
+    const QString before = state();
+    save(QString());
+    load(QString());
+    QCOMPARE(state(), before);
+    QCOMPARE(folderEntries(), QStringList());
+    QCOMPARE(port_->messages.size(), 0);
+}
+
+void TestInventoryFile::refusesNamesOutsideTheFolder_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("robustness: the folder above") << "../escaped.inv";
+    QTest::newRow("robustness: an absolute path") << "<dir>/../escaped.inv";
+    QTest::newRow("robustness: a subfolder") << "sub/escaped.inv";
+    QTest::newRow("robustness: the folder itself") << ".";
+    QTest::newRow("robustness: its parent") << "..";
+    QTest::newRow("robustness: longer than a name can be") << QString(256, u'n');
+}
+
+void TestInventoryFile::refusesNamesOutsideTheFolder() {
+    QFETCH(QString, name);
+    name.replace(QStringLiteral("<dir>"), dir_->path());
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("sub")));
+    fill(Bakery);
+    const QString before = state();
+
+    save(name);
+    load(name);
+    QCOMPARE(port_->messages.size(), 2);
+    for (const auto& message : port_->messages)
+        QVERIFY2(message.text.contains(QStringLiteral("is not a plain file name")),
+                 qPrintable(message.text));
+    QCOMPARE(state(), before);
+    QVERIFY(!QFile::exists(dir_->filePath(QStringLiteral("../escaped.inv"))));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("sub")});
+    QVERIFY(QDir(dir_->filePath(QStringLiteral("sub"))).isEmpty());
+}
+
+// Saving a smaller inventory over a file edited by hand: what the save does not write stays,
+// comments and all, and the higher items are left for a load to ignore.
+void TestInventoryFile::saveOverAFileKeepsWhatItDoesNotWrite() {
+    QByteArray old = "; stock of the bake sale\n[ListCount]\nListCount=3\n[Tax]\nTax=8\n\n";
+    for (int k = 0; k < 3; ++k)
+        old += "[Item" + QByteArray::number(k) + "]\nItemName=Old " + QByteArray::number(k) +
+               "\nItemPrice=1\nItemQuantity=1\nItemBarcode=" + QByteArray::number(k) + "\n";
+    old += "[Notes]\nwho=me\n";
+    put(QStringLiteral("inven.dat"), old);
+
+    fill({{"New", "2", "1", "0"}});
+    save(QStringLiteral("inven.dat"));
+    QByteArray expected = old;
+    expected.replace("ListCount=3\n", "ListCount=1\r\n");
+    expected.replace("ItemName=Old 0\nItemPrice=1\n", "ItemName=New\r\nItemPrice=2\r\n");
+    QCOMPARE(contents(QStringLiteral("inven.dat")), expected);
+
+    inventory_->table().clear();
+    load(QStringLiteral("inven.dat"));
+    QCOMPARE(rows(), (Rows{{"New", "2", "1", "0"}}));
+}
+
+// A NUL inside a value can only come from a file; it cannot be written back. That one value
+// says so and the save goes on with the rest.
+void TestInventoryFile::valueThatCannotBeWrittenSaysSoOnce() {
+    QByteArray bytes = fileOf(Bakery, "8");
+    bytes.replace("ItemName=Brownie", QByteArray("ItemName=Brow\0nie", 17));
+    put(QStringLiteral("nul.inv"), bytes);
+    load(QStringLiteral("nul.inv"));
+    QCOMPARE(port_->messages.size(), 0);
+
+    save(QStringLiteral("copy.inv"));
+    QCOMPARE(port_->messageTexts(), QStringList{ApiError});
+    QByteArray expected = fileOf(Bakery, "8");
+    expected.replace("ItemName=Brownie\r\n", "");
+    QCOMPARE(contents(QStringLiteral("copy.inv")), expected);
+}
+
+void TestInventoryFile::failedSaveSaysSoForEveryValue_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("robustness: the name is a folder") << "folder";
+    QTest::newRow("robustness: the disk is full") << "full";
+    QTest::newRow("robustness: flushing to disk fails") << "flush";
+    QTest::newRow("robustness: the data folder cannot be made") << "no folder";
+}
+
+void TestInventoryFile::failedSaveSaysSoForEveryValue() {
+    QFETCH(QString, fault);
+    const QString name = QStringLiteral("inven.dat");
+    const QByteArray old = fileOf(Bakery.mid(0, 1), "5");
+    FailingFlush failingFlush;
+    if (fault == u"folder") {
+        QVERIFY(QDir(dir_->path()).mkdir(name));
+    } else if (fault == u"no folder") {
+        // Where the data folder should be, there is a file.
+        put(QStringLiteral("data"), old);
+        file_ = std::make_unique<InventoryFile>(*inventory_, *port_, path(QStringLiteral("data")));
+    } else {
+        put(name, old);
+        if (fault == u"flush")
+            file_ =
+                std::make_unique<InventoryFile>(*inventory_, *port_, dir_->path(), failingFlush);
+    }
+    Rows big = Bakery;
+    for (InventoryRow& row : big)
+        row.name += QString(600, u'x'); // more than the file size limit below
+    fill(big);
+    const QStringList entries = folderEntries();
+
+    struct rlimit saved {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    if (fault == u"full") {
+        struct rlimit small = saved;
+        small.rlim_cur = 1024;
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    save(name);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(port_->messageTexts(), QStringList(2 + 4 * 3, ApiError));
+    for (const auto& message : port_->messages)
+        QCOMPARE(message.icon, MessageIcon::Exclamation);
+    QCOMPARE(folderEntries(), entries);
+    if (fault == u"folder")
+        QVERIFY(QFileInfo(path(name)).isDir());
+    else
+        QCOMPARE(contents(fault == u"no folder" ? QStringLiteral("data") : name), old);
+    // The rows were still selected in turn.
+    QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
+}
+
+// A real folder without write permission. Root may write anywhere, so the save runs in a child
+// process that has given up root.
+void TestInventoryFile::folderThatCannotBeWrittenSaysSoForEveryValue() {
+    const QString folder = path(QStringLiteral("locked"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
+    const QByteArray old = fileOf(Bakery.mid(0, 1), "5");
+    {
+        QFile file(folder + QStringLiteral("/inven.dat"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                    QFile::ExeOwner | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::ExeOther));
+    fill(Bakery);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(200);
+        ScriptedInteraction port;
+        InventoryFile file(*inventory_, port, folder);
+        port.expectPrompt(QStringLiteral("Save Inventory"), QStringLiteral("inven.dat"));
+        file.cmdSave();
+        const bool allApiErrors =
+            port.messageTexts() == QStringList(port.messages.size(), ApiError);
+        ::_exit(port.finished() && allApiErrors ? static_cast<int>(port.messages.size()) : 201);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 200)
+        QSKIP("cannot drop privileges here");
+    QCOMPARE(WEXITSTATUS(status), 2 + 4 * 3);
+    QFile file(folder + QStringLiteral("/inven.dat"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("inven.dat")});
+}
+
+// A process saving two inventories in turn is killed at random moments; every time, the file
+// loads as one of the two, whole.
+void TestInventoryFile::killedSaveLeavesTheOldOrTheNewFile() {
+    const test::SavedInventory first = test::saverInventory(0);
+    const test::SavedInventory second = test::saverInventory(1);
+    const QString name = QStringLiteral("crash.inv");
+    test::setInventory(*inventory_, first);
+    save(name);
+
+    QRandomGenerator random(7);
+    int seen[2] = {0, 0};
+    for (int round = 0; round < 40; ++round) {
+        QProcess saver;
+        saver.start(QStringLiteral(INVENTORY_SAVER),
+                    {dir_->path(), name, QString::number(random.bounded(20000))});
+        QVERIFY(saver.waitForFinished(30000));
+        QVERIFY2(saver.exitStatus() == QProcess::CrashExit,
+                 saver.readAllStandardError().constData());
+
+        ScriptedInteraction port;
+        Inventory loaded(port);
+        InventoryFile file(loaded, port, dir_->path());
+        port.expectPrompt(QStringLiteral("Load Inventory"), name);
+        file.cmdLoad();
+        QVERIFY2(port.finished() && port.messages.isEmpty(),
+                 qPrintable(port.messageTexts().join(u'\n')));
+        const bool isFirst = loaded.table().rows() == first.rows && loaded.taxText() == first.tax;
+        const bool isSecond =
+            loaded.table().rows() == second.rows && loaded.taxText() == second.tax;
+        QVERIFY2(isFirst || isSecond, contents(name).constData());
+        ++seen[isFirst ? 0 : 1];
+    }
+    qInfo("file held the first inventory %d times, the second %d times", seen[0], seen[1]);
+}
+
+QTEST_GUILESS_MAIN(TestInventoryFile)
+#include "tst_inventoryfile.moc"
