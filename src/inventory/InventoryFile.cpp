@@ -108,7 +108,8 @@ bool InventoryFile::acceptName(const QString& name) {
 }
 
 void InventoryFile::write(const QString& section, const QString& key, const QString& value) {
-    iniSection_ = section;
+    if (!iniSection_.isSharedWith(section))
+        iniSection_ = section;
     iniKey_ = key;
     iniValue_ = value;
     writeIniValue();
@@ -160,6 +161,14 @@ void InventoryFile::cmdSave() {
     file_ = &file;
 
     const InventoryTable& table = inventory_.table();
+    if (writable_) {
+        // Room for every line, as if the file were new: "[ItemK]" and four keys per row.
+        qsizetype bytes = 64;
+        for (const InventoryRow& row : table.rows())
+            bytes +=
+                72 + row.name.size() + row.price.size() + row.quantity.size() + row.barcode.size();
+        file.document().reserve(4 + 5 * qsizetype(table.size()), bytes);
+    }
     write(ListCount, ListCount, QString::number(table.size()));
     write(Tax, Tax, inventory_.taxText());
     for (int k = 0; k < table.size(); ++k) {

@@ -37,11 +37,12 @@ bool sameName(const char* a, qsizetype aSize, const char* b, qsizetype bSize) {
 void NameIndex::insert(quint64 hash, int number) {
     if (static_cast<size_t>(used_ + 1) * 2 > slots_.size())
         rehash(slots_.empty() ? 16 : slots_.size() * 2);
+    const quint32 tag = folded(hash);
     const size_t mask = slots_.size() - 1;
-    size_t i = hash & mask;
+    size_t i = tag & mask;
     while (slots_[i].number >= 0)
         i = (i + 1) & mask;
-    slots_[i] = {hash, number};
+    slots_[i] = {tag, number};
     ++used_;
 }
 
@@ -60,7 +61,7 @@ void NameIndex::rehash(size_t capacity) {
     for (const Slot& slot : old) {
         if (slot.number < 0)
             continue;
-        size_t i = slot.hash & mask;
+        size_t i = slot.tag & mask;
         while (slots_[i].number >= 0)
             i = (i + 1) & mask;
         slots_[i] = slot;

@@ -20,12 +20,13 @@ public:
     template <typename Holds> int find(quint64 hash, Holds&& holds) const {
         if (slots_.empty())
             return -1;
+        const quint32 tag = folded(hash);
         const size_t mask = slots_.size() - 1;
-        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        for (size_t i = tag & mask;; i = (i + 1) & mask) {
             const Slot& slot = slots_[i];
             if (slot.number < 0)
                 return -1;
-            if (slot.hash == hash && holds(slot.number))
+            if (slot.tag == tag && holds(slot.number))
                 return slot.number;
         }
     }
@@ -35,10 +36,12 @@ public:
     void reserve(qsizetype entries);
 
 private:
+    // Eight bytes a slot, so that large tables stay as small as they can.
     struct Slot {
-        quint64 hash = 0;
+        quint32 tag = 0;
         int number = -1;
     };
+    static quint32 folded(quint64 hash) { return static_cast<quint32>(hash ^ (hash >> 32)); }
     void rehash(size_t capacity);
 
     std::vector<Slot> slots_;

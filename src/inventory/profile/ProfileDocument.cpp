@@ -1,5 +1,7 @@
 #include "ProfileDocument.h"
 
+#include "HugePages.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -12,19 +14,32 @@ constexpr char Bom[] = "\xEF\xBB\xBF";
 inline bool isBlank(char c) {
     return c == ' ' || c == '\t';
 }
-inline bool isBlank(QChar c) {
+inline bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
-bool hasBreakOrNul(QStringView text) {
-    for (QChar c : text)
-        if (c == u'\r' || c == u'\n' || c == u'\0')
-            return true;
-    return false;
+// One pass over a text that is to be written: true when it holds no line break, no NUL, no
+// `forbidden` character and no broken surrogate pair.
+bool isCleanText(QStringView text, char16_t forbidden) {
+    const char16_t* p = text.utf16();
+    const char16_t* end = p + text.size();
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c > u']' && c < 0xD800)
+            continue; // every character looked for below lies at or before ']'
+        if (c == u'\r' || c == u'\n' || c == u'\0' || c == forbidden)
+            return false;
+        if (c >= 0xD800 && c <= 0xDFFF) {
+            if (c >= 0xDC00 || p + 1 == end || p[1] < 0xDC00 || p[1] > 0xDFFF)
+                return false;
+            ++p;
+        }
+    }
+    return true;
 }
 
 bool blankAtEdge(QStringView text) {
-    return !text.isEmpty() && (isBlank(text.front()) || isBlank(text.back()));
+    return !text.isEmpty() && (isBlank(text.front().unicode()) || isBlank(text.back().unicode()));
 }
 
 using Text = QVarLengthArray<char, 256>;
@@ -33,32 +48,37 @@ using Text = QVarLengthArray<char, 256>;
 
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes) {
     ProfileDocument document;
-    document.buffer_ = std::move(bytes);
+    document.read_ = std::move(bytes);
+    if (document.read_.size() > MaxBytes)
+        document.read_.truncate(MaxBytes);
     document.parse();
     return document;
 }
 
 void ProfileDocument::parse() {
-    const char* data = buffer_.constData();
-    const qsizetype size = buffer_.size();
+    const char* data = read_.constData();
+    const qsizetype size = read_.size();
     encoding_ = isValidUtf8(data, size) ? Encoding::Utf8 : Encoding::Windows1252;
-    prefix_ = (encoding_ == Encoding::Utf8 && buffer_.startsWith(Bom)) ? 3 : 0;
+    prefix_ = (encoding_ == Encoding::Utf8 && read_.startsWith(Bom)) ? 3 : 0;
 
-    const auto lineFeeds = std::count(data, data + size, '\n');
-    lines_.reserve(static_cast<size_t>(lineFeeds) + 1);
-    keyIndex_.reserve(lineFeeds + 1);
+    lines_.reserve(static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
+    adviseHugePages(lines_.data(), lines_.capacity() * sizeof(Line));
+    const auto brackets = std::count(data, data + size, '[');
+    sections_.reserve(static_cast<size_t>(brackets));
+    sectionIndex_.reserve(brackets);
 
     // Each line ends at the first CR or LF; a CR directly followed by LF is one break. The
     // next LF is remembered, so files broken by CR alone are read in one pass as well.
     qsizetype nextLineFeed = -1;
     qsizetype pos = prefix_;
+    int section = -1;
     while (pos < size) {
         if (nextLineFeed < pos) {
             const void* lf = std::memchr(data + pos, '\n', static_cast<size_t>(size - pos));
             nextLineFeed = lf ? static_cast<const char*>(lf) - data : size;
         }
         Line line;
-        line.offset = pos;
+        line.offset = static_cast<quint32>(pos);
         qsizetype end;
         const void* cr = std::memchr(data + pos, '\r', static_cast<size_t>(nextLineFeed - pos));
         if (cr) {
@@ -72,13 +92,16 @@ void ProfileDocument::parse() {
         }
         line.length = static_cast<int>(end - pos);
         classify(line);
-        addLine(line);
+        const int index = static_cast<int>(lines_.size());
+        lines_.push_back(line);
+        linkAfter(tail_, index);
+        section = registerLine(index, section);
         pos = end + line.breakLength;
     }
 }
 
 void ProfileDocument::classify(Line& line) const {
-    const char* text = buffer_.constData() + line.offset;
+    const char* text = this->text(line);
     int begin = 0;
     int end = line.length;
     while (begin < end && isBlank(text[begin]))
@@ -117,50 +140,94 @@ void ProfileDocument::classify(Line& line) const {
     line.valueBegin = at + 1;
 }
 
-void ProfileDocument::addLine(Line line) {
-    const int index = static_cast<int>(lines_.size());
-    lines_.push_back(line);
-    linkAfter(tail_, index);
-    registerLine(index, sections_.empty() ? -1 : static_cast<int>(sections_.size()) - 1);
-}
-
-// Records a line of the given section in the indexes; a section line opens a new section.
-void ProfileDocument::registerLine(int index, int section) {
-    Line& line = lines_[static_cast<size_t>(index)];
-    const char* name = buffer_.constData() + line.offset + line.nameBegin;
+// Records a line, lying in the given section, in the indexes. A section line opens a new
+// section; the section that the next line lies in is returned.
+int ProfileDocument::registerLine(int index, int section) {
+    const Line& line = lines_[static_cast<size_t>(index)];
+    const char* lineName = name(line);
     if (line.kind == Kind::Section) {
         const int id = static_cast<int>(sections_.size());
-        line.section = id;
-        const bool first = findSection(name, line.nameLength) < 0;
-        sections_.push_back({index, -1, first});
+        const quint64 hash = nameHash(lineName, line.nameLength);
+        const bool first = sectionIndex_.find(hash, [&](int other) {
+            const Line& header =
+                lines_[static_cast<size_t>(sections_[static_cast<size_t>(other)].header)];
+            return sameName(name(header), header.nameLength, lineName, line.nameLength);
+        }) < 0;
+        sections_.push_back({index, -1, -1, 0, -1, first});
         if (first)
-            sectionIndex_.insert(nameHash(name, line.nameLength), id);
-        return;
+            sectionIndex_.insert(hash, id);
+        return id;
     }
-    line.section = section;
     if (line.kind != Kind::Key || section < 0)
-        return;
+        return section;
     Section& owner = sections_[static_cast<size_t>(section)];
+    if (owner.lastKey >= 0)
+        lines_[static_cast<size_t>(owner.lastKey)].nextKey = index;
+    else
+        owner.firstKey = index;
     owner.lastKey = index;
-    if (owner.first && findKey(section, name, line.nameLength) < 0)
-        keyIndex_.insert(nameHash(name, line.nameLength, static_cast<quint64>(section) + 1), index);
+    ++owner.keyCount;
+    if (owner.keyIndex >= 0) {
+        NameIndex& keys = keyIndexes_[static_cast<size_t>(owner.keyIndex)];
+        const quint64 hash = nameHash(lineName, line.nameLength);
+        if (keys.find(hash,
+                      [&](int other) { return isKeyNamed(other, lineName, line.nameLength); }) < 0)
+            keys.insert(hash, index);
+    } else if (owner.keyCount > ChainedKeys) {
+        indexKeys(section);
+    }
+    return section;
 }
 
-int ProfileDocument::findSection(const char* name, qsizetype size) const {
-    return sectionIndex_.find(nameHash(name, size), [&](int id) {
+// Gives a section with many keys an index of its first key of each name.
+void ProfileDocument::indexKeys(int section) {
+    Section& owner = sections_[static_cast<size_t>(section)];
+    owner.keyIndex = static_cast<int>(keyIndexes_.size());
+    NameIndex& keys = keyIndexes_.emplace_back();
+    keys.reserve(owner.keyCount * 2);
+    for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey) {
+        const Line& line = lines_[static_cast<size_t>(i)];
+        const char* lineName = name(line);
+        const quint64 hash = nameHash(lineName, line.nameLength);
+        if (keys.find(hash,
+                      [&](int other) { return isKeyNamed(other, lineName, line.nameLength); }) < 0)
+            keys.insert(hash, i);
+    }
+}
+
+bool ProfileDocument::isKeyNamed(int index, const char* name, qsizetype size) const {
+    const Line& line = lines_[static_cast<size_t>(index)];
+    return sameName(this->name(line), line.nameLength, name, size);
+}
+
+int ProfileDocument::findSection(const char* sectionName, qsizetype size) const {
+    auto named = [&](int id) {
         const Line& header = lines_[static_cast<size_t>(sections_[static_cast<size_t>(id)].header)];
-        return sameName(buffer_.constData() + header.offset + header.nameBegin, header.nameLength,
-                        name, size);
-    });
+        return sameName(name(header), header.nameLength, sectionName, size);
+    };
+    // Read or written in the order of the file, the section is the last one found or the next.
+    const int count = static_cast<int>(sections_.size());
+    for (int id : {lastSection_, lastSection_ + 1}) {
+        if (id >= 0 && id < count && sections_[static_cast<size_t>(id)].first && named(id)) {
+            lastSection_ = id;
+            return id;
+        }
+    }
+    const int id = sectionIndex_.find(nameHash(sectionName, size), named);
+    if (id >= 0)
+        lastSection_ = id;
+    return id;
 }
 
-int ProfileDocument::findKey(int section, const char* name, qsizetype size) const {
-    return keyIndex_.find(nameHash(name, size, static_cast<quint64>(section) + 1), [&](int index) {
-        const Line& line = lines_[static_cast<size_t>(index)];
-        return line.section == section &&
-               sameName(buffer_.constData() + line.offset + line.nameBegin, line.nameLength, name,
-                        size);
-    });
+int ProfileDocument::findKey(int section, const char* keyName, qsizetype size) const {
+    const Section& owner = sections_[static_cast<size_t>(section)];
+    if (owner.keyIndex >= 0)
+        return keyIndexes_[static_cast<size_t>(owner.keyIndex)].find(
+            nameHash(keyName, size), [&](int index) { return isKeyNamed(index, keyName, size); });
+    for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey)
+        if (isKeyNamed(i, keyName, size))
+            return i;
+    return -1;
 }
 
 std::optional<QString> ProfileDocument::value(QStringView section, QStringView key) const {
@@ -175,22 +242,19 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     if (index < 0)
         return std::nullopt;
     const Line& line = lines_[static_cast<size_t>(index)];
-    return decode(buffer_.constData() + line.offset + line.valueBegin,
-                  line.length - line.valueBegin, encoding_);
+    return decode(text(line) + line.valueBegin, line.length - line.valueBegin, encoding_);
 }
 
 bool ProfileDocument::isWritable(QStringView section, QStringView key, QStringView value) {
-    if (section.size() + key.size() + value.size() > MaxTextBytes / 3)
+    if (section.size() + key.size() + value.size() > MaxTextLength)
         return false;
-    if (hasBreakOrNul(section) || hasBreakOrNul(key) || hasBreakOrNul(value))
+    if (!isCleanText(section, u']') || blankAtEdge(section))
         return false;
-    if (!section.isValidUtf16() || !key.isValidUtf16() || !value.isValidUtf16())
+    if (key.isEmpty() || !isCleanText(key, u'=') || blankAtEdge(key))
         return false;
-    if (section.contains(u']') || blankAtEdge(section))
+    if (key.front() == u'[' || key.front() == u';' || key.front() == u'#')
         return false;
-    if (key.isEmpty() || key.contains(u'=') || blankAtEdge(key))
-        return false;
-    return key.front() != u'[' && key.front() != u';' && key.front() != u'#';
+    return isCleanText(value, u'\0');
 }
 
 bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView value) {
@@ -209,8 +273,17 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     const QByteArrayView valueBytes(keyValue.constData() + keySize + 1,
                                     keyValue.size() - keySize - 1);
 
+    // Bytes a line needs when it must get a break before another line can follow it.
+    auto breakNeeds = [&](int index) -> qsizetype {
+        const Line& line = lines_[static_cast<size_t>(index)];
+        return line.breakLength == 0 ? line.length + 2 : 0;
+    };
+    auto fits = [&](qsizetype bytes) { return written_.size() + bytes <= MaxBytes; };
+
     const int id = findSection(sectionBytes.constData(), sectionBytes.size());
     if (id < 0) {
+        if (!fits((tail_ >= 0 ? breakNeeds(tail_) : 0) + sectionBytes.size() + keyValue.size() + 6))
+            return false;
         if (tail_ >= 0)
             ensureLineBreak(tail_);
         Text header;
@@ -219,28 +292,31 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
         header.append(']');
         const int headerLine = appendLine(QByteArrayView(header.constData(), header.size()));
         linkAfter(tail_, headerLine);
-        registerLine(headerLine, -1);
+        lastSection_ = registerLine(headerLine, -1);
         const int keyLine = appendLine(QByteArrayView(keyValue.constData(), keyValue.size()));
         linkAfter(headerLine, keyLine);
-        registerLine(keyLine, lines_[static_cast<size_t>(headerLine)].section);
+        registerLine(keyLine, lastSection_);
         return true;
     }
 
     const int index = findKey(id, keyValue.constData(), keySize);
     if (index >= 0) {
         const Line& line = lines_[static_cast<size_t>(index)];
-        const QByteArrayView current(buffer_.constData() + line.offset + line.valueBegin,
-                                     line.length - line.valueBegin);
+        const QByteArrayView current(text(line) + line.valueBegin, line.length - line.valueBegin);
         if (current == valueBytes)
             return true; // the line already says so: leave its bytes alone
-        QByteArray text(buffer_.constData() + line.offset, line.valueBegin);
-        text.append(valueBytes);
-        rewriteLine(index, text);
+        if (!fits(line.valueBegin + valueBytes.size() + 2))
+            return false;
+        QByteArray replaced(text(line), line.valueBegin);
+        replaced.append(valueBytes);
+        rewriteLine(index, replaced);
         return true;
     }
 
     Section& owner = sections_[static_cast<size_t>(id)];
     const int after = owner.lastKey >= 0 ? owner.lastKey : owner.header;
+    if (!fits(breakNeeds(after) + keyValue.size() + 2))
+        return false;
     ensureLineBreak(after);
     const int keyLine = appendLine(QByteArrayView(keyValue.constData(), keyValue.size()));
     linkAfter(after, keyLine);
@@ -248,14 +324,30 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     return true;
 }
 
-// A new line, not yet linked into the file: its text and CR LF go at the end of the buffer.
+void ProfileDocument::reserve(qsizetype lines, qsizetype writtenBytes) {
+    if (lines > lineCount()) {
+        lines_.reserve(static_cast<size_t>(lines));
+        adviseHugePages(lines_.data() + lines_.size(),
+                        (lines_.capacity() - lines_.size()) * sizeof(Line));
+        sections_.reserve(static_cast<size_t>(lines) / 2);
+    }
+    if (writtenBytes > written_.capacity() && writtenBytes <= MaxBytes) {
+        written_.reserve(writtenBytes);
+        adviseHugePages(written_.data() + written_.size(),
+                        static_cast<size_t>(written_.capacity() - written_.size()));
+    }
+}
+
+// A new line, not yet linked into the file: its text and CR LF go at the end of the written
+// bytes.
 int ProfileDocument::appendLine(QByteArrayView text) {
     Line line;
-    line.offset = buffer_.size();
+    line.offset = static_cast<quint32>(written_.size());
     line.length = static_cast<int>(text.size());
     line.breakLength = 2;
-    buffer_.append(text);
-    buffer_.append("\r\n", 2);
+    line.written = true;
+    written_.append(text);
+    written_.append("\r\n", 2);
     classify(line);
     lines_.push_back(line);
     return static_cast<int>(lines_.size()) - 1;
@@ -265,17 +357,18 @@ int ProfileDocument::appendLine(QByteArrayView text) {
 // indexes stay right.
 void ProfileDocument::rewriteLine(int index, QByteArrayView text) {
     Line& line = lines_[static_cast<size_t>(index)];
-    line.offset = buffer_.size();
+    line.offset = static_cast<quint32>(written_.size());
     line.length = static_cast<int>(text.size());
     line.breakLength = 2;
-    buffer_.append(text);
-    buffer_.append("\r\n", 2);
+    line.written = true;
+    written_.append(text);
+    written_.append("\r\n", 2);
 }
 
 void ProfileDocument::ensureLineBreak(int index) {
     const Line& line = lines_[static_cast<size_t>(index)];
     if (line.breakLength == 0)
-        rewriteLine(index, QByteArray(buffer_.constData() + line.offset, line.length));
+        rewriteLine(index, QByteArray(text(line), line.length));
 }
 
 void ProfileDocument::linkAfter(int after, int index) {
@@ -296,23 +389,32 @@ void ProfileDocument::convertToUtf8() {
 }
 
 QByteArray ProfileDocument::toBytes() const {
-    // Lines that follow each other in the buffer as in the file are copied in one piece, so
-    // an unchanged file is a single copy.
     QByteArray out;
-    out.reserve(buffer_.size());
-    const char* data = buffer_.constData();
+    out.reserve(read_.size() + written_.size());
+    forEachPiece([&](const char* data, qsizetype size) {
+        out.append(data, size);
+        return true;
+    });
+    return out;
+}
+
+bool ProfileDocument::forEachPiece(const std::function<bool(const char*, qsizetype)>& sink) const {
+    // Lines that follow each other in the same bytes as in the file go out in one piece.
+    const char* piece = read_.constData();
     qsizetype start = 0;
     qsizetype end = prefix_;
     for (int i = head_; i >= 0; i = lines_[static_cast<size_t>(i)].next) {
         const Line& line = lines_[static_cast<size_t>(i)];
-        if (line.offset != end) {
-            out.append(data + start, end - start);
+        const char* bytes = (line.written ? written_ : read_).constData();
+        if (bytes != piece || line.offset != end) {
+            if (end > start && !sink(piece + start, end - start))
+                return false;
+            piece = bytes;
             start = line.offset;
         }
-        end = line.offset + line.length + line.breakLength;
+        end = qsizetype(line.offset) + line.length + line.breakLength;
     }
-    out.append(data + start, end - start);
-    return out;
+    return end == start || sink(piece + start, end - start);
 }
 
 } // namespace tillwick::profile

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,15 +25,21 @@ namespace tillwick::profile {
 // a document read as Windows-1252 is turned into UTF-8 as a whole the first time a write needs a
 // character beyond ASCII, so the file never mixes the two.
 //
-// Lookups and writes cost O(1) on average, so reading or writing n values costs O(n).
+// Lookups and writes cost O(1) on average, so reading or writing n values costs O(n). Sections
+// are found through a hash index, and directly when they are visited in the order of the file,
+// as an inventory is; the keys of a section through a short chain, or an index of their own
+// when the section has many.
 class ProfileDocument {
 public:
-    // The longest section, key and value, in bytes, that a write accepts.
-    static constexpr qsizetype MaxTextBytes = qsizetype(1) << 28;
+    // The longest section, key and value together, in characters, that a write accepts.
+    static constexpr qsizetype MaxTextLength = qsizetype(1) << 26;
+    // The most bytes a document reads, and the most its written lines may add up to.
+    static constexpr qsizetype MaxBytes = (qsizetype(1) << 32) - 1;
 
     ProfileDocument() = default;
 
-    // Reads a document from the bytes of a file (at most 1 GiB). Any bytes are accepted.
+    // Reads a document from the bytes of a file (a longer one than MaxBytes is read as its first
+    // MaxBytes). Any bytes are accepted.
     static ProfileDocument fromBytes(QByteArray bytes);
 
     // The value of `key` in `section`, or nothing when the section or the key is missing.
@@ -47,7 +54,15 @@ public:
     // empty and does not start like a section or a comment, and well-formed text.
     static bool isWritable(QStringView section, QStringView key, QStringView value);
 
+    // Makes room for a document of `lines` lines and `writtenBytes` bytes of written lines, so
+    // that a long run of writes does not grow it step by step. Only a hint.
+    void reserve(qsizetype lines, qsizetype writtenBytes);
+
     QByteArray toBytes() const;
+
+    // Hands the bytes of the document to `sink` in order, in as few pieces as the lines allow
+    // (an unchanged file is one piece). Stops, returning false, when the sink does.
+    bool forEachPiece(const std::function<bool(const char*, qsizetype)>& sink) const;
 
     Encoding encoding() const { return encoding_; }
     qsizetype lineCount() const { return static_cast<qsizetype>(lines_.size()); }
@@ -56,29 +71,43 @@ private:
     enum class Kind : quint8 { Other, Section, Key };
 
     // One line of the file. Its text and then its line break (0, 1 or 2 bytes) lie at `offset`
-    // in buffer_: the bytes read, or, for a line written since, bytes appended to the buffer.
+    // in the bytes read, or, for a line written since, in the written bytes.
     struct Line {
-        qsizetype offset = 0;
+        quint32 offset = 0;
         int length = 0;
         int nameBegin = 0; // section or key name, from `offset`
         int nameLength = 0;
         int valueBegin = 0; // key lines: the first byte after "="
-        int section = -1;   // the section the line lies in; -1 above the first one
         int next = -1;      // the line that follows in the file
+        int nextKey = -1;   // key lines: the next key line of the same section
         quint8 breakLength = 0;
         Kind kind = Kind::Other;
+        bool written = false;
     };
+    static_assert(sizeof(Line) == 32, "lines are many: keep them small");
 
     struct Section {
         int header = -1;
+        int firstKey = -1;
         int lastKey = -1;
+        int keyCount = 0;
+        int keyIndex = -1; // its own index in keyIndexes_, once it has more than ChainedKeys
         bool first = true; // the first section of its name: the one lookups find
     };
 
+    // A section with up to this many keys is searched along its chain of key lines.
+    static constexpr int ChainedKeys = 16;
+
+    const char* text(const Line& line) const {
+        return (line.written ? written_ : read_).constData() + line.offset;
+    }
+    const char* name(const Line& line) const { return text(line) + line.nameBegin; }
+
     void parse();
     void classify(Line& line) const;
-    void addLine(Line line);
-    void registerLine(int index, int section);
+    int registerLine(int index, int section);
+    void indexKeys(int section);
+    bool isKeyNamed(int index, const char* name, qsizetype size) const;
     int findSection(const char* name, qsizetype size) const;
     int findKey(int section, const char* name, qsizetype size) const;
     int appendLine(QByteArrayView text);
@@ -87,12 +116,14 @@ private:
     void linkAfter(int after, int index);
     void convertToUtf8();
 
-    QByteArray buffer_;
+    QByteArray read_;      // the file as read
+    QByteArray written_;   // lines written since, each with its CR LF
     qsizetype prefix_ = 0; // a UTF-8 byte order mark before the first line
     std::vector<Line> lines_;
     std::vector<Section> sections_;
-    NameIndex sectionIndex_; // first section of each name
-    NameIndex keyIndex_;     // first key of each name in the first sections
+    NameIndex sectionIndex_;            // first section of each name
+    std::vector<NameIndex> keyIndexes_; // for sections with many keys
+    mutable int lastSection_ = -1;      // the section found last: the next is likely after it
     int head_ = -1;
     int tail_ = -1;
     Encoding encoding_ = Encoding::Utf8;

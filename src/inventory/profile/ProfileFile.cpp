@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "HugePages.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -59,6 +61,7 @@ ProfileFile::Status ProfileFile::read() {
         return unreadable(QStringLiteral("it is too large"));
 
     QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
+    adviseHugePages(bytes.data(), static_cast<size_t>(bytes.size()));
     qsizetype filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -107,20 +110,39 @@ bool ProfileFile::write() {
 
     if (fileSystem_.setMode(fd, mode_.value_or(newFileMode())) != 0)
         return abandon("set permissions");
-    const QByteArray bytes = document_.toBytes();
-    qsizetype written = 0;
-    while (written < bytes.size()) {
-        const ssize_t put = fileSystem_.writeSome(fd, bytes.constData() + written,
-                                                  static_cast<size_t>(bytes.size() - written));
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = ENOSPC;
-            return abandon("write");
+    // Large pieces go straight to the file, small ones through a buffer.
+    constexpr qsizetype Staging = 256 * 1024;
+    QByteArray staged;
+    staged.reserve(Staging);
+    auto put = [&](const char* data, qsizetype size) {
+        while (size > 0) {
+            const ssize_t done = fileSystem_.writeSome(fd, data, static_cast<size_t>(size));
+            if (done < 0 && errno == EINTR)
+                continue;
+            if (done <= 0) {
+                if (done == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            data += done;
+            size -= done;
         }
-        written += put;
-    }
+        return true;
+    };
+    auto flush = [&] {
+        const bool done = put(staged.constData(), staged.size());
+        staged.clear();
+        return done;
+    };
+    const bool written = document_.forEachPiece([&](const char* data, qsizetype size) {
+        if (staged.size() + size <= Staging) {
+            staged.append(data, size);
+            return true;
+        }
+        return flush() && (size <= Staging ? (staged.append(data, size), true) : put(data, size));
+    });
+    if (!written || !flush())
+        return abandon("write");
     if (fileSystem_.syncFile(fd) != 0)
         return abandon("flush to disk");
     const int closed = fileSystem_.closeFile(fd);

@@ -122,6 +122,12 @@ void TestProfileDocument::reads_data() {
     QTest::newRow("robustness: a section line without its bracket") << utf8("[A\nk=1") << "A"
                                                                     << "k"
                                                                     << "1";
+    QByteArray many = "[A]\n";
+    for (int i = 0; i < 40; ++i)
+        many += "key" + QByteArray::number(i % 30) + "=" + QByteArray::number(i) + "\n";
+    QTest::newRow("nominal: the first key wins in a section of many keys") << many << "a"
+                                                                           << "KEY25"
+                                                                           << "25";
     QTest::newRow("robustness: key of blanks is no key") << utf8("[A]\n  =1\n") << "A"
                                                          << "" << missing();
 }

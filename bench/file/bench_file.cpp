@@ -1,0 +1,311 @@
+// Saving and loading inventories of 1,000, 10,000 and 100,000 rows through the program's own
+// commands, beside reading and writing the same bytes raw and beside QSettings (IniFormat) on
+// the same file. A load counts until the four inventory columns show the rows.
+//
+//   tools/bench-file [benchmark options]
+
+#include "inventory/Inventory.h"
+#include "inventory/InventoryFile.h"
+#include "port/Interaction.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QListView>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace tillwick;
+
+namespace {
+
+const QString FileName = QStringLiteral("bench.inv");
+
+// Answers every prompt with the file name; any message spoils the run.
+class Answers : public Interaction {
+public:
+    QString prompt(const QString&, const QString&) override { return FileName; }
+    void message(const QString& text, MessageIcon) override {
+        std::fprintf(stderr, "unexpected message: %s\n", qPrintable(text));
+        std::abort();
+    }
+    void beep() override {}
+};
+
+std::vector<InventoryRow> makeRows(int count) {
+    std::vector<InventoryRow> rows;
+    rows.reserve(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k)
+        rows.push_back({QStringLiteral("Bake sale item number %1").arg(k),
+                        QString::number(k % 50) + QStringLiteral(".99"), QString::number(k % 200),
+                        QString::number(k % 1000)});
+    return rows;
+}
+
+// An inventory of n rows saved once in a folder of its own.
+struct Saved {
+    explicit Saved(int count) : file(inventory, answers, folder.path()) {
+        inventory.table().append(makeRows(count));
+        file.cmdSave();
+        path = folder.filePath(FileName);
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        bytes = f.readAll();
+    }
+
+    QTemporaryDir folder;
+    Answers answers;
+    Inventory inventory{answers};
+    InventoryFile file;
+    QString path;
+    QByteArray bytes;
+};
+
+void finish(benchmark::State& state, qsizetype bytes) {
+    state.SetComplexityN(state.range(0));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * bytes);
+}
+
+void touch(const QString& path) {
+    // QSettings keeps a parsed file while its size and time stay the same; a new time makes
+    // every run read the file as a program starting would.
+    static qint64 second = 1'000'000'000;
+    QFile file(path);
+    file.open(QIODevice::ReadWrite);
+    file.setFileTime(QDateTime::fromSecsSinceEpoch(++second), QFileDevice::FileModificationTime);
+}
+
+void writeRaw(const QString& path, const QByteArray& bytes, bool sync) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (put <= 0)
+            std::abort();
+        done += put;
+    }
+    if (sync)
+        ::fsync(fd);
+    ::close(fd);
+}
+
+void save(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        saved.file.cmdSave();
+    finish(state, saved.bytes.size());
+}
+
+void saveNew(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        QFile::remove(saved.path);
+        state.ResumeTiming();
+        saved.file.cmdSave();
+    }
+    finish(state, saved.bytes.size());
+}
+
+void rawWrite(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        writeRaw(saved.path, saved.bytes, true);
+    finish(state, saved.bytes.size());
+}
+
+void rawWriteNoFlush(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        writeRaw(saved.path, saved.bytes, false);
+    finish(state, saved.bytes.size());
+}
+
+void qsettingsSave(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    const auto& rows = saved.inventory.table().rows();
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(saved.path);
+        state.ResumeTiming();
+        QSettings settings(saved.path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("ListCount/ListCount"), QString::number(rows.size()));
+        settings.setValue(QStringLiteral("Tax/Tax"), saved.inventory.taxText());
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const QString prefix = QStringLiteral("Item%1/").arg(k);
+            settings.setValue(prefix + QStringLiteral("ItemName"), rows[k].name);
+            settings.setValue(prefix + QStringLiteral("ItemPrice"), rows[k].price);
+            settings.setValue(prefix + QStringLiteral("ItemQuantity"), rows[k].quantity);
+            settings.setValue(prefix + QStringLiteral("ItemBarcode"), rows[k].barcode);
+        }
+        settings.sync();
+    }
+    finish(state, saved.bytes.size());
+}
+
+// The four inventory columns as the inventory page has them: one list per field on the
+// inventory's table model.
+struct Columns {
+    explicit Columns(InventoryTable& table) {
+        auto* layout = new QHBoxLayout(&window);
+        for (int column = 0; column < InventoryTable::ColumnCount; ++column) {
+            auto* view = new QListView(&window);
+            view->setUniformItemSizes(true);
+            view->setModel(&table);
+            view->setModelColumn(column);
+            layout->addWidget(view);
+            views.push_back(view);
+        }
+        window.resize(600, 360);
+        window.show();
+    }
+
+    // Returns once every column has laid out and painted its first rows.
+    void showRows(int count) {
+        QCoreApplication::processEvents();
+        for (QListView* view : views) {
+            view->viewport()->repaint();
+            if (view->model()->rowCount() != count || (count > 0 && !view->indexAt({2, 2}).isValid()))
+                std::abort();
+        }
+    }
+
+    QWidget window;
+    std::vector<QListView*> views;
+};
+
+void load(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    Saved saved(count);
+    Columns columns(saved.inventory.table());
+    for (auto _ : state) {
+        saved.file.cmdLoad();
+        columns.showRows(count);
+    }
+    finish(state, saved.bytes.size());
+}
+
+void rawRead(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    const QByteArray name = QFile::encodeName(saved.path);
+    for (auto _ : state) {
+        const int fd = ::open(name.constData(), O_RDONLY);
+        struct stat status {};
+        ::fstat(fd, &status);
+        QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+            if (got <= 0)
+                std::abort();
+            done += got;
+        }
+        ::close(fd);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    finish(state, saved.bytes.size());
+}
+
+void qsettingsLoad(benchmark::State& state) {
+    Saved saved(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        touch(saved.path);
+        state.ResumeTiming();
+        QSettings settings(saved.path, QSettings::IniFormat);
+        const int count = settings.value(QStringLiteral("ListCount/ListCount")).toInt();
+        QString tax = settings.value(QStringLiteral("Tax/Tax")).toString();
+        std::vector<InventoryRow> rows;
+        rows.reserve(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            const QString prefix = QStringLiteral("Item%1/").arg(k);
+            rows.push_back({settings.value(prefix + QStringLiteral("ItemName")).toString(),
+                            settings.value(prefix + QStringLiteral("ItemPrice")).toString(),
+                            settings.value(prefix + QStringLiteral("ItemQuantity")).toString(),
+                            settings.value(prefix + QStringLiteral("ItemBarcode")).toString()});
+        }
+        if (static_cast<int>(rows.size()) != state.range(0))
+            std::abort();
+        benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(tax);
+    }
+    finish(state, saved.bytes.size());
+}
+
+void sizes(benchmark::internal::Benchmark* b) {
+    b->Arg(1'000)->Arg(10'000)->Arg(100'000);
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+}
+
+BENCHMARK(save)->Apply(sizes);
+BENCHMARK(saveNew)->Apply(sizes);
+BENCHMARK(rawWrite)->Apply(sizes);
+BENCHMARK(rawWriteNoFlush)->Apply(sizes);
+BENCHMARK(qsettingsSave)->Apply(sizes);
+BENCHMARK(load)->Apply(sizes);
+BENCHMARK(rawRead)->Apply(sizes);
+BENCHMARK(qsettingsLoad)->Apply(sizes);
+
+// Shows the runs as usual and keeps their times for the summary.
+class Recorder : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    }
+    double time(const char* name, int rows) const {
+        const auto found = times.find(std::string(name) + "/" + std::to_string(rows) + "/real_time");
+        return found == times.end() ? 0 : found->second;
+    }
+    std::map<std::string, double> times; // milliseconds
+};
+
+void summary(const Recorder& r) {
+    std::printf("\nSummary (milliseconds; ratios at the same size)\n");
+    std::printf("%8s %9s %9s %10s %8s %10s %9s | %8s %9s %8s %10s %9s\n", "rows", "save", "save new",
+                "raw write", "x raw", "QSettings", "QS/save", "load", "raw read", "x raw",
+                "QSettings", "QS/load");
+    for (int rows : {1'000, 10'000, 100'000}) {
+        const double save = r.time("save", rows), saveNew = r.time("saveNew", rows);
+        const double rawWrite = r.time("rawWrite", rows), qsSave = r.time("qsettingsSave", rows);
+        const double load = r.time("load", rows), rawRead = r.time("rawRead", rows);
+        const double qsLoad = r.time("qsettingsLoad", rows);
+        if (save == 0 || load == 0)
+            continue;
+        std::printf("%8d %9.2f %9.2f %10.2f %8.2f %10.1f %9.1f | %8.2f %9.3f %8.1f %10.1f %9.1f\n",
+                    rows, save, saveNew, rawWrite, std::max(save, saveNew) / rawWrite, qsSave,
+                    qsSave / std::max(save, saveNew), load, rawRead, load / rawRead, qsLoad,
+                    qsLoad / load);
+    }
+    std::printf("\nPer row (microseconds): growth is linear when a column stays level\n");
+    std::printf("%8s %9s %9s %9s\n", "rows", "save", "save new", "load");
+    for (int rows : {1'000, 10'000, 100'000})
+        std::printf("%8d %9.3f %9.3f %9.3f\n", rows, 1000 * r.time("save", rows) / rows,
+                    1000 * r.time("saveNew", rows) / rows, 1000 * r.time("load", rows) / rows);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    Recorder recorder;
+    benchmark::RunSpecifiedBenchmarks(&recorder);
+    summary(recorder);
+    benchmark::Shutdown();
+    return 0;
+}
