@@ -14,9 +14,8 @@
 #include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
-
+#include <algorithm>
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
@@ -52,7 +51,8 @@ std::vector<InventoryRow> makeRows(int count) {
 
 // An inventory of n rows saved once in a folder of its own.
 struct Saved {
-    explicit Saved(int count) : file(inventory, answers, folder.path()) {
+    explicit Saved(int count)
+        : file(inventory, answers, folder.path()) {
         inventory.table().append(makeRows(count));
         file.cmdSave();
         path = folder.filePath(FileName);
@@ -87,7 +87,8 @@ void writeRaw(const QString& path, const QByteArray& bytes, bool sync) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        const ssize_t put =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (put <= 0)
             std::abort();
         done += put;
@@ -173,7 +174,8 @@ struct Columns {
         QCoreApplication::processEvents();
         for (QListView* view : views) {
             view->viewport()->repaint();
-            if (view->model()->rowCount() != count || (count > 0 && !view->indexAt({2, 2}).isValid()))
+            if (view->model()->rowCount() != count ||
+                (count > 0 && !view->indexAt({2, 2}).isValid()))
                 std::abort();
         }
     }
@@ -203,7 +205,8 @@ void rawRead(benchmark::State& state) {
         QByteArray bytes(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
         qsizetype done = 0;
         while (done < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+            const ssize_t got =
+                ::read(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
             if (got <= 0)
                 std::abort();
             done += got;
@@ -240,9 +243,15 @@ void qsettingsLoad(benchmark::State& state) {
     finish(state, saved.bytes.size());
 }
 
+double fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
 void sizes(benchmark::internal::Benchmark* b) {
     b->Arg(1'000)->Arg(10'000)->Arg(100'000);
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Complexity(benchmark::oN);
+    // On a shared machine the fastest of several repetitions is the steadiest figure.
+    b->ComputeStatistics("min", fastest);
 }
 
 BENCHMARK(save)->Apply(sizes);
@@ -259,22 +268,31 @@ class Recorder : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const Run& run : runs) {
+            if (run.error_occurred)
+                continue;
+            // One repetition: its time; several: the fastest of them.
+            if (run.run_type == Run::RT_Iteration && !times.count(run.run_name.str()))
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
+                times[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
     }
     double time(const char* name, int rows) const {
-        const auto found = times.find(std::string(name) + "/" + std::to_string(rows) + "/real_time");
-        return found == times.end() ? 0 : found->second;
+        const auto found =
+            times.find(std::string(name) + "/" + std::to_string(rows) + "/real_time");
+        if (found == times.end())
+            return 0;
+        return found->second;
     }
     std::map<std::string, double> times; // milliseconds
 };
 
 void summary(const Recorder& r) {
-    std::printf("\nSummary (milliseconds; ratios at the same size)\n");
-    std::printf("%8s %9s %9s %10s %8s %10s %9s | %8s %9s %8s %10s %9s\n", "rows", "save", "save new",
-                "raw write", "x raw", "QSettings", "QS/save", "load", "raw read", "x raw",
-                "QSettings", "QS/load");
+    std::printf("\nSummary (milliseconds, the fastest repetition; ratios at the same size)\n");
+    std::printf("%8s %9s %9s %10s %8s %10s %9s | %8s %9s %8s %10s %9s\n", "rows", "save",
+                "save new", "raw write", "x raw", "QSettings", "QS/save", "load", "raw read",
+                "x raw", "QSettings", "QS/load");
     for (int rows : {1'000, 10'000, 100'000}) {
         const double save = r.time("save", rows), saveNew = r.time("saveNew", rows);
         const double rawWrite = r.time("rawWrite", rows), qsSave = r.time("qsettingsSave", rows);

@@ -240,11 +240,12 @@ void InventoryFile::cmdLoad() {
     if (!checkBeforeLoad(file, count))
         return;
 
+    // Everything is read before the inventory is replaced: the old rows are cleared only
+    // once the new ones stand ready (which also lets their memory serve the next load).
     file_ = &file;
-    inventory_.clearInventory();
     read(ListCount, ListCount);
     read(Tax, Tax);
-    inventory_.setTaxText(iniValue_);
+    const QString tax = iniValue_;
     std::vector<InventoryRow> rows;
     rows.reserve(static_cast<size_t>(count));
     for (int k = 0; k < count; ++k) {
@@ -261,6 +262,9 @@ void InventoryFile::cmdLoad() {
         rows.push_back(std::move(row));
     }
     file_ = nullptr;
+
+    inventory_.clearInventory();
+    inventory_.setTaxText(tax);
     inventory_.table().append(std::move(rows));
 }
 

@@ -61,11 +61,16 @@ void ProfileDocument::parse() {
     encoding_ = isValidUtf8(data, size) ? Encoding::Utf8 : Encoding::Windows1252;
     prefix_ = (encoding_ == Encoding::Utf8 && read_.startsWith(Bom)) ? 3 : 0;
 
-    lines_.reserve(static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
+    // Room for lines of eight bytes on average, more than profile files have: memory that is
+    // never touched costs nothing, and the lines are stored without moving them again. A large
+    // file has its lines counted instead.
+    constexpr qsizetype CountAbove = qsizetype(32) << 20;
+    lines_.reserve(size <= CountAbove
+                       ? static_cast<size_t>(size / 8) + 16
+                       : static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
     adviseHugePages(lines_.data(), lines_.capacity() * sizeof(Line));
-    const auto brackets = std::count(data, data + size, '[');
-    sections_.reserve(static_cast<size_t>(brackets));
-    sectionIndex_.reserve(brackets);
+    sections_.reserve(static_cast<size_t>(std::min(size, CountAbove) / 64) + 16);
+    sectionIndex_.reserve(std::min(size, CountAbove) / 64 + 16);
 
     // Each line ends at the first CR or LF; a CR directly followed by LF is one break. The
     // next LF is remembered, so files broken by CR alone are read in one pass as well.

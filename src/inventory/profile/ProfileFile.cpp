@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <new>
 
 namespace tillwick::profile {
 
@@ -82,7 +83,13 @@ ProfileFile::Status ProfileFile::read() {
     }
     fileSystem_.closeFile(fd);
     bytes.truncate(filled);
-    document_ = ProfileDocument::fromBytes(std::move(bytes));
+    try {
+        document_ = ProfileDocument::fromBytes(std::move(bytes));
+    } catch (const std::bad_alloc&) {
+        document_ = {};
+        error_ = QStringLiteral("there is not enough memory to read it");
+        return Status::Unreadable;
+    }
     mode_ = status.st_mode & 07777;
     return Status::Read;
 }

@@ -15,8 +15,8 @@ class ProfileFile {
 public:
     enum class Status { Read, Missing, Unreadable };
 
-    // Larger files are not read: no profile file this program writes comes near it.
-    static constexpr qint64 MaxFileBytes = qint64(1) << 30;
+    // Larger files are not read: an inventory of 100,000 rows takes about 10 MB.
+    static constexpr qint64 MaxFileBytes = qint64(256) << 20;
 
     explicit ProfileFile(QString path, FileSystem& fileSystem = FileSystem::local());
 

@@ -155,6 +155,15 @@ void TestProfileFile::refusesWhatIsNotAFile() {
     QVERIFY(::mkfifo(qPrintable(dir_->filePath(QStringLiteral("pipe"))), 0600) == 0);
     ProfileFile pipe(dir_->filePath(QStringLiteral("pipe")));
     QCOMPARE(pipe.read(), ProfileFile::Status::Unreadable); // and does not wait for a writer
+
+    QFile huge(dir_->filePath(QStringLiteral("huge.dat")));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(ProfileFile::MaxFileBytes + 1)); // sparse: takes no room on disk
+    huge.close();
+    ProfileFile tooLarge(huge.fileName());
+    QCOMPARE(tooLarge.read(), ProfileFile::Status::Unreadable);
+    QVERIFY2(tooLarge.errorString().contains(QStringLiteral("too large")),
+             qPrintable(tooLarge.errorString()));
 }
 
 void TestProfileFile::createsAMissingFile() {
