@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -266,6 +267,8 @@ BENCHMARK(qsettingsLoad)->Apply(sizes);
 // Shows the runs as usual and keeps their times for the summary.
 class Recorder : public benchmark::ConsoleReporter {
 public:
+    Recorder()
+        : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
@@ -288,28 +291,38 @@ public:
     std::map<std::string, double> times; // milliseconds
 };
 
+// "a / b" to one decimal, or "-" when either was not measured.
+std::string ratio(double a, double b) {
+    if (a <= 0 || b <= 0)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", a / b);
+    return text;
+}
+
 void summary(const Recorder& r) {
     std::printf("\nSummary (milliseconds, the fastest repetition; ratios at the same size)\n");
-    std::printf("%8s %9s %9s %10s %8s %10s %9s | %8s %9s %8s %10s %9s\n", "rows", "save",
+    std::printf("%8s %9s %9s %10s %7s %10s %8s | %8s %9s %7s %10s %8s\n", "rows", "save",
                 "save new", "raw write", "x raw", "QSettings", "QS/save", "load", "raw read",
                 "x raw", "QSettings", "QS/load");
     for (int rows : {1'000, 10'000, 100'000}) {
-        const double save = r.time("save", rows), saveNew = r.time("saveNew", rows);
+        const double save = std::max(r.time("save", rows), r.time("saveNew", rows));
         const double rawWrite = r.time("rawWrite", rows), qsSave = r.time("qsettingsSave", rows);
         const double load = r.time("load", rows), rawRead = r.time("rawRead", rows);
         const double qsLoad = r.time("qsettingsLoad", rows);
-        if (save == 0 || load == 0)
+        if (save + rawWrite + qsSave + load + rawRead + qsLoad == 0)
             continue;
-        std::printf("%8d %9.2f %9.2f %10.2f %8.2f %10.1f %9.1f | %8.2f %9.3f %8.1f %10.1f %9.1f\n",
-                    rows, save, saveNew, rawWrite, std::max(save, saveNew) / rawWrite, qsSave,
-                    qsSave / std::max(save, saveNew), load, rawRead, load / rawRead, qsLoad,
-                    qsLoad / load);
+        std::printf("%8d %9.2f %9.2f %10.2f %7s %10.1f %8s | %8.2f %9.3f %7s %10.1f %8s\n", rows,
+                    r.time("save", rows), r.time("saveNew", rows), rawWrite,
+                    ratio(save, rawWrite).c_str(), qsSave, ratio(qsSave, save).c_str(), load,
+                    rawRead, ratio(load, rawRead).c_str(), qsLoad, ratio(qsLoad, load).c_str());
     }
     std::printf("\nPer row (microseconds): growth is linear when a column stays level\n");
     std::printf("%8s %9s %9s %9s\n", "rows", "save", "save new", "load");
     for (int rows : {1'000, 10'000, 100'000})
         std::printf("%8d %9.3f %9.3f %9.3f\n", rows, 1000 * r.time("save", rows) / rows,
                     1000 * r.time("saveNew", rows) / rows, 1000 * r.time("load", rows) / rows);
+    std::printf("\n(\"x raw\" and \"QS/save\" use the slower of the two saves.)\n");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Inventory.h"
 #include "port/Interaction.h"
+#include "profile/HugePages.h"
 #include "profile/ProfileFile.h"
 
 #include <QDir>
@@ -36,22 +37,34 @@ constexpr qsizetype PathDefaultLength = 49;
 // Longest file name the system takes, in bytes.
 constexpr qsizetype FileNameBytes = 255;
 
+// "Item" and the row number, spelt out without the locale machinery of QString::number().
 QString itemSection(int row) {
-    return QStringLiteral("Item") + QString::number(row);
+    char16_t text[4 + 10] = {u'I', u't', u'e', u'm'};
+    char16_t digits[10];
+    int count = 0;
+    auto rest = static_cast<unsigned>(row);
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest != 0);
+    int length = 4;
+    while (count > 0)
+        text[length++] = digits[--count];
+    return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
 bool isBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
 
-QString trimBlanks(const QString& text) {
+QString trimBlanks(QString text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text[begin]))
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
-    return (begin == 0 && end == text.size()) ? text : text.mid(begin, end - begin);
+    return (begin == 0 && end == text.size()) ? std::move(text) : text.mid(begin, end - begin);
 }
 
 // Digits only; a number too large for the count comes back as the largest one.
@@ -107,47 +120,33 @@ bool InventoryFile::acceptName(const QString& name) {
     return plain;
 }
 
-void InventoryFile::write(const QString& section, const QString& key, const QString& value) {
-    if (!iniSection_.isSharedWith(section))
-        iniSection_ = section;
-    iniKey_ = key;
-    iniValue_ = value;
-    writeIniValue();
-}
-
-void InventoryFile::read(const QString& section, const QString& key) {
-    iniSection_ = section;
-    iniKey_ = key;
-    readIniValue();
-}
-
-// One value into the file being saved. Values that cannot be written say so at once; the others
-// reach the disk together when the save ends, and say so then if the file cannot be written.
-void InventoryFile::writeIniValue() {
-    if (writable_ && file_->document().setValue(iniSection_, iniKey_, iniValue_)) {
+// One value into the file being saved. A value that cannot be written says so at once; the
+// others reach the disk together when the save ends, and say so then if the file cannot be
+// written. The rows count as selected in turn: the row a message is about is selected first.
+void InventoryFile::writeIniValue(const QString& section, const QString& key,
+                                  const QString& value) {
+    if (writable_ && file_->document().setValue(section, key, value)) {
         ++pendingWrites_;
         return;
     }
+    if (savingRow_ >= 0 && inventory_.selectedRow() != savingRow_)
+        inventory_.selectRow(savingRow_);
     interaction_.message(ApiError, MessageIcon::Exclamation);
 }
 
-// One value from the file being loaded, whole and trimmed of blanks. A missing value reads as
-// the file's path; an empty one says so and leaves iniValue() as it was.
-void InventoryFile::readIniValue() {
-    const std::optional<QString> found = file_->document().value(iniSection_, iniKey_);
+// One value from the file being loaded, into `into`: whole and trimmed of blanks. A missing
+// value reads as the file's path; an empty one says so and repeats the value read before it.
+void InventoryFile::readIniValue(const QString& section, const QString& key, QString& into) {
+    std::optional<QString> found = file_->document().value(section, key);
     if (!found) {
-        QString path = file_->path().left(PathDefaultLength);
-        if (!path.isEmpty() && path.back().isHighSurrogate())
-            path.chop(1);
-        iniValue_ = path;
-        return;
-    }
-    QString value = trimBlanks(*found);
-    if (value.isEmpty()) {
+        into = missingValue_;
+    } else if (QString value = trimBlanks(std::move(*found)); !value.isEmpty()) {
+        into = std::move(value);
+    } else {
         interaction_.message(ApiError, MessageIcon::Exclamation);
-        return;
+        into = *lastRead_;
     }
-    iniValue_ = std::move(value);
+    lastRead_ = &into;
 }
 
 void InventoryFile::cmdSave() {
@@ -169,20 +168,34 @@ void InventoryFile::cmdSave() {
                 72 + row.name.size() + row.price.size() + row.quantity.size() + row.barcode.size();
         file.document().reserve(4 + 5 * qsizetype(table.size()), bytes);
     }
-    write(ListCount, ListCount, QString::number(table.size()));
-    write(Tax, Tax, inventory_.taxText());
+    const QString count = QString::number(table.size());
+    writeIniValue(ListCount, ListCount, count);
+    writeIniValue(Tax, Tax, inventory_.taxText());
+    QString section;
     for (int k = 0; k < table.size(); ++k) {
-        // The row is selected as it is saved, but its own texts are written: the barcode edit
-        // text holds only the first three characters of a longer barcode.
-        inventory_.selectRow(k);
+        // Each row's own texts are written: the barcode edit text holds only the first three
+        // characters of a longer barcode.
+        savingRow_ = k;
         const InventoryRow& row = table.row(k);
-        const QString section = itemSection(k);
-        write(section, ItemName, row.name);
-        write(section, ItemPrice, row.price);
-        write(section, ItemQuantity, row.quantity);
-        write(section, ItemBarcode, row.barcode);
+        section = itemSection(k);
+        writeIniValue(section, ItemName, row.name);
+        writeIniValue(section, ItemPrice, row.price);
+        writeIniValue(section, ItemQuantity, row.quantity);
+        writeIniValue(section, ItemBarcode, row.barcode);
     }
+    savingRow_ = -1;
     file_ = nullptr;
+    // The rows were selected in turn, so the save ends with the last one selected and its texts
+    // in the edit texts. Selecting the ones before it would change nothing that stays.
+    if (!table.isEmpty()) {
+        inventory_.selectRow(table.size() - 1);
+        iniSection_ = section;
+        iniKey_ = ItemBarcode;
+        iniValue_ = table.row(table.size() - 1).barcode;
+    } else {
+        iniSection_ = iniKey_ = Tax;
+        iniValue_ = inventory_.taxText();
+    }
 
     if (pendingWrites_ > 0 && !file.write()) {
         for (int i = 0; i < pendingWrites_; ++i)
@@ -241,26 +254,34 @@ void InventoryFile::cmdLoad() {
         return;
 
     // Everything is read before the inventory is replaced: the old rows are cleared only
-    // once the new ones stand ready (which also lets their memory serve the next load).
+    // once the new ones stand ready (which also lets their memory serve the next load). Each
+    // value goes straight to its place; iniValue() is the last of them afterwards.
     file_ = &file;
-    read(ListCount, ListCount);
-    read(Tax, Tax);
-    const QString tax = iniValue_;
+    missingValue_ = file.path().left(PathDefaultLength);
+    if (!missingValue_.isEmpty() && missingValue_.back().isHighSurrogate())
+        missingValue_.chop(1);
+    lastRead_ = &iniValue_;
+    QString countText;
+    QString tax;
+    readIniValue(ListCount, ListCount, countText);
+    readIniValue(Tax, Tax, tax);
     std::vector<InventoryRow> rows;
     rows.reserve(static_cast<size_t>(count));
+    profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
+    rows.resize(static_cast<size_t>(count));
+    QString section = Tax;
     for (int k = 0; k < count; ++k) {
-        const QString section = itemSection(k);
-        InventoryRow row;
-        read(section, ItemName);
-        row.name = iniValue_;
-        read(section, ItemPrice);
-        row.price = iniValue_;
-        read(section, ItemQuantity);
-        row.quantity = iniValue_;
-        read(section, ItemBarcode);
-        row.barcode = iniValue_;
-        rows.push_back(std::move(row));
+        section = itemSection(k);
+        InventoryRow& row = rows[static_cast<size_t>(k)];
+        readIniValue(section, ItemName, row.name);
+        readIniValue(section, ItemPrice, row.price);
+        readIniValue(section, ItemQuantity, row.quantity);
+        readIniValue(section, ItemBarcode, row.barcode);
     }
+    iniSection_ = section;
+    iniKey_ = count > 0 ? ItemBarcode : Tax;
+    iniValue_ = *lastRead_;
+    lastRead_ = nullptr;
     file_ = nullptr;
 
     inventory_.clearInventory();

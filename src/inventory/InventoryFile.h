@@ -21,8 +21,9 @@ QString inventoryFolder();
 // Saving the inventory with its tax percentage to an inventory file, and loading it back.
 //
 // The file is a profile file in inventoryFolder() under a name the user types. Values go
-// through writeIniValue() and readIniValue(), one per call, on the five texts below; a save
-// reads the file once and writes it once, at the end, safely.
+// through writeIniValue() and readIniValue(), one per call; iniSection(), iniKey() and
+// iniValue() hold the last value written or read. A save reads the file once and writes it
+// once, at the end, safely.
 class InventoryFile {
 public:
     InventoryFile(Inventory& inventory, Interaction& interaction,
@@ -51,12 +52,10 @@ public:
     const QString& loadFileName() const { return loadFileName_; }
 
 private:
-    void writeIniValue();
-    void readIniValue();
+    void writeIniValue(const QString& section, const QString& key, const QString& value);
+    void readIniValue(const QString& section, const QString& key, QString& into);
     bool acceptName(const QString& name);
     bool checkBeforeLoad(profile::ProfileFile& file, qint64& count);
-    void write(const QString& section, const QString& key, const QString& value);
-    void read(const QString& section, const QString& key);
 
     Inventory& inventory_;
     Interaction& interaction_;
@@ -74,6 +73,9 @@ private:
     profile::ProfileFile* file_ = nullptr;
     bool writable_ = false; // a save: the file could be read (or is new) and its folder exists
     int pendingWrites_ = 0; // a save: values accepted, reaching the disk with the file
+    int savingRow_ = -1;    // a save: the row whose values are being written
+    const QString* lastRead_ = nullptr; // a load: where the value read last went
+    QString missingValue_;              // a load: what a missing value reads as
 };
 
 } // namespace tillwick

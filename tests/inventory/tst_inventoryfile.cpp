@@ -70,7 +70,7 @@ private slots:
     void init();
     void cleanup();
 
-    void savesEveryValueInOrderSelectingEachRow();
+    void savesEveryValueInOrderEndingOnTheLastRow();
     void savesAnEmptyInventory();
     void savesEachRowsOwnBarcode();
     void randomInventoriesComeBackTrimmed();
@@ -168,7 +168,7 @@ QString TestInventoryFile::state() const {
     return parts.join(u'\n');
 }
 
-void TestInventoryFile::savesEveryValueInOrderSelectingEachRow() {
+void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     fill(Bakery);
     QSignalSpy selections(inventory_.get(), &Inventory::selectedRowChanged);
     save(QStringLiteral("inven.dat"));
@@ -176,8 +176,7 @@ void TestInventoryFile::savesEveryValueInOrderSelectingEachRow() {
     QCOMPARE(contents(QStringLiteral("inven.dat")), fileOf(Bakery, QStringLiteral("8")));
     QCOMPARE(port_->promptTexts, QStringList{SavePrompt});
     QCOMPARE(port_->messages.size(), 0);
-    QCOMPARE(selections.size(), 3);
-    QCOMPARE(selections[2].at(0).toInt(), 2);
+    QCOMPARE(selections.last().at(0).toInt(), 2);
     QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
     QCOMPARE(inventory_->editTexts(), Bakery[2]);
     QCOMPARE(file_->saveFileName(), QStringLiteral("inven.dat"));
@@ -520,8 +519,13 @@ void TestInventoryFile::valueThatCannotBeWrittenSaysSoOnce() {
     load(QStringLiteral("nul.inv"));
     QCOMPARE(port_->messages.size(), 0);
 
+    QSignalSpy selections(inventory_.get(), &Inventory::selectedRowChanged);
     save(QStringLiteral("copy.inv"));
     QCOMPARE(port_->messageTexts(), QStringList{ApiError});
+    // The row the message is about was selected when it showed; the save ends on the last row.
+    QCOMPARE(selections.size(), 2);
+    QCOMPARE(selections[0].at(0).toInt(), 1);
+    QCOMPARE(selections[1].at(0).toInt(), 2);
     QByteArray expected = fileOf(Bakery, "8");
     expected.replace("ItemName=Brownie\r\n", "");
     QCOMPARE(contents(QStringLiteral("copy.inv")), expected);

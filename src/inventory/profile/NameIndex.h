@@ -31,6 +31,12 @@ public:
         }
     }
 
+    // Starts fetching the slot a hash begins at, for a find or insert shortly after.
+    void prefetch(quint64 hash) const {
+        if (!slots_.empty())
+            __builtin_prefetch(&slots_[folded(hash) & (slots_.size() - 1)]);
+    }
+
     // Adds an entry; the caller has made sure no entry of the same name is there.
     void insert(quint64 hash, int number);
     void reserve(qsizetype entries);

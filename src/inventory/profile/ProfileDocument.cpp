@@ -100,9 +100,14 @@ void ProfileDocument::parse() {
         const int index = static_cast<int>(lines_.size());
         lines_.push_back(line);
         linkAfter(tail_, index);
-        section = registerLine(index, section);
+        section =
+            line.kind == Kind::Section ? addSection(index, false) : registerLine(index, section);
         pos = end + line.breakLength;
     }
+    for (const auto& [hash, id] : waiting_)
+        indexSection(id, hash);
+    waiting_.clear();
+    waiting_.shrink_to_fit();
 }
 
 void ProfileDocument::classify(Line& line) const {
@@ -150,19 +155,8 @@ void ProfileDocument::classify(Line& line) const {
 int ProfileDocument::registerLine(int index, int section) {
     const Line& line = lines_[static_cast<size_t>(index)];
     const char* lineName = name(line);
-    if (line.kind == Kind::Section) {
-        const int id = static_cast<int>(sections_.size());
-        const quint64 hash = nameHash(lineName, line.nameLength);
-        const bool first = sectionIndex_.find(hash, [&](int other) {
-            const Line& header =
-                lines_[static_cast<size_t>(sections_[static_cast<size_t>(other)].header)];
-            return sameName(name(header), header.nameLength, lineName, line.nameLength);
-        }) < 0;
-        sections_.push_back({index, -1, -1, 0, -1, first});
-        if (first)
-            sectionIndex_.insert(hash, id);
-        return id;
-    }
+    if (line.kind == Kind::Section)
+        return addSection(index, true);
     if (line.kind != Kind::Key || section < 0)
         return section;
     Section& owner = sections_[static_cast<size_t>(section)];
@@ -182,6 +176,41 @@ int ProfileDocument::registerLine(int index, int section) {
         indexKeys(section);
     }
     return section;
+}
+
+// A new section under the given header line. Indexed at once, or, while a file is read, a few
+// sections later: still in the order of the file, so the first of a name is the one indexed.
+int ProfileDocument::addSection(int header, bool indexNow) {
+    const int id = static_cast<int>(sections_.size());
+    const Line& line = lines_[static_cast<size_t>(header)];
+    const quint64 hash = nameHash(name(line), line.nameLength);
+    sections_.push_back({header, -1, -1, 0, -1, true});
+    if (indexNow) {
+        indexSection(id, hash);
+        return id;
+    }
+    constexpr size_t Waiting = 16;
+    sectionIndex_.prefetch(hash);
+    waiting_.emplace_back(hash, id);
+    if (waiting_.size() == Waiting) {
+        for (const auto& [waitingHash, waitingId] : waiting_)
+            indexSection(waitingId, waitingHash);
+        waiting_.clear();
+    }
+    return id;
+}
+
+void ProfileDocument::indexSection(int id, quint64 hash) {
+    Section& section = sections_[static_cast<size_t>(id)];
+    const Line& line = lines_[static_cast<size_t>(section.header)];
+    const char* sectionName = name(line);
+    section.first = sectionIndex_.find(hash, [&](int other) {
+        const Line& header =
+            lines_[static_cast<size_t>(sections_[static_cast<size_t>(other)].header)];
+        return sameName(name(header), header.nameLength, sectionName, line.nameLength);
+    }) < 0;
+    if (section.first)
+        sectionIndex_.insert(hash, id);
 }
 
 // Gives a section with many keys an index of its first key of each name.
@@ -235,13 +264,31 @@ int ProfileDocument::findKey(int section, const char* keyName, qsizetype size) c
     return -1;
 }
 
+int ProfileDocument::sectionNamed(QStringView section) const {
+    if (lastSectionId_ >= 0 &&
+        QStringView(lastSectionText_.constData(), lastSectionText_.size()) == section)
+        return lastSectionId_;
+    Text bytes;
+    if (!encode(section, encoding_, bytes))
+        return -1; // no name in this file can be spelt so
+    const int id = findSection(bytes.constData(), bytes.size());
+    if (id >= 0)
+        rememberSection(section, id);
+    return id;
+}
+
+void ProfileDocument::rememberSection(QStringView section, int id) const {
+    lastSectionText_.resize(section.size());
+    std::copy(section.utf16(), section.utf16() + section.size(), lastSectionText_.data());
+    lastSectionId_ = id;
+}
+
 std::optional<QString> ProfileDocument::value(QStringView section, QStringView key) const {
-    Text sectionBytes;
-    Text keyBytes;
-    if (!encode(section, encoding_, sectionBytes) || !encode(key, encoding_, keyBytes))
-        return std::nullopt; // no name in this file can be spelt so
-    const int id = findSection(sectionBytes.constData(), sectionBytes.size());
+    const int id = sectionNamed(section);
     if (id < 0)
+        return std::nullopt;
+    Text keyBytes;
+    if (!encode(key, encoding_, keyBytes))
         return std::nullopt;
     const int index = findKey(id, keyBytes.constData(), keyBytes.size());
     if (index < 0)
@@ -268,9 +315,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     if (encoding_ == Encoding::Windows1252 && !(isAscii(section) && isAscii(key) && isAscii(value)))
         convertToUtf8();
 
-    Text sectionBytes;
     Text keyValue; // "key=value": the line a new key gets
-    encode(section, encoding_, sectionBytes);
     encode(key, encoding_, keyValue);
     const qsizetype keySize = keyValue.size();
     keyValue.append('=');
@@ -285,8 +330,10 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     };
     auto fits = [&](qsizetype bytes) { return written_.size() + bytes <= MaxBytes; };
 
-    const int id = findSection(sectionBytes.constData(), sectionBytes.size());
+    const int id = sectionNamed(section);
     if (id < 0) {
+        Text sectionBytes;
+        encode(section, encoding_, sectionBytes);
         if (!fits((tail_ >= 0 ? breakNeeds(tail_) : 0) + sectionBytes.size() + keyValue.size() + 6))
             return false;
         if (tail_ >= 0)
@@ -298,6 +345,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
         const int headerLine = appendLine(QByteArrayView(header.constData(), header.size()));
         linkAfter(tail_, headerLine);
         lastSection_ = registerLine(headerLine, -1);
+        rememberSection(section, lastSection_);
         const int keyLine = appendLine(QByteArrayView(keyValue.constData(), keyValue.size()));
         linkAfter(headerLine, keyLine);
         registerLine(keyLine, lastSection_);

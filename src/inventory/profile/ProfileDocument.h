@@ -106,9 +106,13 @@ private:
     void parse();
     void classify(Line& line) const;
     int registerLine(int index, int section);
+    int addSection(int header, bool indexNow);
+    void indexSection(int id, quint64 hash);
     void indexKeys(int section);
     bool isKeyNamed(int index, const char* name, qsizetype size) const;
     int findSection(const char* name, qsizetype size) const;
+    int sectionNamed(QStringView section) const;
+    void rememberSection(QStringView section, int id) const;
     int findKey(int section, const char* name, qsizetype size) const;
     int appendLine(QByteArrayView text);
     void rewriteLine(int index, QByteArrayView text);
@@ -121,9 +125,16 @@ private:
     qsizetype prefix_ = 0; // a UTF-8 byte order mark before the first line
     std::vector<Line> lines_;
     std::vector<Section> sections_;
-    NameIndex sectionIndex_;            // first section of each name
+    NameIndex sectionIndex_; // first section of each name
+    // While a file is read, sections wait a little before they are indexed, so that the memory
+    // of their slots is fetched in the meantime.
+    std::vector<std::pair<quint64, int>> waiting_;
     std::vector<NameIndex> keyIndexes_; // for sections with many keys
     mutable int lastSection_ = -1;      // the section found last: the next is likely after it
+    // The text and number of the section looked up last: the values of a row are read and
+    // written one after the other, so its name is encoded and looked up only once.
+    mutable QVarLengthArray<char16_t, 64> lastSectionText_;
+    mutable int lastSectionId_ = -1;
     int head_ = -1;
     int tail_ = -1;
     Encoding encoding_ = Encoding::Utf8;
