@@ -7,9 +7,8 @@
 
 #include "profile/ProfileDocument.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdlib>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <map>
 
 using tillwick::profile::ProfileDocument;
@@ -51,7 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProfileDocument document = ProfileDocument::fromBytes(bytes);
     check(document.toBytes() == bytes);
 
-    std::map<std::pair<QString, QString>, std::pair<QString, QString>> written; // folded → as written
+    if (in.ConsumeBool())
+        document.reserve(in.ConsumeIntegralInRange<qsizetype>(0, 4096),
+                         in.ConsumeIntegralInRange<qsizetype>(0, 1 << 16));
+    std::map<std::pair<QString, QString>, std::pair<QString, QString>>
+        written; // folded → as written
     for (int writes = 0; in.remaining_bytes() > 0 && writes < 64; ++writes) {
         const QString section = text(in);
         const QString key = text(in);
@@ -74,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const qsizetype split = entry.first.indexOf(u'\n');
             const QString writtenSection = entry.first.left(split);
             const QString writtenKey = entry.first.mid(split + 1);
-            check(document.value(writtenSection, writtenKey) == std::optional<QString>(entry.second));
+            check(document.value(writtenSection, writtenKey) ==
+                  std::optional<QString>(entry.second));
             check(reread.value(writtenSection, writtenKey) == std::optional<QString>(entry.second));
         }
     }

@@ -26,6 +26,7 @@ QString inventoryFolder();
 // once, at the end, safely.
 class InventoryFile {
 public:
+    // `fileSystem` is the system's own; tests pass one that fails where they want.
     InventoryFile(Inventory& inventory, Interaction& interaction,
                   QString folder = inventoryFolder(),
                   profile::FileSystem& fileSystem = profile::FileSystem::local());
@@ -34,8 +35,9 @@ public:
     // window. The prompt is asked again afterwards.
     void setBrowseHandler(std::function<void()> handler) { browse_ = std::move(handler); }
 
-    // "Save Inventory...": asks for a name, then writes "ListCount", "Tax" and each row's four
-    // values, selecting the rows in turn so the edit texts end with the last row.
+    // "Save Inventory...": asks for a name, then writes "ListCount", "Tax" and each row's own
+    // four values. The rows count as selected in turn: the save ends with the last row selected
+    // and its texts in the edit texts.
     void cmdSave();
     // "Load Inventory...": asks for a name ("browse" shows the Browse window), checks the file,
     // then replaces the inventory and the tax text by what the file holds.

@@ -1,6 +1,5 @@
 #include "HugePages.h"
 
-#include <QtGlobal>
 #include <cstdint>
 #include <sys/mman.h>
 
@@ -9,7 +8,7 @@ namespace tillwick::profile {
 void adviseHugePages(void* data, std::size_t size) {
 #ifdef MADV_HUGEPAGE
     constexpr std::uintptr_t Huge = std::uintptr_t(2) << 20;
-    if (size < 2 * Huge || qEnvironmentVariableIsSet("NOHUGE"))
+    if (size < 2 * Huge)
         return;
     // Only whole huge pages inside the block can be advised.
     const auto begin = (reinterpret_cast<std::uintptr_t>(data) + Huge - 1) & ~(Huge - 1);

@@ -11,9 +11,9 @@ quint64 nameHash(const char* data, qsizetype size, quint64 seed = 0);
 // True when two names are equal but for the case of ASCII letters.
 bool sameName(const char* a, qsizetype aSize, const char* b, qsizetype bSize);
 
-// An open-addressing hash table of numbers (line or section numbers). It keeps only the hash
-// and the number; whether an entry holds the name looked for is decided by the caller, who
-// knows where that number's name lies in the file.
+// An open-addressing hash table of numbers (line or section numbers). It keeps only a 32-bit
+// tag of each hash and the number; whether an entry holds the name looked for is decided by the
+// caller, who knows where that number's name lies in the file.
 class NameIndex {
 public:
     // The number of the first entry with this hash that `holds` accepts, or -1.
