@@ -43,7 +43,7 @@ ProfileFile::Status ProfileFile::read() {
         const int error = errno;
         if (error == ENOENT)
             return Status::Missing;
-        fail("open", error);
+        error_ = qt_error_string(error);
         return Status::Unreadable;
     }
     auto unreadable = [&](const QString& why) {
