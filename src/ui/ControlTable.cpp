@@ -1,5 +1,6 @@
 #include "ControlTable.h"
 
+#include "ClickableLabel.h"
 #include "KeyFilterGuard.h"
 
 #include <QLabel>
@@ -62,7 +63,7 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     const QString text = QString::fromUtf8(c.text);
     switch (c.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new ClickableLabel(text, parent);
         label->setAlignment(horizontal(c.align) | Qt::AlignTop);
         label->setWordWrap(true);
         applyColours(label, c, QPalette::Window, QPalette::WindowText);

@@ -70,10 +70,13 @@ private:
 // stays editable.
 class InsertionValidator : public QValidator {
 public:
-    InsertionValidator(QLineEdit* box, KeyFilter filter) : QValidator(box), box_(box), filter_(filter) {}
+    InsertionValidator(QLineEdit* box, KeyFilter filter) : QValidator(box), accepted_(box->text()), filter_(filter) {
+        // The box already holds the edited text while it asks; remember the text before it.
+        connect(box, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text; });
+    }
 
     State validate(QString& input, int&) const override {
-        const QString old = box_->text();
+        const QString& old = accepted_;
         qsizetype prefix = 0;
         while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix])
             ++prefix;
@@ -89,7 +92,7 @@ public:
     }
 
 private:
-    QLineEdit* box_;
+    QString accepted_;
     KeyFilter filter_;
 };
 

@@ -1,0 +1,23 @@
+#include "DialogInteraction.h"
+#include "HelpPage.h"
+#include "RegisterWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QStyleFactory>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tillwick"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    tillwick::DialogInteraction interaction;
+    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
+    tillwick::RegisterWindow window(interaction, help);
+    interaction.setParentWindow(&window);
+    QApplication::setWindowIcon(window.windowIcon());
+    QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
+    window.show();
+    return app.exec();
+}
