@@ -3,6 +3,7 @@
 #include "HelpPage.h"
 #include "ReturnRunsEnter.h"
 #include "TabControl.h"
+#include "about/view/AboutWindow.h"
 #include "inventory/Inventory.h"
 #include "inventory/view/InventoryPage.h"
 #include "ui/Branding.h"
@@ -71,7 +72,10 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     }
 
     connect(Command1, &QPushButton::clicked, this, [this] { help_.open(interaction_); });
-    connect(cmdAbout, &QPushButton::clicked, this, &RegisterWindow::aboutRequested);
+    connect(cmdAbout, &QPushButton::clicked, this, [this] {
+        about::AboutWindow::showSingle(this, interaction_);
+        emit aboutRequested();
+    });
     connect(Command3, &QPushButton::clicked, this, &RegisterWindow::exitRequested);
 
     if (auto* enter = findChild<QPushButton*>(QStringLiteral("cmdEnter")))

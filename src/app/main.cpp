@@ -1,6 +1,8 @@
 #include "DialogInteraction.h"
 #include "HelpPage.h"
+#include "LastWindowQuits.h"
 #include "RegisterWindow.h"
+#include "ui/Branding.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,11 +14,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
+    QApplication::setWindowIcon(tillwick::ui::programIcon());
+    tillwick::LastWindowQuits lastWindowQuits;
     tillwick::DialogInteraction interaction;
     const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
-    QApplication::setWindowIcon(window.windowIcon());
     QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
     window.show();
     return app.exec();

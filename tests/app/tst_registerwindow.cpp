@@ -2,6 +2,7 @@
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
 #include "app/TabControl.h"
+#include "about/view/AboutWindow.h"
 #include "inventory/Inventory.h"
 
 #include <QApplication>
@@ -71,8 +72,16 @@ private slots:
         QSignalSpy exit(window.get(), &RegisterWindow::exitRequested);
         QSignalSpy about(window.get(), &RegisterWindow::aboutRequested);
         QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
+        QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
+        QCOMPARE(about.count(), 2);
+        auto* aboutWindow = about::AboutWindow::current();
+        QVERIFY(aboutWindow && aboutWindow->isVisible());
+        QCOMPARE(window->findChildren<about::AboutWindow*>().size(), 1);
+        aboutWindow->close();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
-        QCOMPARE(about.count(), 1);
         QTRY_COMPARE(exit.count(), 1); // a mnemonic animates the click
     }
 
