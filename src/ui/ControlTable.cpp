@@ -116,6 +116,12 @@ Controls buildControls(QWidget* parent, std::span<const Control> table, Interact
         widget->setGeometry(toPixels(c.rect));
         widget->setFont(toQFont(c.font));
         widget->setEnabled(c.enabled);
+        if (c.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+        else if (c.kind == Kind::Button || c.kind == Kind::Label)
+            widget->setAccessibleName(QString::fromUtf8(c.text).remove(u'&'));
+        if (c.description)
+            widget->setAccessibleDescription(QString::fromUtf8(c.description));
         controls.insert(name, widget);
     }
     return controls;

@@ -53,6 +53,10 @@ struct Control {
     int maxLength = 0; // 0: no limit
     KeyFilter filter = KeyFilter::None;
     bool enabled = true;
+    // What a screen reader speaks: the name (a button's or label's own text when not given)
+    // and what the control is for.
+    const char* accessibleName = nullptr;
+    const char* description = nullptr;
 };
 
 // The controls built from a table, found by name.
