@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QStyleFactory>
+#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -22,5 +23,12 @@ int main(int argc, char* argv[]) {
     interaction.setParentWindow(&window);
     QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
     window.show();
+#ifdef TILLWICK_STARTUP_PROBE
+    // Built only for the start-up benchmark: paint the shown window once, then quit.
+    QTimer::singleShot(0, &window, [&window] {
+        window.repaint();
+        QApplication::quit();
+    });
+#endif
     return app.exec();
 }
