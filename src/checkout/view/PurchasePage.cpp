@@ -8,7 +8,6 @@
 #include "inventory/Inventory.h"
 #include "ui/Branding.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -114,10 +113,8 @@ void PurchasePage::connectPurchaseColumns() {
     QItemSelectionModel* unused = lstGrocPrice->selectionModel();
     lstGrocPrice->setSelectionModel(selection);
     delete unused;
-    for (QListView* column : {lstGrocName, lstGrocPrice}) {
+    for (QListView* column : {lstGrocName, lstGrocPrice})
         column->setSelectionBehavior(QAbstractItemView::SelectRows);
-        column->installEventFilter(this);
-    }
 
     connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
         const QModelIndexList selected = selection->selectedIndexes();
@@ -133,28 +130,11 @@ void PurchasePage::showSelectedLine(int line) {
         selection->clear();
         return;
     }
-    // The current index belongs to the column that has the focus, so the arrow keys move from
-    // the selected line there.
-    QListView* focused = lstGrocPrice->hasFocus() ? lstGrocPrice : lstGrocName;
-    const QModelIndex current = sale_.lines().index(line, focused->modelColumn());
-    if (selection->currentIndex() != current || !selection->isRowSelected(line))
-        selection->setCurrentIndex(current,
+    if (!selection->isRowSelected(line) || selection->currentIndex().row() != line)
+        selection->setCurrentIndex(sale_.lines().index(line, PurchaseLines::Name),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     lstGrocName->scrollTo(sale_.lines().index(line, PurchaseLines::Name));
     lstGrocPrice->scrollTo(sale_.lines().index(line, PurchaseLines::Price));
-}
-
-bool PurchasePage::eventFilter(QObject* watched, QEvent* event) {
-    // A purchase column that takes the focus moves the shared current index into its own column.
-    if (event->type() == QEvent::FocusIn && (watched == lstGrocName || watched == lstGrocPrice)) {
-        auto* column = static_cast<QListView*>(watched);
-        QItemSelectionModel* selection = column->selectionModel();
-        const QModelIndex current = selection->currentIndex();
-        if (current.isValid() && current.column() != column->modelColumn())
-            selection->setCurrentIndex(current.siblingAtColumn(column->modelColumn()),
-                                       QItemSelectionModel::NoUpdate);
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void PurchasePage::enter() {

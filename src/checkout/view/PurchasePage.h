@@ -68,7 +68,6 @@ private:
     void showSelectedLine(int line);
     void enter();
     void computeChange();
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::unique_ptr<Sale> ownedSale_;
     Sale& sale_;
