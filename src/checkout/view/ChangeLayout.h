@@ -60,11 +60,11 @@ inline constexpr int ChangeWindowWidthTwips = 4680;
 inline constexpr int ChangeWindowHeightTwips = 3840;
 
 // The minus sign before the total and the rule under the subtraction, 2 pixels wide.
-struct LineSpec {
+struct LineEnds {
     const char* name;
     int x1, y1, x2, y2;
 };
-inline constexpr LineSpec ChangeLines[] = {
+inline constexpr LineEnds ChangeLines[] = {
     {"Line1", 1800, 720, 2160, 720},
     {"Line2", 2280, 1200, 4560, 1200},
 };

@@ -33,7 +33,7 @@ ChangeWindow::ChangeWindow(const QString& paidText, const QString& tenderText, c
     cmdok = controls.get<QPushButton>("cmdok");
     QWidget* lines[std::size(ChangeLines)];
     for (size_t i = 0; i < std::size(ChangeLines); ++i) {
-        const LineSpec& l = ChangeLines[i];
+        const LineEnds& l = ChangeLines[i];
         lines[i] = ui::buildLine(this, l.name, {l.x1, l.y1}, {l.x2, l.y2}, ChangeLineWidthPixels,
                                  0x000000);
     }
