@@ -4,6 +4,8 @@
 #include "ReturnRunsEnter.h"
 #include "TabControl.h"
 #include "about/view/AboutWindow.h"
+#include "checkout/Sale.h"
+#include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
 #include "inventory/view/InventoryPage.h"
 #include "ui/Branding.h"
@@ -37,7 +39,8 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
                           Qt::WindowCloseButtonHint)
     , interaction_(interaction)
     , help_(help)
-    , inventory_(new Inventory(interaction, this)) {
+    , inventory_(new Inventory(interaction, this))
+    , sale_(new Sale(*inventory_, interaction, this)) {
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
     setWindowIcon(programIcon());
@@ -54,9 +57,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     tabPalette.setColor(QPalette::ButtonText, Qt::black);
     SSTab1->setPalette(tabPalette);
 
-    purchasePage = new QWidget;
-    purchasePage->setObjectName(QStringLiteral("PurchasePage"));
-    purchasePage->setFixedSize(toPixels(TabControlRect).size());
+    purchasePage = new PurchasePage(*sale_, interaction);
     inventoryPage = new InventoryPage(*inventory_, interaction);
     SSTab1->addPage(purchasePage, QStringLiteral("Purchase"));
     SSTab1->addPage(inventoryPage, QStringLiteral("Edit Inventory"));

@@ -10,6 +10,8 @@ class HelpPage;
 class Interaction;
 class Inventory;
 class InventoryPage;
+class PurchasePage;
+class Sale;
 class TabControl;
 
 // frmRegister, the main window: the two tabs and the top-bar commands. It holds the register's
@@ -24,13 +26,14 @@ public:
     ~RegisterWindow() override;
 
     Inventory& inventory() { return *inventory_; }
+    Sale& sale() { return *sale_; }
 
     TabControl* SSTab1;
     QPushButton* Command1; // Help
     QPushButton* cmdAbout;
     QPushButton* Command3; // Exit
     InventoryPage* inventoryPage;
-    QWidget* purchasePage;
+    PurchasePage* purchasePage;
 
 signals:
     void aboutRequested();
@@ -43,6 +46,7 @@ private:
     Interaction& interaction_;
     const HelpPage& help_;
     Inventory* inventory_;
+    Sale* sale_;
 };
 
 } // namespace tillwick

@@ -8,8 +8,7 @@ namespace tillwick {
 
 ReturnRunsEnter::ReturnRunsEnter(QWidget* window, QAbstractButton* enter) : QObject(window), enter_(enter) {
     for (QWidget* control : window->findChildren<QWidget*>())
-        if (!qobject_cast<QAbstractButton*>(control))
-            control->installEventFilter(this);
+        control->installEventFilter(this);
 }
 
 bool ReturnRunsEnter::eventFilter(QObject* watched, QEvent* event) {
@@ -17,7 +16,12 @@ bool ReturnRunsEnter::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            enter_->click();
+            // A focused button is pressed by Return, as Space presses it; anywhere else Return
+            // runs the window's default command.
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                button->click();
+            else
+                enter_->click();
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "ClickableLabel.h"
 #include "KeyFilterGuard.h"
+#include "WrappedButtonText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -105,6 +106,19 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     return nullptr;
 }
 
+// A label too low for two lines stays on one line rather than wrapping out of sight; a
+// button whose caption is wider than the button wraps it.
+void fitText(QWidget* widget) {
+    const QFontMetrics metrics(widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+        label->setWordWrap(label->height() >= 2 * metrics.lineSpacing());
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const QString caption = QString(button->text()).remove(u'&');
+        if (metrics.horizontalAdvance(caption) > button->width() - 8)
+            wrapButtonText(button);
+    }
+}
+
 } // namespace
 
 Controls buildControls(QWidget* parent, std::span<const Control> table, Interaction& interaction) {
@@ -115,6 +129,7 @@ Controls buildControls(QWidget* parent, std::span<const Control> table, Interact
         widget->setObjectName(name);
         widget->setGeometry(toPixels(c.rect));
         widget->setFont(toQFont(c.font));
+        fitText(widget);
         widget->setEnabled(c.enabled);
         if (c.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(c.accessibleName));

@@ -3,10 +3,15 @@
 #include "app/RegisterWindow.h"
 #include "app/TabControl.h"
 #include "about/view/AboutWindow.h"
+#include "checkout/Sale.h"
+#include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
+#include "inventory/view/InventoryPage.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
@@ -51,6 +56,44 @@ private slots:
         QCOMPARE(window->inventory().taxText(), "8");
         QVERIFY(window->SSTab1->page(RegisterWindow::EditInventoryTab)->isVisible());
         QVERIFY(!window->SSTab1->page(RegisterWindow::PurchaseTab)->isVisible());
+        const PurchasePage* purchase = window->purchasePage;
+        QCOMPARE(purchase->txtTax->text(), "8");
+        QCOMPARE(purchase->txtTotal->text(), "0.0");
+        for (const QWidget* control : purchase->tenderPanel())
+            QVERIFY(control->isHidden());
+    }
+
+    void returnInAnyBoxOrListRingsUpTheBarcode() {
+        window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
+        window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
+        PurchasePage* purchase = window->purchasePage;
+        purchase->txtPurchase->setFocus();
+        QTest::keyClicks(purchase->txtPurchase, "12");
+        QTest::keyClick(purchase->txtPurchase, Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 1);
+        QTest::keyClick(purchase->txtTax, Qt::Key_Enter); // keypad Enter too
+        QTest::keyClick(purchase->lstGrocName, Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 3);
+
+        // On the other tab, from an edit box and from the tab strip.
+        window->SSTab1->setCurrentIndex(RegisterWindow::EditInventoryTab);
+        window->inventoryPage->txtItemName->setFocus();
+        QTest::keyClick(window->inventoryPage->txtItemName, Qt::Key_Return);
+        QTest::keyClick(window->SSTab1->tabBar(), Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 5);
+        QCOMPARE(window->inventory().table().row(0).quantity, "0");
+        QCOMPARE(window->inventoryPage->txtItemQ->text(), "1"); // selected before the last sale
+
+        // A focused button keeps Return for itself.
+        window->inventoryPage->txtItemName->setText("Tea");
+        window->inventoryPage->txtItemPrice->setText("1");
+        window->inventoryPage->txtItemQ->setText("4");
+        window->inventoryPage->txtItemBar->setText("13");
+        window->inventoryPage->cmdAdd->setFocus();
+        QTest::keyClick(window->inventoryPage->cmdAdd, Qt::Key_Return);
+        QCOMPARE(window->inventory().table().size(), 2);
+        QCOMPARE(window->sale().lines().rowCount(), 5);
+        QCOMPARE(port->messages.size(), 0);
     }
 
     void tabsTakeTwoThirdsAndTheTopBarTheRest() {
@@ -111,6 +154,20 @@ private slots:
                                    "cmdMod", "cmdDelete", "cmdDeleteAll", "cmdSave", "lstInv",
                                    "Command3", "cmdAbout", "cmdLoad", "Command1"};
         QCOMPARE(walkFocusChain(expected.size() + 1), expected + QStringList{window->SSTab1->tabBar()->objectName()});
+    }
+
+    void tabKeyWalksThePurchaseOrder() {
+        window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
+        window->SSTab1->tabBar()->setFocus();
+        const QString strip = window->SSTab1->tabBar()->objectName();
+        const QStringList ringingUp{"cmdEnter", "txtPurchase", "lstGrocName", "lstGrocPrice", "txtTotal",
+                                    "txtTax", "cmdDone", "cmdNew", "Command3", "cmdAbout"};
+        QCOMPARE(walkFocusChain(ringingUp.size() + 3), ringingUp + (QStringList{"cmdDeleteRec", "Command1", strip}));
+
+        window->sale().done(); // the tender panel joins the order after About
+        const QStringList panel{"txtTender", "cmdSubtract", "cmdAddTotal", "txtPaid", "cmdChange"};
+        QCOMPARE(walkFocusChain(ringingUp.size() + panel.size() + 3),
+                 ringingUp + panel + (QStringList{"cmdDeleteRec", "Command1", strip}));
     }
 
 private:

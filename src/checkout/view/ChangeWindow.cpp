@@ -1,7 +1,6 @@
 #include "ChangeWindow.h"
 
 #include "ChangeLayout.h"
-#include "OneLineLabels.h"
 #include "checkout/Change.h"
 
 #include <QLabel>
@@ -37,7 +36,6 @@ ChangeWindow::ChangeWindow(const QString& paidText, const QString& tenderText, c
         lines[i] = ui::buildLine(this, l.name, {l.x1, l.y1}, {l.x2, l.y2}, ChangeLineWidthPixels,
                                  0x000000);
     }
-    keepShortLabelsOnOneLine(this);
     Line1 = lines[0];
     Line2 = lines[1];
 

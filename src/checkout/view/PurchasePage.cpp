@@ -1,9 +1,7 @@
 #include "PurchasePage.h"
 
 #include "ChangeWindow.h"
-#include "OneLineLabels.h"
 #include "PurchaseLayout.h"
-#include "WrappedButtonText.h"
 #include "checkout/Sale.h"
 #include "inventory/Inventory.h"
 #include "ui/Branding.h"
@@ -68,8 +66,6 @@ void PurchasePage::build() {
     Label18 = controls.get<QLabel>("Label18");
 
     Image1->setPixmap(ui::bannerPixmap(devicePixelRatioF()));
-    wrapButtonText(cmdChange);
-    keepShortLabelsOnOneLine(this);
     connectPurchaseColumns();
 
     // The tax percentage is the inventory's: it is saved and loaded with the rows.
@@ -160,5 +156,7 @@ void PurchasePage::computeChange() {
     changeWindow_->show();
     changeWindow_->activateWindow();
 }
+
+ChangeWindow* PurchasePage::changeWindow() const { return changeWindow_; }
 
 } // namespace tillwick

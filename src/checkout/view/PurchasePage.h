@@ -31,7 +31,7 @@ public:
 
     Sale& sale() { return sale_; }
     // The change window while it is open, else null.
-    ChangeWindow* changeWindow() const { return changeWindow_; }
+    ChangeWindow* changeWindow() const;
 
     // The controls, named as in the layout (also their objectNames).
     QLabel* Image1;

@@ -5,7 +5,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-namespace tillwick {
+namespace tillwick::ui {
 
 namespace {
 
@@ -39,4 +39,4 @@ void wrapButtonText(QPushButton* button) {
     button->installEventFilter(new WrappedTextPainter(button));
 }
 
-} // namespace tillwick
+} // namespace tillwick::ui
