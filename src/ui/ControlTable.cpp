@@ -131,10 +131,9 @@ Controls buildControls(QWidget* parent, std::span<const Control> table, Interact
         widget->setFont(toQFont(c.font));
         fitText(widget);
         widget->setEnabled(c.enabled);
+        // Buttons and labels are spoken by their own text unless the table says otherwise.
         if (c.accessibleName)
             widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
-        else if (c.kind == Kind::Button || c.kind == Kind::Label)
-            widget->setAccessibleName(QString::fromUtf8(c.text).remove(u'&'));
         if (c.description)
             widget->setAccessibleDescription(QString::fromUtf8(c.description));
         controls.insert(name, widget);

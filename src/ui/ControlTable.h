@@ -53,8 +53,8 @@ struct Control {
     int maxLength = 0; // 0: no limit
     KeyFilter filter = KeyFilter::None;
     bool enabled = true;
-    // What a screen reader speaks: the name (a button's or label's own text when not given)
-    // and what the control is for.
+    // What a screen reader speaks: the name (a button or label speaks its own text when none is
+    // given) and what the control is for.
     const char* accessibleName = nullptr;
     const char* description = nullptr;
 };

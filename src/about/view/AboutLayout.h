@@ -26,7 +26,11 @@ inline constexpr char AboutDisclaimer[] =
 
 // The title's and version's texts are set when the window opens.
 inline constexpr std::array<ui::Control, 7> AboutControls{{
-    {.name = "picIcon", .kind = ui::Kind::Picture, .rect = {240, 240, 540, 540}},
+    {.name = "picIcon",
+     .kind = ui::Kind::Picture,
+     .rect = {240, 240, 540, 540},
+     .accessibleName = "Tillwick icon",
+     .description = "The program's icon: a small cash register"},
     {.name = "lblTitle",
      .kind = ui::Kind::Label,
      .rect = {1050, 240, 3885, 480},

@@ -50,7 +50,9 @@ inline constexpr auto ChangeLayout = [] {
                 .kind = Kind::List,
                 .rect = {0, 1800, 4095, 1980},
                 .background = rgb(0xC0FFC0),
-                .font = {.points = 9.75, .family = "MS Sans Serif"}},
+                .font = {.points = 9.75, .family = "MS Sans Serif"},
+                .accessibleName = "Optimal change",
+                .description = "How many of each bill and coin make up the change"},
         Control{
             .name = "cmdok", .kind = Kind::Button, .rect = {4080, 1800, 615, 2055}, .text = "OK"},
     };

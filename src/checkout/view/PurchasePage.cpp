@@ -4,6 +4,7 @@
 #include "PurchaseLayout.h"
 #include "checkout/Sale.h"
 #include "inventory/Inventory.h"
+#include "ui/Announce.h"
 #include "ui/Branding.h"
 
 #include <QLabel>
@@ -80,6 +81,8 @@ void PurchasePage::build() {
     txtTotal->setText(sale_.totalText());
     txtTender->setText(sale_.tenderText());
     connect(&sale_, &Sale::totalTextChanged, txtTotal, &QLineEdit::setText);
+    ui::announceValueChanges(txtTotal);
+    ui::announceValueChanges(txtTender);
     connect(&sale_, &Sale::tenderTextChanged, txtTender, &QLineEdit::setText);
     const auto showPanel = [this](bool shown) {
         for (QWidget* control : tenderPanel())
