@@ -50,6 +50,10 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     SSTab1 = new TabControl(toPixels(TabControlRect).size(), pixels(TabHeaderHeight), this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->move(toPixels(TabControlRect).topLeft());
+    SSTab1->tabBar()->setObjectName(QStringLiteral("SSTab1Tabs"));
+    SSTab1->tabBar()->setAccessibleName(QStringLiteral("Register pages"));
+    SSTab1->tabBar()->setAccessibleDescription(
+        QStringLiteral("Purchase rings up a sale; Edit Inventory keeps the items for sale"));
     QPalette tabPalette = SSTab1->palette();
     tabPalette.setColor(QPalette::Window, toQColor(Silver));
     tabPalette.setColor(QPalette::Button, toQColor(Silver));
