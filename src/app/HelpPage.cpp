@@ -14,9 +14,9 @@ const QString PageName = QStringLiteral("register.html");
 
 HelpPage::HelpPage(QStringList folders, Opener open) : folders_(std::move(folders)), open_(std::move(open)) {}
 
-QStringList HelpPage::defaultFolders() {
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    return {programFolder, QDir(programFolder).absoluteFilePath(QStringLiteral("../share/tillwick"))};
+QStringList HelpPage::defaultFolders(const QString& programFolder) {
+    const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    return {folder, QDir(folder).absoluteFilePath(QStringLiteral("../share/tillwick"))};
 }
 
 QString HelpPage::path() const {

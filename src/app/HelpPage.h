@@ -19,8 +19,9 @@ public:
     // `folders` are searched in order; `open` starts the browser and says whether it could.
     HelpPage(QStringList folders, Opener open);
 
-    // The folders of a normal run: the program's own, then ../share/tillwick beside it.
-    static QStringList defaultFolders();
+    // Where the page is looked for: the program's own folder (build tree), then
+    // ../share/tillwick beside it (installed tree). Without an argument, this program's folder.
+    static QStringList defaultFolders(const QString& programFolder = {});
 
     QString path() const; // "" when no folder holds the page
     void open(Interaction& interaction) const;

@@ -149,6 +149,24 @@ private slots:
         QFile::remove(page.fileName());
     }
 
+    void helpPageIsFoundInTheBuildAndTheInstalledTree() {
+        QTemporaryDir tree;
+        QDir(tree.path()).mkpath("build/bin");
+        QDir(tree.path()).mkpath("usr/bin");
+        QDir(tree.path()).mkpath("usr/share/tillwick");
+        for (const char* page : {"build/bin/register.html", "usr/share/tillwick/register.html"}) {
+            QFile file(tree.filePath(page));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto opener = [](const QUrl&) { return true; };
+        QCOMPARE(HelpPage(HelpPage::defaultFolders(tree.filePath("build/bin")), opener).path(),
+                 QFileInfo(tree.filePath("build/bin/register.html")).canonicalFilePath());
+        QCOMPARE(HelpPage(HelpPage::defaultFolders(tree.filePath("usr/bin")), opener).path(),
+                 QFileInfo(tree.filePath("usr/share/tillwick/register.html")).canonicalFilePath());
+        // And the real build puts the page beside the program.
+        QVERIFY(!HelpPage(HelpPage::defaultFolders(), opener).path().isEmpty());
+    }
+
     void tabKeyWalksTheEditInventoryOrder() {
         const QStringList expected{"txtItemName", "txtItemPrice", "txtItemQ", "txtItemBar", "cmdAdd",
                                    "cmdMod", "cmdDelete", "cmdDeleteAll", "cmdSave", "lstInv",
