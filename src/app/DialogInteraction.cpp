@@ -38,6 +38,8 @@ void DialogInteraction::message(const QString& text, MessageIcon icon) {
     box.exec();
 }
 
-void DialogInteraction::beep() { QApplication::beep(); }
+void DialogInteraction::beep() {
+    QApplication::beep();
+}
 
 } // namespace tillwick

@@ -12,10 +12,13 @@ namespace {
 const QString PageName = QStringLiteral("register.html");
 }
 
-HelpPage::HelpPage(QStringList folders, Opener open) : folders_(std::move(folders)), open_(std::move(open)) {}
+HelpPage::HelpPage(QStringList folders, Opener open)
+    : folders_(std::move(folders))
+    , open_(std::move(open)) {}
 
 QStringList HelpPage::defaultFolders(const QString& programFolder) {
-    const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    const QString folder =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
     return {folder, QDir(folder).absoluteFilePath(QStringLiteral("../share/tillwick"))};
 }
 
@@ -31,15 +34,18 @@ QString HelpPage::path() const {
 void HelpPage::open(Interaction& interaction) const {
     const QString page = path();
     if (page.isEmpty()) {
-        interaction.message(QStringLiteral("The help page %1 could not be found next to the program.").arg(PageName),
-                            MessageIcon::Exclamation);
+        interaction.message(
+            QStringLiteral("The help page %1 could not be found next to the program.")
+                .arg(PageName),
+            MessageIcon::Exclamation);
         return;
     }
     if (!open_(QUrl::fromLocalFile(page)))
-        interaction.message(QStringLiteral("The help page %1 could not be opened: no web browser could be "
-                                           "started. You can open the page yourself in any browser.")
-                                .arg(QDir::toNativeSeparators(page)),
-                            MessageIcon::Exclamation);
+        interaction.message(
+            QStringLiteral("The help page %1 could not be opened: no web browser could be "
+                           "started. You can open the page yourself in any browser.")
+                .arg(QDir::toNativeSeparators(page)),
+            MessageIcon::Exclamation);
 }
 
 } // namespace tillwick

@@ -17,13 +17,15 @@ bool anyWindowOpen() {
 
 } // namespace
 
-LastWindowQuits::LastWindowQuits(QObject* parent) : QObject(parent) {
+LastWindowQuits::LastWindowQuits(QObject* parent)
+    : QObject(parent) {
     QApplication::setQuitOnLastWindowClosed(false);
     qApp->installEventFilter(this);
 }
 
 bool LastWindowQuits::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Hide && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
         // Judge after the event has run its course: a closing window is still visible now.
         QTimer::singleShot(0, this, [] {
             if (!anyWindowOpen())

@@ -35,8 +35,8 @@ constexpr std::uint32_t Silver = 0xC0C0C0;
 } // namespace
 
 RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , interaction_(interaction)
     , help_(help)
     , inventory_(new Inventory(interaction, this))
@@ -95,10 +95,11 @@ void RegisterWindow::setFocusOrder() {
     // One chain through both tabs: the controls of the tab in back are hidden and so skipped,
     // which leaves each tab with its own order around the shared top-bar buttons.
     const char* const chain[] = {
-        "txtItemName", "txtItemPrice", "txtItemQ", "txtItemBar", "cmdAdd", "cmdMod", "cmdDelete",
-        "cmdDeleteAll", "cmdSave", "lstInv", "cmdEnter", "txtPurchase", "lstGrocName", "lstGrocPrice",
-        "txtTotal", "txtTax", "cmdDone", "cmdNew", "Command3", "cmdAbout", "cmdLoad", "txtTender",
-        "cmdSubtract", "cmdAddTotal", "txtPaid", "cmdChange", "cmdDeleteRec", "Command1",
+        "txtItemName", "txtItemPrice", "txtItemQ",     "txtItemBar", "cmdAdd",      "cmdMod",
+        "cmdDelete",   "cmdDeleteAll", "cmdSave",      "lstInv",     "cmdEnter",    "txtPurchase",
+        "lstGrocName", "lstGrocPrice", "txtTotal",     "txtTax",     "cmdDone",     "cmdNew",
+        "Command3",    "cmdAbout",     "cmdLoad",      "txtTender",  "cmdSubtract", "cmdAddTotal",
+        "txtPaid",     "cmdChange",    "cmdDeleteRec", "Command1",
     };
     QWidget* previous = SSTab1->tabBar();
     for (const char* name : chain) {

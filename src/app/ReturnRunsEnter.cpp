@@ -6,7 +6,9 @@
 
 namespace tillwick {
 
-ReturnRunsEnter::ReturnRunsEnter(QWidget* window, QAbstractButton* enter) : QObject(window), enter_(enter) {
+ReturnRunsEnter::ReturnRunsEnter(QWidget* window, QAbstractButton* enter)
+    : QObject(window)
+    , enter_(enter) {
     for (QWidget* control : window->findChildren<QWidget*>())
         control->installEventFilter(this);
 }

@@ -7,17 +7,22 @@
 namespace tillwick {
 
 ThirdsTabBar::ThirdsTabBar(int width, int height, QWidget* parent)
-    : QTabBar(parent), tabSize_(width / 3, height) {
+    : QTabBar(parent)
+    , tabSize_(width / 3, height) {
     setExpanding(false);
     setDrawBase(false);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideRight);
 }
 
-QSize ThirdsTabBar::tabSizeHint(int) const { return tabSize_; }
+QSize ThirdsTabBar::tabSizeHint(int) const {
+    return tabSize_;
+}
 
 TabControl::TabControl(QSize size, int headerHeight, QWidget* parent)
-    : QWidget(parent), tabBar_(new ThirdsTabBar(size.width(), headerHeight, this)), headerHeight_(headerHeight) {
+    : QWidget(parent)
+    , tabBar_(new ThirdsTabBar(size.width(), headerHeight, this))
+    , headerHeight_(headerHeight) {
     setFixedSize(size);
     tabBar_->setGeometry(0, 0, size.width(), headerHeight);
     connect(tabBar_, &QTabBar::currentChanged, this, [this](int index) {
@@ -40,9 +45,13 @@ void TabControl::addPage(QWidget* page, const QString& title) {
     showPage(tabBar_->currentIndex());
 }
 
-void TabControl::setCurrentIndex(int index) { tabBar_->setCurrentIndex(index); }
+void TabControl::setCurrentIndex(int index) {
+    tabBar_->setCurrentIndex(index);
+}
 
-int TabControl::currentIndex() const { return tabBar_->currentIndex(); }
+int TabControl::currentIndex() const {
+    return tabBar_->currentIndex();
+}
 
 void TabControl::showPage(int index) {
     for (size_t i = 0; i < pages_.size(); ++i)

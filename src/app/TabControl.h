@@ -2,7 +2,6 @@
 
 #include <QTabBar>
 #include <QWidget>
-
 #include <vector>
 
 namespace tillwick {

@@ -7,7 +7,10 @@
 namespace tillwick::ui {
 
 ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> views, QObject* parent)
-    : QObject(parent), model_(model), views_(std::move(views)), selection_(new QItemSelectionModel(model, this)) {
+    : QObject(parent)
+    , model_(model)
+    , views_(std::move(views))
+    , selection_(new QItemSelectionModel(model, this)) {
     for (size_t column = 0; column < views_.size(); ++column) {
         QListView* view = views_[column];
         view->setModel(model);
@@ -16,7 +19,8 @@ ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> view
         view->setSelectionModel(selection_);
         // Disabled columns keep showing the selection in the normal highlight colours.
         QPalette palette = view->palette();
-        palette.setColor(QPalette::Disabled, QPalette::Highlight, palette.color(QPalette::Active, QPalette::Highlight));
+        palette.setColor(QPalette::Disabled, QPalette::Highlight,
+                         palette.color(QPalette::Active, QPalette::Highlight));
         palette.setColor(QPalette::Disabled, QPalette::HighlightedText,
                          palette.color(QPalette::Active, QPalette::HighlightedText));
         view->setPalette(palette);
@@ -38,7 +42,8 @@ void ColumnGroup::showSelectedRow(int row) {
         selection_->clear();
     } else {
         const QModelIndex index = model_->index(row, 0);
-        selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
         for (QListView* view : views_)
             view->scrollTo(model_->index(row, view->modelColumn()));
     }

@@ -39,7 +39,8 @@ Qt::Alignment horizontal(Align align) {
 }
 
 // Sets base/text colours in every colour group, so a disabled list keeps its colours.
-void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back, QPalette::ColorRole fore) {
+void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back,
+                  QPalette::ColorRole fore) {
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         if (c.background.set)
@@ -52,11 +53,13 @@ void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back, Q
 
 QString buttonStyle(const Control& c) {
     // Fusion shades a plain background colour; a stylesheet with a border keeps it flat and true.
-    const QString back = c.background.set ? toQColor(c.background.rgb).name() : QStringLiteral("#e0e0e0");
-    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
-                          " border-radius: 2px; padding: 2px; }"
-                          "QPushButton:pressed { background-color: %2; }"
-                          "QPushButton:focus { border: 2px solid #1c4fb0; }")
+    const QString back =
+        c.background.set ? toQColor(c.background.rgb).name() : QStringLiteral("#e0e0e0");
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
+               " border-radius: 2px; padding: 2px; }"
+               "QPushButton:pressed { background-color: %2; }"
+               "QPushButton:focus { border: 2px solid #1c4fb0; }")
         .arg(back, toQColor(c.background.set ? c.background.rgb : 0xE0E0E0).darker(115).name());
 }
 

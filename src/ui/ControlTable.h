@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QWidget>
-
 #include <cstdint>
 #include <span>
 
@@ -25,7 +24,9 @@ struct Colour {
     bool set = false;
     std::uint32_t rgb = 0;
 };
-constexpr Colour rgb(std::uint32_t value) { return Colour{true, value}; }
+constexpr Colour rgb(std::uint32_t value) {
+    return Colour{true, value};
+}
 
 struct Font {
     double points = 8.25;
@@ -62,8 +63,7 @@ struct Control {
 // The controls built from a table, found by name.
 class Controls {
 public:
-    template <typename T>
-    T* get(const char* name) const {
+    template <typename T> T* get(const char* name) const {
         auto* widget = qobject_cast<T*>(widgets_.value(QLatin1StringView(name)));
         Q_ASSERT_X(widget, "Controls::get", name);
         return widget;

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-
 #include <memory>
 
 using namespace tillwick;
@@ -50,8 +49,10 @@ QStringList unnamedControls(QAccessibleInterface* root, QStringList& seen) {
             if (child->text(QAccessible::Name).trimmed().isEmpty() && objectName != "lblPaid" &&
                 objectName != "lblTotal" && objectName != "lblChange")
                 problems.append(objectName + ": no name");
-            const bool silent = child->role() == QAccessible::StaticText || child->role() == QAccessible::PushButton ||
-                                child->role() == QAccessible::PageTab || child->role() == QAccessible::PageTabList;
+            const bool silent = child->role() == QAccessible::StaticText ||
+                                child->role() == QAccessible::PushButton ||
+                                child->role() == QAccessible::PageTab ||
+                                child->role() == QAccessible::PageTabList;
             if (!silent && child->text(QAccessible::Description).isEmpty())
                 problems.append(objectName + ": no description");
         }
@@ -84,10 +85,12 @@ private slots:
         QStringList seen;
         for (int tab : {int(RegisterWindow::PurchaseTab), int(RegisterWindow::EditInventoryTab)}) {
             window->SSTab1->setCurrentIndex(tab);
-            const QStringList problems = unnamedControls(QAccessible::queryAccessibleInterface(window.get()), seen);
+            const QStringList problems =
+                unnamedControls(QAccessible::queryAccessibleInterface(window.get()), seen);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         }
-        for (const char* name : {"txtItemBar", "lstQuantity", "txtPaid", "lstGrocPrice", "Image1", "Command3"})
+        for (const char* name :
+             {"txtItemBar", "lstQuantity", "txtPaid", "lstGrocPrice", "Image1", "Command3"})
             QVERIFY2(seen.contains(name), name); // the walk reaches both tabs' controls
 
         QTest::mouseClick(window->cmdAbout, Qt::LeftButton);

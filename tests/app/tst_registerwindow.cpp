@@ -1,8 +1,8 @@
 #include "ScriptedInteraction.h"
+#include "about/view/AboutWindow.h"
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
 #include "app/TabControl.h"
-#include "about/view/AboutWindow.h"
 #include "checkout/Sale.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
@@ -18,7 +18,6 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <memory>
 
 using namespace tillwick;
@@ -131,8 +130,9 @@ private slots:
     void helpOpensThePageOrSaysWhyNot() {
         QTest::mouseClick(window->Command1, Qt::LeftButton);
         QCOMPARE(opened.size(), 0);
-        QCOMPARE(port->messageTexts(),
-                 QStringList{"The help page register.html could not be found next to the program."});
+        QCOMPARE(
+            port->messageTexts(),
+            QStringList{"The help page register.html could not be found next to the program."});
 
         QFile page(helpFolder.filePath("register.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
@@ -168,19 +168,23 @@ private slots:
     }
 
     void tabKeyWalksTheEditInventoryOrder() {
-        const QStringList expected{"txtItemName", "txtItemPrice", "txtItemQ", "txtItemBar", "cmdAdd",
-                                   "cmdMod", "cmdDelete", "cmdDeleteAll", "cmdSave", "lstInv",
-                                   "Command3", "cmdAbout", "cmdLoad", "Command1"};
-        QCOMPARE(walkFocusChain(expected.size() + 1), expected + QStringList{window->SSTab1->tabBar()->objectName()});
+        const QStringList expected{"txtItemName", "txtItemPrice", "txtItemQ",  "txtItemBar",
+                                   "cmdAdd",      "cmdMod",       "cmdDelete", "cmdDeleteAll",
+                                   "cmdSave",     "lstInv",       "Command3",  "cmdAbout",
+                                   "cmdLoad",     "Command1"};
+        QCOMPARE(walkFocusChain(expected.size() + 1),
+                 expected + QStringList{window->SSTab1->tabBar()->objectName()});
     }
 
     void tabKeyWalksThePurchaseOrder() {
         window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
         window->SSTab1->tabBar()->setFocus();
         const QString strip = window->SSTab1->tabBar()->objectName();
-        const QStringList ringingUp{"cmdEnter", "txtPurchase", "lstGrocName", "lstGrocPrice", "txtTotal",
-                                    "txtTax", "cmdDone", "cmdNew", "Command3", "cmdAbout"};
-        QCOMPARE(walkFocusChain(ringingUp.size() + 3), ringingUp + (QStringList{"cmdDeleteRec", "Command1", strip}));
+        const QStringList ringingUp{"cmdEnter", "txtPurchase", "lstGrocName", "lstGrocPrice",
+                                    "txtTotal", "txtTax",      "cmdDone",     "cmdNew",
+                                    "Command3", "cmdAbout"};
+        QCOMPARE(walkFocusChain(ringingUp.size() + 3),
+                 ringingUp + (QStringList{"cmdDeleteRec", "Command1", strip}));
 
         window->sale().done(); // the tender panel joins the order after About
         const QStringList panel{"txtTender", "cmdSubtract", "cmdAddTotal", "txtPaid", "cmdChange"};

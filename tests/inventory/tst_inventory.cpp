@@ -3,7 +3,6 @@
 
 #include <QSignalSpy>
 #include <QTest>
-
 #include <memory>
 
 using namespace tillwick;
@@ -56,12 +55,17 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("nominal: new barcode") << InventoryRow{"Tea", "1.5", "9", "13"} << QString();
         QTest::newRow("nominal: 7 and 007 differ") << InventoryRow{"Tea", "1.5", "9", "7"} << InUse;
-        QTest::newRow("nominal: 12 and 012 differ") << InventoryRow{"Tea", "1.5", "9", "012"} << QString();
-        QTest::newRow("robustness: taken barcode") << InventoryRow{"Tea", "1.5", "9", "12"} << InUse;
-        QTest::newRow("robustness: empty name, taken barcode") << InventoryRow{"", "1.5", "9", "12"} << FillAll;
+        QTest::newRow("nominal: 12 and 012 differ")
+            << InventoryRow{"Tea", "1.5", "9", "012"} << QString();
+        QTest::newRow("robustness: taken barcode")
+            << InventoryRow{"Tea", "1.5", "9", "12"} << InUse;
+        QTest::newRow("robustness: empty name, taken barcode")
+            << InventoryRow{"", "1.5", "9", "12"} << FillAll;
         QTest::newRow("robustness: empty price") << InventoryRow{"Tea", "", "9", "13"} << FillAll;
-        QTest::newRow("robustness: empty quantity") << InventoryRow{"Tea", "1.5", "", "13"} << FillAll;
-        QTest::newRow("robustness: empty barcode") << InventoryRow{"Tea", "1.5", "9", ""} << FillAll;
+        QTest::newRow("robustness: empty quantity")
+            << InventoryRow{"Tea", "1.5", "", "13"} << FillAll;
+        QTest::newRow("robustness: empty barcode")
+            << InventoryRow{"Tea", "1.5", "9", ""} << FillAll;
     }
 
     void addNewItem() {
@@ -86,13 +90,18 @@ private slots:
         QTest::addColumn<int>("selected"); // -1: none
         QTest::addColumn<InventoryRow>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nominal: keeps its own barcode") << 0 << InventoryRow{"Oat milk", "2.99", "4", "12"} << QString();
-        QTest::newRow("nominal: takes a free barcode") << 0 << InventoryRow{"Milk", "2.49", "2", "99"} << QString();
-        QTest::newRow("robustness: another row's barcode") << 0 << InventoryRow{"Milk", "2.49", "2", "7"} << InUse;
-        QTest::newRow("robustness: empty field first") << 0 << InventoryRow{"Milk", "", "2", "7"} << FillAll;
-        QTest::newRow("robustness: nothing selected") << -1 << InventoryRow{"Milk", "2.49", "2", "12"}
-                                                       << "Select the item to change in the Item Name list first, "
-                                                          "then press Modify.";
+        QTest::newRow("nominal: keeps its own barcode")
+            << 0 << InventoryRow{"Oat milk", "2.99", "4", "12"} << QString();
+        QTest::newRow("nominal: takes a free barcode")
+            << 0 << InventoryRow{"Milk", "2.49", "2", "99"} << QString();
+        QTest::newRow("robustness: another row's barcode")
+            << 0 << InventoryRow{"Milk", "2.49", "2", "7"} << InUse;
+        QTest::newRow("robustness: empty field first")
+            << 0 << InventoryRow{"Milk", "", "2", "7"} << FillAll;
+        QTest::newRow("robustness: nothing selected")
+            << -1 << InventoryRow{"Milk", "2.49", "2", "12"}
+            << "Select the item to change in the Item Name list first, "
+               "then press Modify.";
     }
 
     void modify() {
@@ -142,11 +151,13 @@ private slots:
         inventory->selectRow(0);
         port->expectPrompt("Delete All?", answer);
         inventory->deleteAll();
-        QVERIFY(port->promptTexts.value(0).startsWith("To Continue with Deletion of Inventory type 'yes'"));
+        QVERIFY(port->promptTexts.value(0).startsWith(
+            "To Continue with Deletion of Inventory type 'yes'"));
         if (cleared) {
             QCOMPARE(inventory->table().size(), 0);
             QCOMPARE(inventory->selectedRow(), std::nullopt);
-            QCOMPARE(inventory->editTexts(), (InventoryRow{"Pie", "8.5", "1", "007"})); // the last row's
+            QCOMPARE(inventory->editTexts(),
+                     (InventoryRow{"Pie", "8.5", "1", "007"})); // the last row's
         } else {
             QCOMPARE(inventory->table().rows(), (std::vector{Milk, Bread, Pie}));
             QCOMPARE(inventory->selectedRow(), 0);

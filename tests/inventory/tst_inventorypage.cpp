@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-
 #include <memory>
 
 using namespace tillwick;
@@ -25,7 +24,8 @@ private slots:
     void init() {
         port = std::make_unique<test::ScriptedInteraction>();
         inventory = std::make_unique<Inventory>(*port);
-        inventory->table().append(std::vector<InventoryRow>{{"Milk", "2.49", "2", "12"}, {"Bread", "3", "5", "7"}});
+        inventory->table().append(
+            std::vector<InventoryRow>{{"Milk", "2.49", "2", "12"}, {"Bread", "3", "5", "7"}});
         page = std::make_unique<InventoryPage>(*inventory, *port);
         page->show();
     }
@@ -47,7 +47,8 @@ private slots:
                 QCOMPARE(box->palette().color(QPalette::Base), ui::toQColor(c.background.rgb));
             }
             if (auto* label = qobject_cast<QLabel*>(widget); label && c.foreground.set)
-                QCOMPARE(label->palette().color(QPalette::WindowText), ui::toQColor(c.foreground.rgb));
+                QCOMPARE(label->palette().color(QPalette::WindowText),
+                         ui::toQColor(c.foreground.rgb));
         }
         // The conversion itself, worked by hand: 6600, 2760, 2535 × 315 twips.
         QCOMPARE(page->txtItemBar->geometry(), QRect(440, 184, 169, 21));
@@ -61,13 +62,27 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("nominal: price takes digits and points") << "txtItemPrice" << "1.2.3" << "1.2.3" << 0;
-        QTest::newRow("nominal: name takes anything") << "txtItemName" << "Tea & cake." << "Tea & cake." << 0;
-        QTest::newRow("robustness: letter in price") << "txtItemPrice" << "a" << "" << 1;
-        QTest::newRow("robustness: point in barcode") << "txtItemBar" << "1.2" << "12" << 1;
-        QTest::newRow("robustness: point in quantity") << "txtItemQ" << "5.5" << "55" << 1;
-        QTest::newRow("robustness: minus and blank in price") << "txtItemPrice" << "-1 5" << "15" << 2;
-        QTest::newRow("barcode stops at three") << "txtItemBar" << "12345" << "123" << 0;
+        QTest::newRow("nominal: price takes digits and points") << "txtItemPrice"
+                                                                << "1.2.3"
+                                                                << "1.2.3" << 0;
+        QTest::newRow("nominal: name takes anything") << "txtItemName"
+                                                      << "Tea & cake."
+                                                      << "Tea & cake." << 0;
+        QTest::newRow("robustness: letter in price") << "txtItemPrice"
+                                                     << "a"
+                                                     << "" << 1;
+        QTest::newRow("robustness: point in barcode") << "txtItemBar"
+                                                      << "1.2"
+                                                      << "12" << 1;
+        QTest::newRow("robustness: point in quantity") << "txtItemQ"
+                                                       << "5.5"
+                                                       << "55" << 1;
+        QTest::newRow("robustness: minus and blank in price") << "txtItemPrice"
+                                                              << "-1 5"
+                                                              << "15" << 2;
+        QTest::newRow("barcode stops at three") << "txtItemBar"
+                                                << "12345"
+                                                << "123" << 0;
     }
 
     void typedKeysAreFilteredWithOneBeepEach() {
@@ -101,9 +116,12 @@ private slots:
     void pasteAndDropCannotBringInRejectedCharacters_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("result");
-        QTest::newRow("nominal: digits") << "4.50" << "14.50";
-        QTest::newRow("robustness: dollar sign") << "$4.50" << "1";
-        QTest::newRow("robustness: line break") << "4\n5" << "1";
+        QTest::newRow("nominal: digits") << "4.50"
+                                         << "14.50";
+        QTest::newRow("robustness: dollar sign") << "$4.50"
+                                                 << "1";
+        QTest::newRow("robustness: line break") << "4\n5"
+                                                << "1";
     }
 
     void pasteAndDropCannotBringInRejectedCharacters() {
@@ -133,7 +151,8 @@ private slots:
         QTest::mouseClick(page->lstInv->viewport(), Qt::LeftButton, {},
                           page->lstInv->visualRect(inventory->table().index(1, 0)).center());
         QCOMPARE(inventory->selectedRow(), 1);
-        for (QListView* column : {page->lstInv, page->lstPrices, page->lstQuantity, page->lstBarcode}) {
+        for (QListView* column :
+             {page->lstInv, page->lstPrices, page->lstQuantity, page->lstBarcode}) {
             QCOMPARE(column->selectionModel(), page->lstInv->selectionModel());
             QVERIFY(column->selectionModel()->isRowSelected(1, {}));
         }
@@ -159,9 +178,14 @@ private slots:
         QTest::keyClicks(page->txtItemBar, "13");
         QTest::mouseClick(page->cmdAdd, Qt::LeftButton);
         QCOMPARE(inventory->table().size(), 3);
-        QCOMPARE(page->lstBarcode->model()->index(2, page->lstBarcode->modelColumn()).data().toString(), "13");
-        QCOMPARE(page->lstPrices->model()->index(2, page->lstPrices->modelColumn()).data().toString(), "1.5");
-        for (QLineEdit* box : {page->txtItemName, page->txtItemPrice, page->txtItemQ, page->txtItemBar})
+        QCOMPARE(
+            page->lstBarcode->model()->index(2, page->lstBarcode->modelColumn()).data().toString(),
+            "13");
+        QCOMPARE(
+            page->lstPrices->model()->index(2, page->lstPrices->modelColumn()).data().toString(),
+            "1.5");
+        for (QLineEdit* box :
+             {page->txtItemName, page->txtItemPrice, page->txtItemQ, page->txtItemBar})
             QCOMPARE(box->text(), "");
     }
 

@@ -18,7 +18,9 @@ inline constexpr auto PurchaseLayout = [] {
     constexpr Colour DarkGrey = rgb(0x404040);
     constexpr Colour LightGrey = rgb(0xE0E0E0);
     return std::array{
-        Control{.name = "Image1", .kind = Kind::Picture, .rect = {480, 480, 8280, 660},
+        Control{.name = "Image1",
+                .kind = Kind::Picture,
+                .rect = {480, 480, 8280, 660},
                 .accessibleName = "Tillwick 1.0",
                 .description = "The program banner"},
 

@@ -160,6 +160,8 @@ void PurchasePage::computeChange() {
     changeWindow_->activateWindow();
 }
 
-ChangeWindow* PurchasePage::changeWindow() const { return changeWindow_; }
+ChangeWindow* PurchasePage::changeWindow() const {
+    return changeWindow_;
+}
 
 } // namespace tillwick

@@ -3,7 +3,6 @@
 #include "ui/ControlTable.h"
 
 #include <QWidget>
-
 #include <span>
 
 class QLabel;
