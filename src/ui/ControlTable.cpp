@@ -109,12 +109,21 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     return nullptr;
 }
 
-// A label too low for two lines stays on one line rather than wrapping out of sight; a
-// button whose caption is wider than the button wraps it.
+// A label too low for two lines stays on one line rather than wrapping out of sight, and if its
+// text is wider than the label the font shrinks (a little) until it fits; a button whose caption
+// is wider than the button wraps it.
 void fitText(QWidget* widget) {
     const QFontMetrics metrics(widget->font());
-    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull())
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull()) {
         label->setWordWrap(label->height() >= 2 * metrics.lineSpacing());
+        QFont font = label->font();
+        const qreal smallest = font.pointSizeF() * 0.8;
+        while (!label->wordWrap() && font.pointSizeF() > smallest &&
+               QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            label->setFont(font);
+        }
+    }
     if (auto* button = qobject_cast<QPushButton*>(widget)) {
         const QString caption = QString(button->text()).remove(u'&');
         if (metrics.horizontalAdvance(caption) > button->width() - 8)
