@@ -28,7 +28,8 @@ QString& fieldOf(InventoryRow& row, Inventory::Field field) {
 } // namespace
 
 Inventory::Inventory(Interaction& interaction, QObject* parent)
-    : QObject(parent), interaction_(interaction) {}
+    : QObject(parent)
+    , interaction_(interaction) {}
 
 void Inventory::selectRow(int row) {
     Q_ASSERT(row >= 0 && row < table_.size());
@@ -44,7 +45,9 @@ void Inventory::clearSelection() {
     emit selectedRowChanged(-1);
 }
 
-QString Inventory::editText(Field field) const { return fieldOf(const_cast<InventoryRow&>(edit_), field); }
+QString Inventory::editText(Field field) const {
+    return fieldOf(const_cast<InventoryRow&>(edit_), field);
+}
 
 void Inventory::setEditText(Field field, const QString& text) {
     const QString value = field == Field::Barcode ? text.left(BarcodeLength) : text;
@@ -116,9 +119,10 @@ void Inventory::deleteSelected() {
 void Inventory::deleteAll() {
     const QString answer = interaction_.prompt(
         QStringLiteral("Delete All?"),
-        QStringLiteral("To Continue with Deletion of Inventory type 'yes' into the box(without the "
-                       "quotes) NOTE: if your inventory is saved and you do not save over it then it "
-                       "can be recovered."));
+        QStringLiteral(
+            "To Continue with Deletion of Inventory type 'yes' into the box(without the "
+            "quotes) NOTE: if your inventory is saved and you do not save over it then it "
+            "can be recovered."));
     if (answer == QLatin1StringView("yes"))
         clearInventory();
 }

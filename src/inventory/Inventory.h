@@ -3,7 +3,6 @@
 #include "InventoryTable.h"
 
 #include <QObject>
-
 #include <optional>
 
 namespace tillwick {

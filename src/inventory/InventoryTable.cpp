@@ -14,7 +14,8 @@ void InventoryTable::append(std::vector<InventoryRow> rows) {
         return;
     const int at = size();
     beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
-    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
     endInsertRows();
 }
 
@@ -48,7 +49,9 @@ std::optional<int> InventoryTable::findBarcode(QStringView code, std::optional<i
     return std::nullopt;
 }
 
-int InventoryTable::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : size(); }
+int InventoryTable::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : size();
+}
 
 int InventoryTable::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;

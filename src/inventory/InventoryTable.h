@@ -3,7 +3,6 @@
 #include "InventoryRow.h"
 
 #include <QAbstractTableModel>
-
 #include <optional>
 #include <vector>
 
@@ -32,7 +31,8 @@ public:
     void clear();
 
     // The first row whose barcode text equals `code` exactly, skipping `except`.
-    std::optional<int> findBarcode(QStringView code, std::optional<int> except = std::nullopt) const;
+    std::optional<int> findBarcode(QStringView code,
+                                   std::optional<int> except = std::nullopt) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

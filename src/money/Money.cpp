@@ -64,7 +64,9 @@ Read<Money> Money::fromText(QStringView text) {
     return *money;
 }
 
-Read<Money> Money::fromDisplayText(QStringView text) { return fromText(withoutDisplayPrefix(text)); }
+Read<Money> Money::fromDisplayText(QStringView text) {
+    return fromText(withoutDisplayPrefix(text));
+}
 
 Read<Money> Money::fromDouble(double value) {
     if (std::isnan(value))
@@ -72,7 +74,8 @@ Read<Money> Money::fromDouble(double value) {
     if (!std::isfinite(value) || std::fabs(value) > 1e16)
         return ReadError::OutOfRange;
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc())
         return ReadError::OutOfRange;
     return fromText(QString::fromLatin1(buffer, result.ptr - buffer));
@@ -80,8 +83,8 @@ Read<Money> Money::fromDouble(double value) {
 
 QString Money::text() const {
     const bool negative = raw_ < 0;
-    const auto magnitude =
-        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_)
+                                    : static_cast<std::uint64_t>(raw_);
     QString text = negative ? QStringLiteral("-") : QString();
     text += QString::number(magnitude / Scale);
     if (const auto fraction = magnitude % Scale; fraction != 0) {
@@ -95,13 +98,15 @@ QString Money::text() const {
 
 std::int64_t Money::cents() const {
     const bool negative = raw_ < 0;
-    const auto magnitude =
-        negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_) : static_cast<std::uint64_t>(raw_);
+    const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_)
+                                    : static_cast<std::uint64_t>(raw_);
     const auto wholeCents = static_cast<std::int64_t>((magnitude + 50) / 100);
     return negative ? -wholeCents : wholeCents;
 }
 
-Money Money::roundedToCents() const { return Money(cents() * 100); }
+Money Money::roundedToCents() const {
+    return Money(cents() * 100);
+}
 
 std::optional<Money> Money::plus(Money other) const {
     std::int64_t sum = 0;

@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -53,7 +52,8 @@ public:
     friend constexpr auto operator<=>(Money, Money) = default;
 
 private:
-    constexpr explicit Money(std::int64_t raw) : raw_(raw) {}
+    constexpr explicit Money(std::int64_t raw)
+        : raw_(raw) {}
     std::int64_t raw_ = 0;
 };
 

@@ -9,8 +9,12 @@ namespace tillwick {
 
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 } // namespace
 
@@ -66,7 +70,8 @@ Read<double> readDouble(QStringView text) {
     if (!parts)
         return ReadError::NotANumber;
     std::string plain;
-    plain.reserve(static_cast<size_t>(parts->integerDigits.size() + parts->fractionDigits.size()) + 3);
+    plain.reserve(static_cast<size_t>(parts->integerDigits.size() + parts->fractionDigits.size()) +
+                  3);
     plain += parts->integerDigits.isEmpty() ? "0" : parts->integerDigits.toLatin1().toStdString();
     if (!parts->fractionDigits.isEmpty())
         plain += "." + parts->fractionDigits.toLatin1().toStdString();

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringView>
-
 #include <optional>
 #include <utility>
 
@@ -15,11 +14,12 @@ enum class ReadError {
 };
 
 // The outcome of reading a number from text: a value, or the reason there is none.
-template <typename T>
-class Read {
+template <typename T> class Read {
 public:
-    Read(T value) : value_(std::move(value)) {}
-    Read(ReadError error) : error_(error) {}
+    Read(T value)
+        : value_(std::move(value)) {}
+    Read(ReadError error)
+        : error_(error) {}
 
     bool ok() const { return value_.has_value(); }
     explicit operator bool() const { return ok(); }

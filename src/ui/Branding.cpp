@@ -53,7 +53,7 @@ QPixmap bannerPixmap(qreal devicePixelRatio) {
     const QSize size(552, 44);
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(QColor(0xC0, 0xC0, 0xC0));
+    pixmap.fill(Qt::transparent);
 
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);

@@ -1,6 +1,8 @@
 #include "ControlTable.h"
 
+#include "ClickableLabel.h"
 #include "KeyFilterGuard.h"
+#include "WrappedButtonText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,7 +39,8 @@ Qt::Alignment horizontal(Align align) {
 }
 
 // Sets base/text colours in every colour group, so a disabled list keeps its colours.
-void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back, QPalette::ColorRole fore) {
+void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back,
+                  QPalette::ColorRole fore) {
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         if (c.background.set)
@@ -50,11 +53,13 @@ void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back, Q
 
 QString buttonStyle(const Control& c) {
     // Fusion shades a plain background colour; a stylesheet with a border keeps it flat and true.
-    const QString back = c.background.set ? toQColor(c.background.rgb).name() : QStringLiteral("#e0e0e0");
-    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
-                          " border-radius: 2px; padding: 2px; }"
-                          "QPushButton:pressed { background-color: %2; }"
-                          "QPushButton:focus { border: 2px solid #1c4fb0; }")
+    const QString back =
+        c.background.set ? toQColor(c.background.rgb).name() : QStringLiteral("#e0e0e0");
+    return QStringLiteral(
+               "QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
+               " border-radius: 2px; padding: 2px; }"
+               "QPushButton:pressed { background-color: %2; }"
+               "QPushButton:focus { border: 2px solid #1c4fb0; }")
         .arg(back, toQColor(c.background.set ? c.background.rgb : 0xE0E0E0).darker(115).name());
 }
 
@@ -62,7 +67,7 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     const QString text = QString::fromUtf8(c.text);
     switch (c.kind) {
     case Kind::Label: {
-        auto* label = new QLabel(text, parent);
+        auto* label = new ClickableLabel(text, parent);
         label->setAlignment(horizontal(c.align) | Qt::AlignTop);
         label->setWordWrap(true);
         applyColours(label, c, QPalette::Window, QPalette::WindowText);
@@ -104,6 +109,28 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     return nullptr;
 }
 
+// A label too low for two lines stays on one line rather than wrapping out of sight, and if its
+// text is wider than the label the font shrinks (a little) until it fits; a button whose caption
+// is wider than the button wraps it.
+void fitText(QWidget* widget) {
+    const QFontMetrics metrics(widget->font());
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull()) {
+        label->setWordWrap(label->height() >= 2 * metrics.lineSpacing());
+        QFont font = label->font();
+        const qreal smallest = font.pointSizeF() * 0.8;
+        while (!label->wordWrap() && font.pointSizeF() > smallest &&
+               QFontMetrics(font).horizontalAdvance(label->text()) > label->width()) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            label->setFont(font);
+        }
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        const QString caption = QString(button->text()).remove(u'&');
+        if (metrics.horizontalAdvance(caption) > button->width() - 8)
+            wrapButtonText(button);
+    }
+}
+
 } // namespace
 
 Controls buildControls(QWidget* parent, std::span<const Control> table, Interaction& interaction) {
@@ -114,7 +141,13 @@ Controls buildControls(QWidget* parent, std::span<const Control> table, Interact
         widget->setObjectName(name);
         widget->setGeometry(toPixels(c.rect));
         widget->setFont(toQFont(c.font));
+        fitText(widget);
         widget->setEnabled(c.enabled);
+        // Buttons and labels are spoken by their own text unless the table says otherwise.
+        if (c.accessibleName)
+            widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+        if (c.description)
+            widget->setAccessibleDescription(QString::fromUtf8(c.description));
         controls.insert(name, widget);
     }
     return controls;

@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QWidget>
-
 #include <cstdint>
 #include <span>
 
@@ -25,7 +24,9 @@ struct Colour {
     bool set = false;
     std::uint32_t rgb = 0;
 };
-constexpr Colour rgb(std::uint32_t value) { return Colour{true, value}; }
+constexpr Colour rgb(std::uint32_t value) {
+    return Colour{true, value};
+}
 
 struct Font {
     double points = 8.25;
@@ -53,13 +54,16 @@ struct Control {
     int maxLength = 0; // 0: no limit
     KeyFilter filter = KeyFilter::None;
     bool enabled = true;
+    // What a screen reader speaks: the name (a button or label speaks its own text when none is
+    // given) and what the control is for.
+    const char* accessibleName = nullptr;
+    const char* description = nullptr;
 };
 
 // The controls built from a table, found by name.
 class Controls {
 public:
-    template <typename T>
-    T* get(const char* name) const {
+    template <typename T> T* get(const char* name) const {
         auto* widget = qobject_cast<T*>(widgets_.value(QLatin1StringView(name)));
         Q_ASSERT_X(widget, "Controls::get", name);
         return widget;

@@ -10,7 +10,8 @@ namespace tillwick::ui {
 
 char32_t typedCharacter(const QKeyEvent& event) {
     const int key = event.key();
-    const auto modifiers = event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const auto modifiers =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -47,7 +48,9 @@ namespace {
 class KeyPressFilter : public QObject {
 public:
     KeyPressFilter(QLineEdit* box, KeyFilter filter, Interaction& interaction)
-        : QObject(box), filter_(filter), interaction_(interaction) {}
+        : QObject(box)
+        , filter_(filter)
+        , interaction_(interaction) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -70,10 +73,17 @@ private:
 // stays editable.
 class InsertionValidator : public QValidator {
 public:
-    InsertionValidator(QLineEdit* box, KeyFilter filter) : QValidator(box), box_(box), filter_(filter) {}
+    InsertionValidator(QLineEdit* box, KeyFilter filter)
+        : QValidator(box)
+        , accepted_(box->text())
+        , filter_(filter) {
+        // The box already holds the edited text while it asks; remember the text before it.
+        connect(box, &QLineEdit::textChanged, this,
+                [this](const QString& text) { accepted_ = text; });
+    }
 
     State validate(QString& input, int&) const override {
-        const QString old = box_->text();
+        const QString& old = accepted_;
         qsizetype prefix = 0;
         while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix])
             ++prefix;
@@ -81,7 +91,8 @@ public:
         while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
                old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
             ++suffix;
-        const QStringView inserted = QStringView(input).sliced(prefix, input.size() - prefix - suffix);
+        const QStringView inserted =
+            QStringView(input).sliced(prefix, input.size() - prefix - suffix);
         for (char32_t c : inserted.toUcs4())
             if (!keyFilterAccepts(filter_, c))
                 return Invalid;
@@ -89,7 +100,7 @@ public:
     }
 
 private:
-    QLineEdit* box_;
+    QString accepted_;
     KeyFilter filter_;
 };
 

@@ -51,9 +51,11 @@ void TestMoney::readsTextExactly_data() {
     QTest::newRow("above half rounds up") << "0.000250001" << qint64(3);
     QTest::newRow("below half rounds down") << "0.00004999" << qint64(0);
     QTest::newRow("negative half to even") << "-0.00015" << qint64(-2);
-    QTest::newRow("exact, not via double: 0.1 + many digits") << "0.10000000000000000001" << qint64(1000);
+    QTest::newRow("exact, not via double: 0.1 + many digits")
+        << "0.10000000000000000001" << qint64(1000);
     QTest::newRow("largest amount") << "922337203685477.5807" << std::numeric_limits<qint64>::max();
-    QTest::newRow("smallest amount") << "-922337203685477.5808" << std::numeric_limits<qint64>::min();
+    QTest::newRow("smallest amount")
+        << "-922337203685477.5808" << std::numeric_limits<qint64>::min();
 }
 
 void TestMoney::readsTextExactly() {
@@ -76,11 +78,15 @@ void TestMoney::refusesTextThatIsNotAnAmount_data() {
     QTest::newRow("robustness: blank inside") << "1 2" << ReadError::NotANumber;
     QTest::newRow("robustness: exponent") << "1e3" << ReadError::NotANumber;
     QTest::newRow("robustness: comma") << "1,5" << ReadError::NotANumber;
-    QTest::newRow("robustness: non-ASCII digit") << QString::fromUtf8("\u0663") << ReadError::NotANumber;
-    QTest::newRow("robustness: just above the range") << "922337203685477.5808" << ReadError::OutOfRange;
-    QTest::newRow("robustness: rounding leaves the range") << "922337203685477.58075" << ReadError::OutOfRange;
+    QTest::newRow("robustness: non-ASCII digit")
+        << QString::fromUtf8("\u0663") << ReadError::NotANumber;
+    QTest::newRow("robustness: just above the range")
+        << "922337203685477.5808" << ReadError::OutOfRange;
+    QTest::newRow("robustness: rounding leaves the range")
+        << "922337203685477.58075" << ReadError::OutOfRange;
     QTest::newRow("robustness: twenty digits") << "99999999999999999999" << ReadError::OutOfRange;
-    QTest::newRow("robustness: below the range") << "-922337203685477.5809" << ReadError::OutOfRange;
+    QTest::newRow("robustness: below the range")
+        << "-922337203685477.5809" << ReadError::OutOfRange;
 }
 
 void TestMoney::refusesTextThatIsNotAnAmount() {
@@ -102,18 +108,30 @@ void TestMoney::readsDisplayForm() {
 void TestMoney::shortestTextAndDisplay_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortest");
-    QTest::newRow("3.3") << "3.3" << "3.3";
-    QTest::newRow("4") << "4.00" << "4";
-    QTest::newRow("0") << "0" << "0";
-    QTest::newRow("negative zero") << "-0" << "0";
-    QTest::newRow("0.25") << "0.25" << "0.25";
-    QTest::newRow("1.0692") << "1.0692" << "1.0692";
-    QTest::newRow("10") << "10" << "10";
-    QTest::newRow("0.5") << "0.5" << "0.5";
-    QTest::newRow("-0.5") << "-0.5" << "-0.5";
-    QTest::newRow("0.0001") << "0.0001" << "0.0001";
-    QTest::newRow("largest") << "922337203685477.5807" << "922337203685477.5807";
-    QTest::newRow("smallest") << "-922337203685477.5808" << "-922337203685477.5808";
+    QTest::newRow("3.3") << "3.3"
+                         << "3.3";
+    QTest::newRow("4") << "4.00"
+                       << "4";
+    QTest::newRow("0") << "0"
+                       << "0";
+    QTest::newRow("negative zero") << "-0"
+                                   << "0";
+    QTest::newRow("0.25") << "0.25"
+                          << "0.25";
+    QTest::newRow("1.0692") << "1.0692"
+                            << "1.0692";
+    QTest::newRow("10") << "10"
+                        << "10";
+    QTest::newRow("0.5") << "0.5"
+                         << "0.5";
+    QTest::newRow("-0.5") << "-0.5"
+                          << "-0.5";
+    QTest::newRow("0.0001") << "0.0001"
+                            << "0.0001";
+    QTest::newRow("largest") << "922337203685477.5807"
+                             << "922337203685477.5807";
+    QTest::newRow("smallest") << "-922337203685477.5808"
+                              << "-922337203685477.5808";
 }
 
 void TestMoney::shortestTextAndDisplay() {
@@ -127,16 +145,26 @@ void TestMoney::shortestTextAndDisplay() {
 void TestMoney::roundsToCentsHalfAwayFromZero_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rounded");
-    QTest::newRow("1.0692") << "1.0692" << "1.07";
-    QTest::newRow("2.345") << "2.345" << "2.35";
-    QTest::newRow("3.3264") << "3.3264" << "3.33";
-    QTest::newRow("0.125") << "0.125" << "0.13";
-    QTest::newRow("0.135") << "0.135" << "0.14";
-    QTest::newRow("below half") << "0.1249" << "0.12";
-    QTest::newRow("negative half") << "-2.345" << "-2.35";
-    QTest::newRow("negative below half") << "-2.3449" << "-2.34";
-    QTest::newRow("largest") << "922337203685477.5807" << "922337203685477.58";
-    QTest::newRow("smallest") << "-922337203685477.5808" << "-922337203685477.58";
+    QTest::newRow("1.0692") << "1.0692"
+                            << "1.07";
+    QTest::newRow("2.345") << "2.345"
+                           << "2.35";
+    QTest::newRow("3.3264") << "3.3264"
+                            << "3.33";
+    QTest::newRow("0.125") << "0.125"
+                           << "0.13";
+    QTest::newRow("0.135") << "0.135"
+                           << "0.14";
+    QTest::newRow("below half") << "0.1249"
+                                << "0.12";
+    QTest::newRow("negative half") << "-2.345"
+                                   << "-2.35";
+    QTest::newRow("negative below half") << "-2.3449"
+                                         << "-2.34";
+    QTest::newRow("largest") << "922337203685477.5807"
+                             << "922337203685477.58";
+    QTest::newRow("smallest") << "-922337203685477.5808"
+                              << "-922337203685477.58";
 }
 
 void TestMoney::roundsToCentsHalfAwayFromZero() {
@@ -164,12 +192,24 @@ void TestMoney::increasesByPercentExactly_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("result");
-    QTest::newRow("nominal: 2.49 at 8%") << "2.49" << "8" << "2.6892";
-    QTest::newRow("nominal: 3 at 8%") << "3" << "8" << "3.24";
-    QTest::newRow("zero percent") << "4.5" << "0" << "4.5";
-    QTest::newRow("fractional percent") << "10" << "8.875" << "10.8875";
-    QTest::newRow("half to even at the fifth decimal") << "0.0001" << "50" << "0.0002";
-    QTest::newRow("negative amount") << "-2.49" << "8" << "-2.6892";
+    QTest::newRow("nominal: 2.49 at 8%") << "2.49"
+                                         << "8"
+                                         << "2.6892";
+    QTest::newRow("nominal: 3 at 8%") << "3"
+                                      << "8"
+                                      << "3.24";
+    QTest::newRow("zero percent") << "4.5"
+                                  << "0"
+                                  << "4.5";
+    QTest::newRow("fractional percent") << "10"
+                                        << "8.875"
+                                        << "10.8875";
+    QTest::newRow("half to even at the fifth decimal") << "0.0001"
+                                                       << "50"
+                                                       << "0.0002";
+    QTest::newRow("negative amount") << "-2.49"
+                                     << "8"
+                                     << "-2.6892";
 }
 
 void TestMoney::increasesByPercentExactly() {
@@ -239,9 +279,12 @@ void TestMoney::keyFilters_data() {
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("rejected");
     const QString controls = QStringLiteral("\x03\x16\x1b\r\t\x7f");
-    QTest::newRow("digits only") << KeyFilter::DigitsOnly << "0123456789\b" << ".a-+ $," + controls;
-    QTest::newRow("digits and point") << KeyFilter::DigitsAndPoint << "0123456789.\b" << "a-+ $," + controls;
-    QTest::newRow("no filter") << KeyFilter::None << "a.1 $" << "";
+    QTest::newRow("digits only") << KeyFilter::DigitsOnly << "0123456789\b"
+                                 << ".a-+ $," + controls;
+    QTest::newRow("digits and point") << KeyFilter::DigitsAndPoint << "0123456789.\b"
+                                      << "a-+ $," + controls;
+    QTest::newRow("no filter") << KeyFilter::None << "a.1 $"
+                               << "";
 }
 
 void TestMoney::keyFilters() {

@@ -32,7 +32,8 @@ public:
         }
         const auto [expectedTitle, answer] = prompts_.takeFirst();
         if (expectedTitle != title)
-            unexpected.append(QStringLiteral("prompt \"%1\" instead of \"%2\"").arg(title, expectedTitle));
+            unexpected.append(
+                QStringLiteral("prompt \"%1\" instead of \"%2\"").arg(title, expectedTitle));
         return answer;
     }
 

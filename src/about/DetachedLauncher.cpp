@@ -1,0 +1,29 @@
+#include "DetachedLauncher.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace tillwick::about {
+
+bool DetachedLauncher::startCommandLine(const QString& commandLine) {
+    QStringList arguments = QProcess::splitCommand(commandLine);
+    if (arguments.isEmpty())
+        return false;
+    const QString program = arguments.takeFirst();
+    return QProcess::startDetached(program, arguments);
+}
+
+bool DetachedLauncher::startProgram(const QString& program) {
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, {});
+}
+
+QString DetachedLauncher::findProgram(const QString& name) {
+    const QString found = QStandardPaths::findExecutable(name);
+    // Start exactly the file that was found, whatever the working folder is by then.
+    return found.isEmpty() ? QString() : QFileInfo(found).absoluteFilePath();
+}
+
+} // namespace tillwick::about

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ProgramLauncher.h"
+
+namespace tillwick::about {
+
+// Starts programs as processes of their own that outlive the register. No shell is involved:
+// a command line is split into the program and its arguments, and nothing in it is run as a
+// shell command.
+class DetachedLauncher : public ProgramLauncher {
+public:
+    bool startCommandLine(const QString& commandLine) override;
+    bool startProgram(const QString& program) override;
+    QString findProgram(const QString& name) override;
+};
+
+} // namespace tillwick::about

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "FileCheck.h"
+
+namespace tillwick::about {
+
+// Looks on the local disk.
+class DiskFileCheck : public FileCheck {
+public:
+    bool fileExists(const QString& path) const override;
+};
+
+} // namespace tillwick::about

@@ -1,0 +1,15 @@
+#include "EmptyRegistry.h"
+
+namespace tillwick::about {
+
+std::optional<RegistryKey> EmptyRegistry::openKey(RegistryRoot, const QString&, std::uint32_t) {
+    return std::nullopt;
+}
+
+std::optional<RegistryValue> EmptyRegistry::queryValue(RegistryKey, const QString&, qsizetype) {
+    return std::nullopt;
+}
+
+void EmptyRegistry::closeKey(RegistryKey) {}
+
+} // namespace tillwick::about

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Registry.h"
+
+namespace tillwick::about {
+
+// The registry of a system that has none: no key can be opened.
+class EmptyRegistry : public Registry {
+public:
+    std::optional<RegistryKey> openKey(RegistryRoot root, const QString& subKey,
+                                       std::uint32_t accessMask) override;
+    std::optional<RegistryValue> queryValue(RegistryKey key, const QString& valueName,
+                                            qsizetype capacity) override;
+    void closeKey(RegistryKey key) override;
+};
+
+} // namespace tillwick::about

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "port/Interaction.h"
+
+class QWidget;
+
+namespace tillwick {
+
+// The real interaction port: modal Qt dialogs and the system beep.
+class DialogInteraction : public Interaction {
+public:
+    void setParentWindow(QWidget* window) { parent_ = window; }
+
+    QString prompt(const QString& title, const QString& text) override;
+    void message(const QString& text, MessageIcon icon) override;
+    void beep() override;
+
+private:
+    QWidget* parent_ = nullptr;
+};
+
+} // namespace tillwick

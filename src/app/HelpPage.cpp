@@ -1,0 +1,51 @@
+#include "HelpPage.h"
+
+#include "port/Interaction.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace tillwick {
+
+namespace {
+const QString PageName = QStringLiteral("register.html");
+}
+
+HelpPage::HelpPage(QStringList folders, Opener open)
+    : folders_(std::move(folders))
+    , open_(std::move(open)) {}
+
+QStringList HelpPage::defaultFolders(const QString& programFolder) {
+    const QString folder =
+        programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    return {folder, QDir(folder).absoluteFilePath(QStringLiteral("../share/tillwick"))};
+}
+
+QString HelpPage::path() const {
+    for (const QString& folder : folders_) {
+        const QFileInfo page(QDir(folder), PageName);
+        if (page.isFile() && page.isReadable())
+            return page.canonicalFilePath();
+    }
+    return {};
+}
+
+void HelpPage::open(Interaction& interaction) const {
+    const QString page = path();
+    if (page.isEmpty()) {
+        interaction.message(
+            QStringLiteral("The help page %1 could not be found next to the program.")
+                .arg(PageName),
+            MessageIcon::Exclamation);
+        return;
+    }
+    if (!open_(QUrl::fromLocalFile(page)))
+        interaction.message(
+            QStringLiteral("The help page %1 could not be opened: no web browser could be "
+                           "started. You can open the page yourself in any browser.")
+                .arg(QDir::toNativeSeparators(page)),
+            MessageIcon::Exclamation);
+}
+
+} // namespace tillwick

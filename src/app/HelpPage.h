@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+
+namespace tillwick {
+
+class Interaction;
+
+// The help page "register.html", shipped beside the program (build tree) or in its shared
+// data folder (installed tree), opened in the system's web browser.
+class HelpPage {
+public:
+    using Opener = std::function<bool(const QUrl&)>;
+
+    // `folders` are searched in order; `open` starts the browser and says whether it could.
+    HelpPage(QStringList folders, Opener open);
+
+    // Where the page is looked for: the program's own folder (build tree), then
+    // ../share/tillwick beside it (installed tree). Without an argument, this program's folder.
+    static QStringList defaultFolders(const QString& programFolder = {});
+
+    QString path() const; // "" when no folder holds the page
+    void open(Interaction& interaction) const;
+
+private:
+    QStringList folders_;
+    Opener open_;
+};
+
+} // namespace tillwick

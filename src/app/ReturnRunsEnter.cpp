@@ -1,0 +1,33 @@
+#include "ReturnRunsEnter.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace tillwick {
+
+ReturnRunsEnter::ReturnRunsEnter(QWidget* window, QAbstractButton* enter)
+    : QObject(window)
+    , enter_(enter) {
+    for (QWidget* control : window->findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+bool ReturnRunsEnter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            // A focused button is pressed by Return, as Space presses it; anywhere else Return
+            // runs the window's default command.
+            if (auto* button = qobject_cast<QAbstractButton*>(watched))
+                button->click();
+            else
+                enter_->click();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace tillwick

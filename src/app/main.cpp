@@ -1,0 +1,34 @@
+#include "DialogInteraction.h"
+#include "HelpPage.h"
+#include "LastWindowQuits.h"
+#include "RegisterWindow.h"
+#include "ui/Branding.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QStyleFactory>
+#include <QTimer>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tillwick"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QApplication::setWindowIcon(tillwick::ui::programIcon());
+    tillwick::LastWindowQuits lastWindowQuits;
+    tillwick::DialogInteraction interaction;
+    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
+    tillwick::RegisterWindow window(interaction, help);
+    interaction.setParentWindow(&window);
+    QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
+    window.show();
+#ifdef TILLWICK_STARTUP_PROBE
+    // Built only for the start-up benchmark: paint the shown window once, then quit.
+    QTimer::singleShot(0, &window, [&window] {
+        window.repaint();
+        QApplication::quit();
+    });
+#endif
+    return app.exec();
+}

@@ -1,0 +1,66 @@
+#include "Change.h"
+
+#include "UnreadableText.h"
+
+#include <cstdint>
+
+namespace tillwick {
+
+namespace {
+
+struct Denomination {
+    std::int64_t cents;
+    const char* name;
+};
+
+constexpr Denomination Denominations[] = {
+    {10000, " - Hundreds"}, {5000, " - Fifties"}, {2000, " - Twenties"}, {1000, " - Tens"},
+    {500, " - Fives"},      {100, " - Ones"},     {25, " - Quarters"},   {10, " - Dimes"},
+    {5, " - Nickels"},      {1, " - Pennies"},
+};
+
+} // namespace
+
+Change Change::compute(const QString& paidText, const QString& tenderText) {
+    Change change;
+    const auto paid = Money::fromText(paidText);
+    if (!paid) {
+        change.problem_ =
+            unreadableTextMessage(QStringLiteral("the amount paid"), paidText, paid.error());
+        return change;
+    }
+    const auto tender = Money::fromDisplayText(tenderText);
+    if (!tender) {
+        change.problem_ =
+            unreadableTextMessage(QStringLiteral("the final tender"), tenderText, tender.error(),
+                                  QStringLiteral("Press Done first."));
+        return change;
+    }
+    const auto difference = paid->minus(*tender);
+    if (!difference) {
+        change.problem_ =
+            QStringLiteral("The change from %1 against %2 is too large for the register.")
+                .arg(paid->display(), tenderText);
+        return change;
+    }
+    change.amount_ = *difference;
+    change.lines_ = breakdown(*difference);
+    return change;
+}
+
+QStringList Change::breakdown(Money amount) {
+    QStringList lines;
+    std::int64_t remaining = amount.cents();
+    for (const Denomination& d : Denominations) {
+        if (remaining <= 0)
+            break;
+        const std::int64_t count = remaining / d.cents;
+        if (count >= 1) {
+            lines.append(QString::number(count) + QLatin1StringView(d.name));
+            remaining -= count * d.cents;
+        }
+    }
+    return lines;
+}
+
+} // namespace tillwick

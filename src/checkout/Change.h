@@ -1,0 +1,35 @@
+#pragma once
+
+#include "money/Money.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tillwick {
+
+// The change due on a sale: the amount paid less the final tender, exact, with the fewest bills
+// and coins that make it up.
+class Change {
+public:
+    // Reads the amount paid (as typed) and the final tender (in display form, "$ 12.34").
+    // When either cannot be read, or the difference leaves Money's range, the result is not ok()
+    // and problem() says why in words fit for the person at the register.
+    static Change compute(const QString& paidText, const QString& tenderText);
+
+    // The bills and coins for `amount`, rounded to whole cents (halves away from zero), from
+    // hundreds down to pennies: one line "count - Name" for each denomination used. Empty when
+    // the amount is zero or less.
+    static QStringList breakdown(Money amount);
+
+    bool ok() const { return problem_.isEmpty(); }
+    const QString& problem() const { return problem_; }
+    Money amount() const { return amount_; }
+    const QStringList& lines() const { return lines_; }
+
+private:
+    Money amount_;
+    QStringList lines_;
+    QString problem_;
+};
+
+} // namespace tillwick

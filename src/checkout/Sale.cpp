@@ -1,0 +1,220 @@
+#include "Sale.h"
+
+#include "UnreadableText.h"
+#include "inventory/Inventory.h"
+#include "port/Interaction.h"
+
+namespace tillwick {
+
+namespace {
+
+const QString NoMoreInStock = QStringLiteral("Impossible: No More of that Item In Inventory");
+const QString CorrectInInventory =
+    QStringLiteral("Correct the item on the \"Edit Inventory\" tab.");
+const QString TotalTooLarge =
+    QStringLiteral("The total of this purchase is too large for the register.");
+
+} // namespace
+
+Sale::Sale(Inventory& inventory, Interaction& interaction, QObject* parent)
+    : QObject(parent)
+    , inventory_(inventory)
+    , interaction_(interaction) {}
+
+void Sale::selectLine(int line) {
+    const std::optional<int> wanted =
+        line >= 0 && line < lines_.size() ? std::optional<int>(line) : std::nullopt;
+    if (wanted == selected_)
+        return;
+    selected_ = wanted;
+    emit selectedLineChanged(wanted.value_or(-1));
+}
+
+bool Sale::enter(const QString& code) {
+    if (code.isEmpty())
+        return false;
+    InventoryTable& table = inventory_.table();
+    const auto row = table.findBarcode(code);
+    if (!row)
+        return false;
+    inventory_.selectRow(*row);
+    const InventoryRow item = table.row(*row);
+
+    const auto quantity = readDouble(item.quantity);
+    if (!quantity) {
+        interaction_.message(
+            unreadableTextMessage(QStringLiteral("the quantity in stock of %1").arg(item.name),
+                                  item.quantity, quantity.error(), CorrectInInventory),
+            MessageIcon::Exclamation);
+        return true;
+    }
+    if (!(*quantity > 0)) {
+        interaction_.message(NoMoreInStock);
+        return true;
+    }
+
+    std::vector<PurchaseLine> after = lines_.lines();
+    after.push_back({item.name, item.price});
+    const auto total = totalOf(after);
+    if (!total)
+        return true;
+
+    table.setQuantity(*row, generalText(*quantity - 1));
+    lines_.append(after.back());
+    takeTotal(*total);
+    return true;
+}
+
+std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
+    if (lines.empty())
+        return Money();
+    Money sum;
+    for (const PurchaseLine& line : lines) {
+        const auto price = Money::fromText(line.price);
+        if (!price) {
+            interaction_.message(
+                unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name), line.price,
+                                      price.error(), CorrectInInventory),
+                MessageIcon::Exclamation);
+            return std::nullopt;
+        }
+        const auto next = sum.plus(*price);
+        if (!next) {
+            interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
+            return std::nullopt;
+        }
+        sum = *next;
+    }
+    const QString taxText = inventory_.taxText();
+    const auto tax = Money::fromText(taxText);
+    if (!tax) {
+        interaction_.message(
+            unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()),
+            MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    // The tax is applied once, to the exact sum, and the result rounded to cents once.
+    const auto taxed = sum.increasedByPercent(*tax);
+    if (!taxed) {
+        interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    return taxed->roundedToCents();
+}
+
+bool Sale::recomputeTotal() {
+    const auto total = totalOf(lines_.lines());
+    if (!total)
+        return false;
+    takeTotal(*total);
+    return true;
+}
+
+void Sale::takeTotal(Money total) {
+    runningTotal_ = total;
+    selectLine(lines_.size() - 1);
+    setTotalText(runningTotal_.display());
+}
+
+void Sale::deleteSelected() {
+    if (!selected_)
+        return;
+    const int line = *selected_;
+    std::vector<PurchaseLine> after = lines_.lines();
+    after.erase(after.begin() + line);
+    const auto total = totalOf(after);
+    if (!total)
+        return;
+
+    selectLine(-1);
+    lines_.remove(line);
+    takeTotal(*total);
+    setTenderText(runningTotal_.display());
+}
+
+void Sale::done() {
+    setPanelShown(true);
+    setTenderText(runningTotal_.display());
+}
+
+void Sale::addToTotal() {
+    adjustTotal(true);
+}
+
+void Sale::subtractFromTotal() {
+    adjustTotal(false);
+}
+
+void Sale::adjustTotal(bool add) {
+    const QString answer =
+        add ? interaction_.prompt(QStringLiteral("Add"),
+                                  QStringLiteral("How much to Add?(ex. 1.95 , 2)"))
+            : interaction_.prompt(QStringLiteral("Subtract"),
+                                  QStringLiteral("How much to subtract?(ex. 1.95 , 2)"));
+    if (answer.isEmpty())
+        return;
+    const QString meaning =
+        add ? QStringLiteral("the amount to add") : QStringLiteral("the amount to subtract");
+    const auto amount = Money::fromText(answer);
+    if (!amount) {
+        interaction_.message(unreadableTextMessage(meaning, answer, amount.error()),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    const auto adjusted = add ? runningTotal_.plus(*amount) : runningTotal_.minus(*amount);
+    if (!adjusted) {
+        interaction_.message(unreadableTextMessage(meaning, answer, ReadError::OutOfRange),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    runningTotal_ = *adjusted;
+    setTenderText(runningTotal_.display());
+}
+
+void Sale::newSale() {
+    const QString answer = interaction_.prompt(
+        QStringLiteral("Delete All?"),
+        QStringLiteral("To Continue with Deletion of Current Purchase, type 'yes' into the "
+                       "box(without the quotes)"));
+    if (answer != QLatin1StringView("yes"))
+        return;
+    runningTotal_ = Money();
+    selectLine(-1);
+    lines_.clear();
+    setTotalText(QString());
+    setPanelShown(false);
+}
+
+std::optional<Change> Sale::computeChange(const QString& paidText) {
+    if (paidText.isEmpty())
+        return std::nullopt;
+    Change change = Change::compute(paidText, tenderText_);
+    if (!change.ok()) {
+        interaction_.message(change.problem(), MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    return change;
+}
+
+void Sale::setTotalText(const QString& text) {
+    if (totalText_ == text)
+        return;
+    totalText_ = text;
+    emit totalTextChanged(text);
+}
+
+void Sale::setTenderText(const QString& text) {
+    if (tenderText_ == text)
+        return;
+    tenderText_ = text;
+    emit tenderTextChanged(text);
+}
+
+void Sale::setPanelShown(bool shown) {
+    if (panelShown_ == shown)
+        return;
+    panelShown_ = shown;
+    emit panelShownChanged(shown);
+}
+
+} // namespace tillwick

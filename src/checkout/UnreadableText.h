@@ -1,0 +1,15 @@
+#pragma once
+
+#include "money/Numbers.h"
+
+#include <QString>
+
+namespace tillwick {
+
+// The message for a text that cannot be used as a number: it names what the text was meant to
+// be ("the tax percentage"), quotes the text and says what is wrong with it. `hint`, if given,
+// tells where to correct it.
+QString unreadableTextMessage(const QString& meaning, const QString& text, ReadError error,
+                              const QString& hint = {});
+
+} // namespace tillwick

@@ -1,0 +1,53 @@
+#include "ColumnGroup.h"
+
+#include <QItemSelectionModel>
+#include <QListView>
+#include <QScrollBar>
+
+namespace tillwick::ui {
+
+ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> views, QObject* parent)
+    : QObject(parent)
+    , model_(model)
+    , views_(std::move(views))
+    , selection_(new QItemSelectionModel(model, this)) {
+    for (size_t column = 0; column < views_.size(); ++column) {
+        QListView* view = views_[column];
+        view->setModel(model);
+        view->setModelColumn(static_cast<int>(column));
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setSelectionModel(selection_);
+        // Disabled columns keep showing the selection in the normal highlight colours.
+        QPalette palette = view->palette();
+        palette.setColor(QPalette::Disabled, QPalette::Highlight,
+                         palette.color(QPalette::Active, QPalette::Highlight));
+        palette.setColor(QPalette::Disabled, QPalette::HighlightedText,
+                         palette.color(QPalette::Active, QPalette::HighlightedText));
+        view->setPalette(palette);
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            for (QListView* other : views_)
+                other->verticalScrollBar()->setValue(value);
+        });
+    }
+    connect(selection_, &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (!updating_ && current.isValid())
+                    emit rowPicked(current.row());
+            });
+}
+
+void ColumnGroup::showSelectedRow(int row) {
+    updating_ = true;
+    if (row < 0 || row >= model_->rowCount()) {
+        selection_->clear();
+    } else {
+        const QModelIndex index = model_->index(row, 0);
+        selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                               QItemSelectionModel::Rows);
+        for (QListView* view : views_)
+            view->scrollTo(model_->index(row, view->modelColumn()));
+    }
+    updating_ = false;
+}
+
+} // namespace tillwick::ui

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <vector>
+
+class QAbstractItemModel;
+class QItemSelectionModel;
+class QListView;
+
+namespace tillwick::ui {
+
+// Side-by-side list views that show the columns of one table model as one list: they share
+// a selection model, so a row is always marked in all of them, and scroll together.
+class ColumnGroup : public QObject {
+    Q_OBJECT
+
+public:
+    ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> views, QObject* parent);
+
+    // Marks `row` (-1: none) in every column without reporting it as a pick.
+    void showSelectedRow(int row);
+    QItemSelectionModel* selectionModel() const { return selection_; }
+
+signals:
+    // The person picked a row, with the mouse or the arrow keys.
+    void rowPicked(int row);
+
+private:
+    QAbstractItemModel* model_;
+    std::vector<QListView*> views_;
+    QItemSelectionModel* selection_;
+    bool updating_ = false;
+};
+
+} // namespace tillwick::ui

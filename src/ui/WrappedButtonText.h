@@ -1,0 +1,11 @@
+#pragma once
+
+class QPushButton;
+
+namespace tillwick::ui {
+
+// Lets a button's caption wrap at blanks onto several centred lines, as a narrow, tall button
+// needs ("Compute Change"). The button's text itself is left as it is.
+void wrapButtonText(QPushButton* button);
+
+} // namespace tillwick::ui

@@ -1,0 +1,214 @@
+#include "ScriptedInteraction.h"
+#include "about/view/AboutWindow.h"
+#include "app/HelpPage.h"
+#include "app/RegisterWindow.h"
+#include "app/TabControl.h"
+#include "checkout/Sale.h"
+#include "checkout/view/PurchasePage.h"
+#include "inventory/Inventory.h"
+#include "inventory/view/InventoryPage.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStyleFactory>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+using namespace tillwick;
+
+class TestRegisterWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    void init() {
+        port = std::make_unique<test::ScriptedInteraction>();
+        opened.clear();
+        help = std::make_unique<HelpPage>(QStringList{helpFolder.path()}, [this](const QUrl& url) {
+            opened.append(url);
+            return browserWorks;
+        });
+        window = std::make_unique<RegisterWindow>(*port, *help);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        QVERIFY2(port->finished(), qPrintable(port->report()));
+    }
+
+    void opensWithEditInventoryInFrontAndTheTabStripFocused() {
+        QCOMPARE(window->windowTitle(), "Tillwick");
+        QCOMPARE(window->size(), QSize(625, 471));
+        QCOMPARE(window->SSTab1->currentIndex(), int(RegisterWindow::EditInventoryTab));
+        QCOMPARE(window->SSTab1->tabBar()->tabText(0), "Purchase");
+        QCOMPARE(window->SSTab1->tabBar()->tabText(1), "Edit Inventory");
+        QCOMPARE(QApplication::focusWidget(), window->SSTab1->tabBar());
+        QCOMPARE(window->inventory().table().size(), 0);
+        QCOMPARE(window->inventory().taxText(), "8");
+        QVERIFY(window->SSTab1->page(RegisterWindow::EditInventoryTab)->isVisible());
+        QVERIFY(!window->SSTab1->page(RegisterWindow::PurchaseTab)->isVisible());
+        const PurchasePage* purchase = window->purchasePage;
+        QCOMPARE(purchase->txtTax->text(), "8");
+        QCOMPARE(purchase->txtTotal->text(), "0.0");
+        for (const QWidget* control : purchase->tenderPanel())
+            QVERIFY(control->isHidden());
+    }
+
+    void returnInAnyBoxOrListRingsUpTheBarcode() {
+        window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
+        window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
+        PurchasePage* purchase = window->purchasePage;
+        purchase->txtPurchase->setFocus();
+        QTest::keyClicks(purchase->txtPurchase, "12");
+        QTest::keyClick(purchase->txtPurchase, Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 1);
+        QTest::keyClick(purchase->txtTax, Qt::Key_Enter); // keypad Enter too
+        QTest::keyClick(purchase->lstGrocName, Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 3);
+
+        // On the other tab, from an edit box and from the tab strip.
+        window->SSTab1->setCurrentIndex(RegisterWindow::EditInventoryTab);
+        window->inventoryPage->txtItemName->setFocus();
+        QTest::keyClick(window->inventoryPage->txtItemName, Qt::Key_Return);
+        QTest::keyClick(window->SSTab1->tabBar(), Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 5);
+        QCOMPARE(window->inventory().table().row(0).quantity, "0");
+        QCOMPARE(window->inventoryPage->txtItemQ->text(), "1"); // selected before the last sale
+
+        // A focused button keeps Return for itself.
+        window->inventoryPage->txtItemName->setText("Tea");
+        window->inventoryPage->txtItemPrice->setText("1");
+        window->inventoryPage->txtItemQ->setText("4");
+        window->inventoryPage->txtItemBar->setText("13");
+        window->inventoryPage->cmdAdd->setFocus();
+        QTest::keyClick(window->inventoryPage->cmdAdd, Qt::Key_Return);
+        QCOMPARE(window->inventory().table().size(), 2);
+        QCOMPARE(window->sale().lines().rowCount(), 5);
+        QCOMPARE(port->messages.size(), 0);
+    }
+
+    void tabsTakeTwoThirdsAndTheTopBarTheRest() {
+        const QTabBar* bar = window->SSTab1->tabBar();
+        QCOMPARE(bar->tabRect(0), QRect(0, 0, 208, 35));
+        QCOMPARE(bar->tabRect(1), QRect(208, 0, 208, 35));
+        QCOMPARE(window->Command1->geometry(), QRect(496, 0, 49, 21));
+        QCOMPARE(window->cmdAbout->geometry(), QRect(544, 0, 41, 21));
+        QCOMPARE(window->Command3->geometry(), QRect(584, 0, 41, 21));
+        QCOMPARE(window->Command3->text(), "E&xit");
+        QCOMPARE(window->SSTab1->geometry(), QRect(0, 0, 625, 473));
+
+        // A click on a tab header switches pages, even where a page's area lies over it.
+        QTest::mouseClick(window->SSTab1->tabBar(), Qt::LeftButton, {}, QPoint(100, 12));
+        QCOMPARE(window->SSTab1->currentIndex(), int(RegisterWindow::PurchaseTab));
+    }
+
+    void exitAndAboutAreSignalled() {
+        QSignalSpy exit(window.get(), &RegisterWindow::exitRequested);
+        QSignalSpy about(window.get(), &RegisterWindow::aboutRequested);
+        QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
+        QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
+        QCOMPARE(about.count(), 2);
+        auto* aboutWindow = about::AboutWindow::current();
+        QVERIFY(aboutWindow && aboutWindow->isVisible());
+        QCOMPARE(window->findChildren<about::AboutWindow*>().size(), 1);
+        aboutWindow->close();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        QTRY_COMPARE(exit.count(), 1); // a mnemonic animates the click
+    }
+
+    void helpOpensThePageOrSaysWhyNot() {
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(opened.size(), 0);
+        QCOMPARE(
+            port->messageTexts(),
+            QStringList{"The help page register.html could not be found next to the program."});
+
+        QFile page(helpFolder.filePath("register.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath())});
+        QCOMPARE(port->messages.size(), 1);
+
+        browserWorks = false;
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QCOMPARE(port->messages.size(), 2);
+        QVERIFY(port->messages.last().text.contains("no web browser could be started"));
+        browserWorks = true;
+        QFile::remove(page.fileName());
+    }
+
+    void helpPageIsFoundInTheBuildAndTheInstalledTree() {
+        QTemporaryDir tree;
+        QDir(tree.path()).mkpath("build/bin");
+        QDir(tree.path()).mkpath("usr/bin");
+        QDir(tree.path()).mkpath("usr/share/tillwick");
+        for (const char* page : {"build/bin/register.html", "usr/share/tillwick/register.html"}) {
+            QFile file(tree.filePath(page));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const auto opener = [](const QUrl&) { return true; };
+        QCOMPARE(HelpPage(HelpPage::defaultFolders(tree.filePath("build/bin")), opener).path(),
+                 QFileInfo(tree.filePath("build/bin/register.html")).canonicalFilePath());
+        QCOMPARE(HelpPage(HelpPage::defaultFolders(tree.filePath("usr/bin")), opener).path(),
+                 QFileInfo(tree.filePath("usr/share/tillwick/register.html")).canonicalFilePath());
+        // And the real build puts the page beside the program.
+        QVERIFY(!HelpPage(HelpPage::defaultFolders(), opener).path().isEmpty());
+    }
+
+    void tabKeyWalksTheEditInventoryOrder() {
+        const QStringList expected{"txtItemName", "txtItemPrice", "txtItemQ",  "txtItemBar",
+                                   "cmdAdd",      "cmdMod",       "cmdDelete", "cmdDeleteAll",
+                                   "cmdSave",     "lstInv",       "Command3",  "cmdAbout",
+                                   "cmdLoad",     "Command1"};
+        QCOMPARE(walkFocusChain(expected.size() + 1),
+                 expected + QStringList{window->SSTab1->tabBar()->objectName()});
+    }
+
+    void tabKeyWalksThePurchaseOrder() {
+        window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
+        window->SSTab1->tabBar()->setFocus();
+        const QString strip = window->SSTab1->tabBar()->objectName();
+        const QStringList ringingUp{"cmdEnter", "txtPurchase", "lstGrocName", "lstGrocPrice",
+                                    "txtTotal", "txtTax",      "cmdDone",     "cmdNew",
+                                    "Command3", "cmdAbout"};
+        QCOMPARE(walkFocusChain(ringingUp.size() + 3),
+                 ringingUp + (QStringList{"cmdDeleteRec", "Command1", strip}));
+
+        window->sale().done(); // the tender panel joins the order after About
+        const QStringList panel{"txtTender", "cmdSubtract", "cmdAddTotal", "txtPaid", "cmdChange"};
+        QCOMPARE(walkFocusChain(ringingUp.size() + panel.size() + 3),
+                 ringingUp + panel + (QStringList{"cmdDeleteRec", "Command1", strip}));
+    }
+
+private:
+    QStringList walkFocusChain(int steps) {
+        QStringList names;
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            names.append(QApplication::focusWidget()->objectName());
+        }
+        return names;
+    }
+
+    QTemporaryDir helpFolder;
+    QList<QUrl> opened;
+    bool browserWorks = true;
+    std::unique_ptr<test::ScriptedInteraction> port;
+    std::unique_ptr<HelpPage> help;
+    std::unique_ptr<RegisterWindow> window;
+};
+
+QTEST_MAIN(TestRegisterWindow)
+#include "tst_registerwindow.moc"

@@ -1,0 +1,528 @@
+#include "ScriptedInteraction.h"
+#include "checkout/Sale.h"
+#include "inventory/Inventory.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace tillwick;
+
+namespace {
+
+const QString NoMore = QStringLiteral("Impossible: No More of that Item In Inventory");
+const QString CorrectIt = QStringLiteral(" Correct the item on the \"Edit Inventory\" tab.");
+const QString TooLarge =
+    QStringLiteral("The total of this purchase is too large for the register.");
+
+} // namespace
+
+class TestSale : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void totalIsTaxedOnceAndRoundedOnce_data();
+    void totalIsTaxedOnceAndRoundedOnce();
+    void enterSellsOneUnitUntilNoneIsLeft();
+    void quantityGoesDownByOne_data();
+    void quantityGoesDownByOne();
+    void unknownOrEmptyCodeChangesNothing_data();
+    void unknownOrEmptyCodeChangesNothing();
+    void enterRefusesUnreadableTexts_data();
+    void enterRefusesUnreadableTexts();
+    void deleteSelected_data();
+    void deleteSelected();
+    void doneShowsTheTender();
+    void coupons_data();
+    void coupons();
+    void laterEnterDropsCouponsButLeavesTheTender();
+    void newSale_data();
+    void newSale();
+    void computeChange_data();
+    void computeChange();
+
+private:
+    int addItem(const QString& name, const QString& price, const QString& quantity,
+                const QString& code);
+    QStringList lineTexts() const;
+    QString quantityOf(int row) const { return inventory->table().row(row).quantity; }
+
+    std::unique_ptr<test::ScriptedInteraction> port;
+    std::unique_ptr<Inventory> inventory;
+    std::unique_ptr<Sale> sale;
+};
+
+void TestSale::init() {
+    port = std::make_unique<test::ScriptedInteraction>();
+    inventory = std::make_unique<Inventory>(*port);
+    sale = std::make_unique<Sale>(*inventory, *port);
+}
+
+void TestSale::cleanup() {
+    QVERIFY2(port->finished(), qPrintable(port->report()));
+    sale.reset();
+    inventory.reset();
+    port.reset();
+}
+
+int TestSale::addItem(const QString& name, const QString& price, const QString& quantity,
+                      const QString& code) {
+    inventory->table().append(InventoryRow{name, price, quantity, code});
+    return inventory->table().size() - 1;
+}
+
+QStringList TestSale::lineTexts() const {
+    QStringList texts;
+    for (const PurchaseLine& line : sale->lines().lines())
+        texts.append(line.name + u'/' + line.price);
+    return texts;
+}
+
+void TestSale::totalIsTaxedOnceAndRoundedOnce_data() {
+    QTest::addColumn<QStringList>("prices");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("total");
+
+    QTest::newRow("nominal: one Milk at 8%") << QStringList{"2.49"} << "8"
+                                             << "$ 2.69";
+    QTest::newRow("nominal: two Milk at 8%, not taxed twice") << QStringList{"2.49", "2.49"} << "8"
+                                                              << "$ 5.38";
+    QTest::newRow("nominal: 1.00 + 2.00 at 8%") << QStringList{"1.00", "2.00"} << "8"
+                                                << "$ 3.24";
+    QTest::newRow("nominal: ten items of 1.00 at 8%") << QStringList(10, "1.00") << "8"
+                                                      << "$ 10.8";
+    QTest::newRow("nominal: tax 0 is the plain sum") << QStringList{"2.25", "2.25"} << "0"
+                                                     << "$ 4.5";
+    QTest::newRow("edge: tax with decimals") << QStringList{"9.99"} << "8.25"
+                                             << "$ 10.81";
+    QTest::newRow("edge: an exact half cent rounds up, whatever the binary double says")
+        << QStringList{"2.05"} << "10"
+        << "$ 2.26";
+    QTest::newRow("edge: price with three decimals") << QStringList{"1.005"} << "0"
+                                                     << "$ 1.01";
+    QTest::newRow("edge: price written without a leading zero") << QStringList{".5"} << "0"
+                                                                << "$ 0.5";
+    QTest::newRow("edge: free item") << QStringList{"0"} << "8"
+                                     << "$ 0";
+    QTest::newRow("edge: negative tax loaded from a file") << QStringList{"10"} << "-10"
+                                                           << "$ 9";
+}
+
+void TestSale::totalIsTaxedOnceAndRoundedOnce() {
+    QFETCH(QStringList, prices);
+    QFETCH(QString, tax);
+    QFETCH(QString, total);
+    inventory->setTaxText(tax);
+    for (int i = 0; i < prices.size(); ++i)
+        addItem(QStringLiteral("Item %1").arg(i), prices[i], QStringLiteral("1"),
+                QString::number(i + 1));
+    for (int i = 0; i < prices.size(); ++i)
+        QVERIFY(sale->enter(QString::number(i + 1)));
+
+    QCOMPARE(sale->totalText(), total);
+    QCOMPARE(sale->runningTotal().display(), total);
+    QCOMPARE(sale->lines().size(), prices.size());
+    QCOMPARE(sale->selectedLine(), std::optional<int>(int(prices.size()) - 1));
+    QVERIFY(port->messages.isEmpty());
+}
+
+void TestSale::enterSellsOneUnitUntilNoneIsLeft() {
+    addItem("Bread", "1.00", "9", "7");
+    const int milk = addItem("Milk", "2.49", "2", "12");
+    QSignalSpy selected(inventory.get(), &Inventory::selectedRowChanged);
+
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(quantityOf(milk), "1");
+    QCOMPARE(lineTexts(), QStringList{"Milk/2.49"});
+    QCOMPARE(sale->totalText(), "$ 2.69");
+    QCOMPARE(sale->selectedLine(), std::optional<int>(0));
+    // The row is selected before its quantity goes down, so the edit texts show the old one.
+    QCOMPARE(inventory->selectedRow(), std::optional<int>(milk));
+    QCOMPARE(inventory->editText(Inventory::Field::Quantity), "2");
+    QCOMPARE(inventory->editText(Inventory::Field::Name), "Milk");
+
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(quantityOf(milk), "0");
+    QCOMPARE(sale->totalText(), "$ 5.38");
+
+    // None left: refused with a message; the row is still selected, nothing else changes.
+    inventory->clearSelection();
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(port->messages,
+             (QList<test::ScriptedInteraction::Message>{{NoMore, MessageIcon::None}}));
+    QCOMPARE(inventory->selectedRow(), std::optional<int>(milk));
+    QCOMPARE(quantityOf(milk), "0");
+    QCOMPARE(lineTexts(), (QStringList{"Milk/2.49", "Milk/2.49"}));
+    QCOMPARE(sale->totalText(), "$ 5.38");
+    QCOMPARE(sale->selectedLine(), std::optional<int>(1));
+    QCOMPARE(selected.size(), 4);
+}
+
+void TestSale::quantityGoesDownByOne_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("sold");
+
+    QTest::newRow("nominal: 5 becomes 4") << "5"
+                                          << "4" << true;
+    QTest::newRow("nominal: 1 becomes 0") << "1"
+                                          << "0" << true;
+    QTest::newRow("edge: 0.5 is sold and becomes -0.5") << "0.5"
+                                                        << "-0.5" << true;
+    QTest::newRow("edge: 2.5 becomes 1.5") << "2.5"
+                                           << "1.5" << true;
+    QTest::newRow("edge: written with decimals, 3.00 becomes 2") << "3.00"
+                                                                 << "2" << true;
+    QTest::newRow("edge: 0 is refused") << "0"
+                                        << "0" << false;
+    QTest::newRow("edge: a negative stock is refused") << "-0.5"
+                                                       << "-0.5" << false;
+}
+
+void TestSale::quantityGoesDownByOne() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, sold);
+    const int row = addItem("Milk", "2.49", before, "12");
+
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(quantityOf(row), after);
+    QCOMPARE(sale->lines().size(), sold ? 1 : 0);
+    QCOMPARE(port->messageTexts(), sold ? QStringList{} : QStringList{NoMore});
+}
+
+void TestSale::unknownOrEmptyCodeChangesNothing_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("edge: empty barcode box") << "";
+    QTest::newRow("edge: a code no row carries") << "99";
+    QTest::newRow("edge: only the start of a code") << "1";
+    QTest::newRow("edge: a leading zero makes another code") << "012";
+}
+
+void TestSale::unknownOrEmptyCodeChangesNothing() {
+    QFETCH(QString, code);
+    const int row = addItem("Milk", "2.49", "5", "12");
+    QSignalSpy total(sale.get(), &Sale::totalTextChanged);
+
+    QVERIFY(!sale->enter(code));
+    QCOMPARE(quantityOf(row), "5");
+    QVERIFY(sale->lines().isEmpty());
+    QCOMPARE(sale->totalText(), "0.0");
+    QCOMPARE(inventory->selectedRow(), std::nullopt);
+    QCOMPARE(total.size(), 0);
+    QVERIFY(port->messages.isEmpty());
+}
+
+void TestSale::enterRefusesUnreadableTexts_data() {
+    QTest::addColumn<QString>("price");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("robustness: price is letters")
+        << "abc"
+        << "5"
+        << "8"
+        << "The price of Milk is \"abc\", which is not a number." + CorrectIt;
+    QTest::newRow("robustness: price is empty")
+        << ""
+        << "5"
+        << "8"
+        << "The price of Milk is empty; it must be a number." + CorrectIt;
+    QTest::newRow("robustness: price has two points")
+        << "2.5.1"
+        << "5"
+        << "8"
+        << "The price of Milk is \"2.5.1\", which is not a number." + CorrectIt;
+    QTest::newRow("robustness: price beyond the range")
+        << "99999999999999999"
+        << "5"
+        << "8"
+        << "The price of Milk is \"99999999999999999\", which is too large for the register." +
+               CorrectIt;
+    QTest::newRow("robustness: quantity is letters")
+        << "2.49"
+        << "lots"
+        << "8"
+        << "The quantity in stock of Milk is \"lots\", which is not a number." + CorrectIt;
+    QTest::newRow("robustness: quantity is empty")
+        << "2.49"
+        << ""
+        << "8"
+        << "The quantity in stock of Milk is empty; it must be a number." + CorrectIt;
+    QTest::newRow("robustness: tax is empty")
+        << "2.49"
+        << "5"
+        << ""
+        << "The tax percentage is empty; it must be a number.";
+    QTest::newRow("robustness: tax is 1.2.3")
+        << "2.49"
+        << "5"
+        << "1.2.3"
+        << "The tax percentage is \"1.2.3\", which is not a number.";
+    QTest::newRow("robustness: sum beyond the range") << "922337203685477"
+                                                      << "5"
+                                                      << "0" << TooLarge;
+    QTest::newRow("robustness: taxed total beyond the range") << "900000000000000"
+                                                              << "5"
+                                                              << "8" << TooLarge;
+}
+
+void TestSale::enterRefusesUnreadableTexts() {
+    QFETCH(QString, price);
+    QFETCH(QString, quantity);
+    QFETCH(QString, tax);
+    QFETCH(QString, message);
+    const int bread = addItem("Bread", "1.00", "5", "7");
+    const int milk = addItem("Milk", price, quantity, "12");
+    QVERIFY(sale->enter("7"));
+    sale->done();
+    inventory->setTaxText(tax);
+    QSignalSpy lineSelection(sale.get(), &Sale::selectedLineChanged);
+
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(port->messages,
+             (QList<test::ScriptedInteraction::Message>{{message, MessageIcon::Exclamation}}));
+    QCOMPARE(quantityOf(milk), quantity);
+    QCOMPARE(quantityOf(bread), "4");
+    QCOMPARE(lineTexts(), QStringList{"Bread/1.00"});
+    QCOMPARE(sale->selectedLine(), std::optional<int>(0));
+    QCOMPARE(lineSelection.size(), 0);
+    QCOMPARE(sale->totalText(), "$ 1.08");
+    QCOMPARE(sale->runningTotal().display(), "$ 1.08");
+    QCOMPARE(sale->tenderText(), "$ 1.08");
+    QVERIFY(sale->panelShown());
+}
+
+void TestSale::deleteSelected_data() {
+    QTest::addColumn<QStringList>("sold");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("tax");
+    QTest::addColumn<QStringList>("remaining");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<QString>("tender");
+    QTest::addColumn<QStringList>("messages");
+
+    const QStringList three{"1", "2", "3"};
+    QTest::newRow("nominal: the selected line goes, total and tender are rewritten")
+        << three << 0 << "8" << QStringList{"Two/2.00", "Three/3.00"} << "$ 5.4"
+        << "$ 5.4" << QStringList{};
+    QTest::newRow("nominal: right after Enter the new line goes")
+        << three << -2 << "8" << QStringList{"One/1.00", "Two/2.00"} << "$ 3.24"
+        << "$ 3.24" << QStringList{};
+    QTest::newRow("edge: the only line goes, leaving $ 0")
+        << QStringList{"1"} << 0 << "8" << QStringList{} << "$ 0"
+        << "$ 0" << QStringList{};
+    QTest::newRow("edge: no line selected changes nothing")
+        << three << -1 << "8" << QStringList{"One/1.00", "Two/2.00", "Three/3.00"} << "$ 6.48"
+        << "$ 6.48" << QStringList{};
+    QTest::newRow("robustness: tax unreadable, nothing removed")
+        << three << 0 << "x" << QStringList{"One/1.00", "Two/2.00", "Three/3.00"} << "$ 6.48"
+        << "$ 6.48" << QStringList{"The tax percentage is \"x\", which is not a number."};
+    QTest::newRow("edge: the last line goes even with an unreadable tax, which it no longer needs")
+        << QStringList{"1"} << 0 << "x" << QStringList{} << "$ 0"
+        << "$ 0" << QStringList{};
+}
+
+void TestSale::deleteSelected() {
+    QFETCH(QStringList, sold);
+    QFETCH(int, selected);
+    QFETCH(QString, tax);
+    QFETCH(QStringList, remaining);
+    QFETCH(QString, total);
+    QFETCH(QString, tender);
+    QFETCH(QStringList, messages);
+    addItem("One", "1.00", "5", "1");
+    addItem("Two", "2.00", "5", "2");
+    addItem("Three", "3.00", "5", "3");
+    for (const QString& code : sold)
+        QVERIFY(sale->enter(code));
+    sale->done();
+    if (selected != -2) // -2: keep the selection Enter left
+        sale->selectLine(selected);
+    inventory->setTaxText(tax);
+
+    sale->deleteSelected();
+    QCOMPARE(lineTexts(), remaining);
+    QCOMPARE(sale->totalText(), total);
+    QCOMPARE(sale->tenderText(), tender);
+    QCOMPARE(port->messageTexts(), messages);
+    // The last remaining line ends selected, so repeated deletes go from the bottom up.
+    if (messages.isEmpty() && selected != -1)
+        QCOMPARE(sale->selectedLine(),
+                 remaining.isEmpty() ? std::nullopt : std::optional<int>(remaining.size() - 1));
+    // Stock taken is never given back.
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(quantityOf(row), sold.contains(QString::number(row + 1)) ? "4" : "5");
+}
+
+void TestSale::doneShowsTheTender() {
+    QSignalSpy panel(sale.get(), &Sale::panelShownChanged);
+    QVERIFY(!sale->panelShown());
+    sale->done();
+    QVERIFY(sale->panelShown());
+    QCOMPARE(sale->tenderText(), "$ 0");
+
+    addItem("Milk", "2.49", "5", "12");
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(sale->tenderText(), "$ 0"); // Enter leaves the tender alone
+    sale->done();
+    QCOMPARE(sale->tenderText(), "$ 2.69");
+    QCOMPARE(panel.size(), 1);
+}
+
+void TestSale::coupons_data() {
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("answers");
+    QTest::addColumn<QString>("tender");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("nominal: subtract 1")
+        << QStringList{"Subtract"} << QStringList{"1"} << "$ 2.24" << QStringList{};
+    QTest::newRow("nominal: subtract 1, then add 0.5")
+        << QStringList{"Subtract", "Add"} << QStringList{"1", "0.5"} << "$ 2.74" << QStringList{};
+    QTest::newRow("edge: subtract more than the total")
+        << QStringList{"Subtract"} << QStringList{"5"} << "$ -1.76" << QStringList{};
+    QTest::newRow("edge: add four decimals")
+        << QStringList{"Add"} << QStringList{"0.0001"} << "$ 3.2401" << QStringList{};
+    QTest::newRow("edge: cancelled add")
+        << QStringList{"Add"} << QStringList{""} << "$ 3.24" << QStringList{};
+    QTest::newRow("edge: cancelled subtract")
+        << QStringList{"Subtract"} << QStringList{""} << "$ 3.24" << QStringList{};
+    QTest::newRow("robustness: add abc")
+        << QStringList{"Add"} << QStringList{"abc"} << "$ 3.24"
+        << QStringList{"The amount to add is \"abc\", which is not a number."};
+    QTest::newRow("robustness: subtract 2.5.1")
+        << QStringList{"Subtract"} << QStringList{"2.5.1"} << "$ 3.24"
+        << QStringList{"The amount to subtract is \"2.5.1\", which is not a number."};
+    QTest::newRow("robustness: add blanks")
+        << QStringList{"Add"} << QStringList{"  "} << "$ 3.24"
+        << QStringList{"The amount to add is empty; it must be a number."};
+    QTest::newRow("robustness: add beyond the range")
+        << QStringList{"Add"} << QStringList{"99999999999999999"} << "$ 3.24"
+        << QStringList{
+               "The amount to add is \"99999999999999999\", which is too large for the register."};
+    QTest::newRow("robustness: subtract that takes the total out of range")
+        << QStringList{"Subtract"} << QStringList{"-922337203685477"} << "$ 3.24"
+        << QStringList{"The amount to subtract is \"-922337203685477\", which is too large for the "
+                       "register."};
+}
+
+void TestSale::coupons() {
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, answers);
+    QFETCH(QString, tender);
+    QFETCH(QStringList, messages);
+    addItem("One", "1.00", "5", "1");
+    addItem("Two", "2.00", "5", "2");
+    QVERIFY(sale->enter("1"));
+    QVERIFY(sale->enter("2"));
+    sale->done();
+
+    for (int i = 0; i < titles.size(); ++i) {
+        port->expectPrompt(titles[i], answers[i]);
+        if (titles[i] == "Add")
+            sale->addToTotal();
+        else
+            sale->subtractFromTotal();
+    }
+    QCOMPARE(sale->tenderText(), tender);
+    QCOMPARE(sale->runningTotal().display(), tender);
+    QCOMPARE(sale->totalText(), "$ 3.24"); // the total box keeps the sale's total
+    QCOMPARE(port->messageTexts(), messages);
+    if (!titles.isEmpty())
+        QCOMPARE(port->promptTexts.first(), titles.first() == "Add"
+                                                ? "How much to Add?(ex. 1.95 , 2)"
+                                                : "How much to subtract?(ex. 1.95 , 2)");
+}
+
+void TestSale::laterEnterDropsCouponsButLeavesTheTender() {
+    addItem("One", "1.00", "5", "1");
+    addItem("Two", "2.00", "5", "2");
+    QVERIFY(sale->enter("1"));
+    sale->done();
+    port->expectPrompt("Subtract", "0.08");
+    sale->subtractFromTotal();
+    QCOMPARE(sale->tenderText(), "$ 1");
+
+    QVERIFY(sale->enter("2"));
+    QCOMPARE(sale->totalText(), "$ 3.24");
+    QCOMPARE(sale->runningTotal().display(), "$ 3.24");
+    QCOMPARE(sale->tenderText(), "$ 1");
+    sale->done();
+    QCOMPARE(sale->tenderText(), "$ 3.24");
+}
+
+void TestSale::newSale_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("nominal: yes") << "yes" << true;
+    QTest::newRow("edge: Yes with a capital") << "Yes" << false;
+    QTest::newRow("edge: no") << "no" << false;
+    QTest::newRow("edge: yes with a blank") << "yes " << false;
+    QTest::newRow("edge: empty or cancelled") << "" << false;
+}
+
+void TestSale::newSale() {
+    QFETCH(QString, answer);
+    QFETCH(bool, cleared);
+    const int row = addItem("Milk", "2.49", "5", "12");
+    QVERIFY(sale->enter("12"));
+    QVERIFY(sale->enter("12"));
+    sale->done();
+    port->expectPrompt("Subtract", "1");
+    sale->subtractFromTotal();
+
+    port->expectPrompt("Delete All?", answer);
+    sale->newSale();
+    QCOMPARE(port->promptTexts.last(), "To Continue with Deletion of Current Purchase, type 'yes' "
+                                       "into the box(without the quotes)");
+    QCOMPARE(quantityOf(row), "3"); // stock is not given back
+    if (cleared) {
+        QVERIFY(sale->lines().isEmpty());
+        QCOMPARE(sale->selectedLine(), std::nullopt);
+        QCOMPARE(sale->totalText(), "");
+        QVERIFY(!sale->panelShown());
+        QCOMPARE(sale->tenderText(), "$ 4.38"); // kept while hidden, until the next Done
+    } else {
+        QCOMPARE(lineTexts(), (QStringList{"Milk/2.49", "Milk/2.49"}));
+        QCOMPARE(sale->selectedLine(), std::optional<int>(1));
+        QCOMPARE(sale->totalText(), "$ 5.38");
+        QVERIFY(sale->panelShown());
+    }
+    sale->done();
+    QCOMPARE(sale->tenderText(), cleared ? "$ 0" : "$ 4.38");
+    QVERIFY(port->messages.isEmpty());
+}
+
+void TestSale::computeChange_data() {
+    QTest::addColumn<QString>("paid");
+    QTest::addColumn<bool>("computed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("nominal: 20 against $ 12.34") << "20" << true << QStringList{};
+    QTest::newRow("edge: empty paid box does nothing") << "" << false << QStringList{};
+    QTest::newRow("robustness: paid 2.5.1")
+        << "2.5.1" << false << QStringList{"The amount paid is \"2.5.1\", which is not a number."};
+}
+
+void TestSale::computeChange() {
+    QFETCH(QString, paid);
+    QFETCH(bool, computed);
+    QFETCH(QStringList, messages);
+    inventory->setTaxText("0");
+    addItem("Cake", "12.34", "5", "1");
+    QVERIFY(sale->enter("1"));
+    sale->done();
+
+    const auto change = sale->computeChange(paid);
+    QCOMPARE(change.has_value(), computed);
+    if (computed)
+        QCOMPARE(change->amount().display(), "$ 7.66");
+    QCOMPARE(port->messageTexts(), messages);
+}
+
+QTEST_GUILESS_MAIN(TestSale)
+#include "tst_sale.moc"

@@ -1,0 +1,187 @@
+#include "ScriptedInteraction.h"
+#include "inventory/Inventory.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+using namespace tillwick;
+using Field = Inventory::Field;
+
+Q_DECLARE_METATYPE(tillwick::InventoryRow)
+
+namespace {
+
+const QString FillAll = QStringLiteral("You Must Fill in ALL Fields");
+const QString InUse = QStringLiteral("Barcode Already In Use");
+
+const InventoryRow Milk{"Milk", "2.49", "2", "12"};
+const InventoryRow Bread{"Bread", "3", "5", "7"};
+const InventoryRow Pie{"Pie", "8.5", "1", "007"};
+
+} // namespace
+
+class TestInventory : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        port = std::make_unique<test::ScriptedInteraction>();
+        inventory = std::make_unique<Inventory>(*port);
+        inventory->table().append(std::vector{Milk, Bread, Pie});
+    }
+    void cleanup() { QVERIFY2(port->finished(), qPrintable(port->report())); }
+
+    void startsEmptyWithTaxEight() {
+        Inventory fresh(*port);
+        QCOMPARE(fresh.table().size(), 0);
+        QCOMPARE(fresh.selectedRow(), std::nullopt);
+        QCOMPARE(fresh.taxText(), "8");
+        QCOMPARE(fresh.editTexts(), InventoryRow{});
+    }
+
+    void selectRowCopiesTextsAndCutsTheBarcode() {
+        inventory->table().append(InventoryRow{"Jam", "4", "3", "12345"});
+        QSignalSpy selected(inventory.get(), &Inventory::selectedRowChanged);
+        inventory->selectRow(3);
+        QCOMPARE(inventory->selectedRow(), 3);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(inventory->editTexts(), (InventoryRow{"Jam", "4", "3", "123"}));
+        QCOMPARE(inventory->table().row(3).barcode, "12345"); // the row keeps its own text
+    }
+
+    void addNewItem_data() {
+        QTest::addColumn<InventoryRow>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nominal: new barcode") << InventoryRow{"Tea", "1.5", "9", "13"} << QString();
+        QTest::newRow("nominal: 7 and 007 differ") << InventoryRow{"Tea", "1.5", "9", "7"} << InUse;
+        QTest::newRow("nominal: 12 and 012 differ")
+            << InventoryRow{"Tea", "1.5", "9", "012"} << QString();
+        QTest::newRow("robustness: taken barcode")
+            << InventoryRow{"Tea", "1.5", "9", "12"} << InUse;
+        QTest::newRow("robustness: empty name, taken barcode")
+            << InventoryRow{"", "1.5", "9", "12"} << FillAll;
+        QTest::newRow("robustness: empty price") << InventoryRow{"Tea", "", "9", "13"} << FillAll;
+        QTest::newRow("robustness: empty quantity")
+            << InventoryRow{"Tea", "1.5", "", "13"} << FillAll;
+        QTest::newRow("robustness: empty barcode")
+            << InventoryRow{"Tea", "1.5", "9", ""} << FillAll;
+    }
+
+    void addNewItem() {
+        QFETCH(InventoryRow, typed);
+        QFETCH(QString, message);
+        typeIntoEditor(typed);
+        inventory->addNewItem();
+        if (message.isEmpty()) {
+            QCOMPARE(port->messages.size(), 0);
+            QCOMPARE(inventory->table().size(), 4);
+            QCOMPARE(inventory->table().row(3), typed);
+            QCOMPARE(inventory->editTexts(), InventoryRow{});
+        } else {
+            QCOMPARE(port->messageTexts(), QStringList{message});
+            QCOMPARE(inventory->table().rows(), (std::vector{Milk, Bread, Pie}));
+            QCOMPARE(inventory->editTexts(), typed);
+        }
+        QCOMPARE(inventory->selectedRow(), std::nullopt); // neither scan moves the selection
+    }
+
+    void modify_data() {
+        QTest::addColumn<int>("selected"); // -1: none
+        QTest::addColumn<InventoryRow>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nominal: keeps its own barcode")
+            << 0 << InventoryRow{"Oat milk", "2.99", "4", "12"} << QString();
+        QTest::newRow("nominal: takes a free barcode")
+            << 0 << InventoryRow{"Milk", "2.49", "2", "99"} << QString();
+        QTest::newRow("robustness: another row's barcode")
+            << 0 << InventoryRow{"Milk", "2.49", "2", "7"} << InUse;
+        QTest::newRow("robustness: empty field first")
+            << 0 << InventoryRow{"Milk", "", "2", "7"} << FillAll;
+        QTest::newRow("robustness: nothing selected")
+            << -1 << InventoryRow{"Milk", "2.49", "2", "12"}
+            << "Select the item to change in the Item Name list first, "
+               "then press Modify.";
+    }
+
+    void modify() {
+        QFETCH(int, selected);
+        QFETCH(InventoryRow, typed);
+        QFETCH(QString, message);
+        if (selected >= 0)
+            inventory->selectRow(selected);
+        typeIntoEditor(typed);
+        inventory->modify();
+        if (message.isEmpty()) {
+            QCOMPARE(port->messages.size(), 0);
+            QCOMPARE(inventory->table().rows(), (std::vector{typed, Bread, Pie}));
+            QCOMPARE(inventory->editTexts(), InventoryRow{});
+            QCOMPARE(inventory->selectedRow(), selected);
+        } else {
+            QCOMPARE(port->messageTexts(), QStringList{message});
+            QCOMPARE(inventory->table().rows(), (std::vector{Milk, Bread, Pie}));
+            QCOMPARE(inventory->editTexts(), typed);
+        }
+    }
+
+    void deleteSelectedRemovesTheRowAndKeepsTheEditTexts() {
+        inventory->deleteSelected(); // nothing selected: nothing happens
+        QCOMPARE(inventory->table().size(), 3);
+
+        inventory->selectRow(1);
+        inventory->deleteSelected();
+        QCOMPARE(inventory->table().rows(), (std::vector{Milk, Pie}));
+        QCOMPARE(inventory->selectedRow(), std::nullopt);
+        QCOMPARE(inventory->editTexts(), Bread);
+    }
+
+    void deleteAllNeedsExactlyYes_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("cleared");
+        QTest::newRow("nominal: yes") << "yes" << true;
+        QTest::newRow("robustness: Yes") << "Yes" << false;
+        QTest::newRow("robustness: YES") << "YES" << false;
+        QTest::newRow("robustness: yes with a blank") << "yes " << false;
+        QTest::newRow("robustness: cancelled") << "" << false;
+    }
+
+    void deleteAllNeedsExactlyYes() {
+        QFETCH(QString, answer);
+        QFETCH(bool, cleared);
+        inventory->selectRow(0);
+        port->expectPrompt("Delete All?", answer);
+        inventory->deleteAll();
+        QVERIFY(port->promptTexts.value(0).startsWith(
+            "To Continue with Deletion of Inventory type 'yes'"));
+        if (cleared) {
+            QCOMPARE(inventory->table().size(), 0);
+            QCOMPARE(inventory->selectedRow(), std::nullopt);
+            QCOMPARE(inventory->editTexts(),
+                     (InventoryRow{"Pie", "8.5", "1", "007"})); // the last row's
+        } else {
+            QCOMPARE(inventory->table().rows(), (std::vector{Milk, Bread, Pie}));
+            QCOMPARE(inventory->selectedRow(), 0);
+        }
+    }
+
+    void clearInventoryOfNothingLeavesTheEditTexts() {
+        Inventory empty(*port);
+        empty.setEditText(Field::Name, "typed");
+        empty.clearInventory();
+        QCOMPARE(empty.editText(Field::Name), "typed");
+    }
+
+private:
+    void typeIntoEditor(const InventoryRow& row) {
+        inventory->setEditText(Field::Name, row.name);
+        inventory->setEditText(Field::Price, row.price);
+        inventory->setEditText(Field::Quantity, row.quantity);
+        inventory->setEditText(Field::Barcode, row.barcode);
+    }
+
+    std::unique_ptr<test::ScriptedInteraction> port;
+    std::unique_ptr<Inventory> inventory;
+};
+
+QTEST_APPLESS_MAIN(TestInventory)
+#include "tst_inventory.moc"
