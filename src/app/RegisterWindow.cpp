@@ -7,6 +7,8 @@
 #include "checkout/Sale.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
+#include "inventory/InventoryFile.h"
+#include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
 #include "ui/Branding.h"
 #include "ui/ControlTable.h"
@@ -40,7 +42,8 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , interaction_(interaction)
     , help_(help)
     , inventory_(new Inventory(interaction, this))
-    , sale_(new Sale(*inventory_, interaction, this)) {
+    , sale_(new Sale(*inventory_, interaction, this))
+    , file_(std::make_unique<InventoryFile>(*inventory_, interaction)) {
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
     setWindowIcon(programIcon());
@@ -75,6 +78,10 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         button->setStyleSheet(QString());
         button->raise();
     }
+
+    file_->setBrowseHandler([this] { BrowseWindow::showFor(file_->folder(), interaction_, this); });
+    connect(inventoryPage, &InventoryPage::saveRequested, this, [this] { file_->cmdSave(); });
+    connect(inventoryPage, &InventoryPage::loadRequested, this, [this] { file_->cmdLoad(); });
 
     connect(Command1, &QPushButton::clicked, this, [this] { help_.open(interaction_); });
     connect(cmdAbout, &QPushButton::clicked, this, [this] {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QPushButton;
 
 namespace tillwick {
@@ -9,6 +11,7 @@ namespace tillwick {
 class HelpPage;
 class Interaction;
 class Inventory;
+class InventoryFile;
 class InventoryPage;
 class PurchasePage;
 class Sale;
@@ -27,6 +30,7 @@ public:
 
     Inventory& inventory() { return *inventory_; }
     Sale& sale() { return *sale_; }
+    InventoryFile& inventoryFile() { return *file_; }
 
     TabControl* SSTab1;
     QPushButton* Command1; // Help
@@ -47,6 +51,7 @@ private:
     const HelpPage& help_;
     Inventory* inventory_;
     Sale* sale_;
+    std::unique_ptr<InventoryFile> file_;
 };
 
 } // namespace tillwick

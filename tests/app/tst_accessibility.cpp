@@ -7,12 +7,14 @@
 #include "checkout/view/ChangeWindow.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
+#include "inventory/view/BrowseWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -108,6 +110,13 @@ private slots:
         QVERIFY(seen.contains("lstChange"));
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         change->close();
+
+        QTemporaryDir folder;
+        QWidget* browse = BrowseWindow::showFor(folder.path(), *port, window.get());
+        problems = unnamedControls(QAccessible::queryAccessibleInterface(browse), seen);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+        QVERIFY(seen.contains("File1"));
+        browse->close();
     }
 
     void totalAndTenderSpeakTheirCurrentValues() {

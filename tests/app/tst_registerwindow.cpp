@@ -6,6 +6,8 @@
 #include "checkout/Sale.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
+#include "inventory/InventoryFile.h"
+#include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -26,7 +29,10 @@ class TestRegisterWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    void initTestCase() {
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+        QStandardPaths::setTestModeEnabled(true); // files go to a test folder
+    }
     void init() {
         port = std::make_unique<test::ScriptedInteraction>();
         opened.clear();
@@ -165,6 +171,31 @@ private slots:
                  QFileInfo(tree.filePath("usr/share/tillwick/register.html")).canonicalFilePath());
         // And the real build puts the page beside the program.
         QVERIFY(!HelpPage(HelpPage::defaultFolders(), opener).path().isEmpty());
+    }
+
+    void savedInventoryComesBackAfterBrowsing() {
+        QDir(window->inventoryFile().folder()).removeRecursively();
+        window->inventory().table().append(std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}});
+        window->purchasePage->txtTax->setText("6.5");
+        port->expectPrompt("Save Inventory", "stall.inv");
+        QTest::mouseClick(window->inventoryPage->cmdSave, Qt::LeftButton);
+        QCOMPARE(window->inventoryPage->txtItemName->text(), "Pie"); // the last row is selected
+
+        port->expectPrompt("Delete All?", "yes");
+        QTest::mouseClick(window->inventoryPage->cmdDeleteAll, Qt::LeftButton);
+        window->purchasePage->txtTax->setText("8");
+        QCOMPARE(window->inventory().table().size(), 0);
+
+        port->expectPrompt("Load Inventory", "browse");
+        port->expectPrompt("Load Inventory", "browse");
+        port->expectPrompt("Load Inventory", "stall.inv");
+        QTest::mouseClick(window->inventoryPage->cmdLoad, Qt::LeftButton);
+        QCOMPARE(window->findChildren<BrowseWindow*>().size(), 1);
+        QCOMPARE(window->findChild<BrowseWindow*>()->fileNames(), QStringList{"stall.inv"});
+        QCOMPARE(window->inventory().table().rows(),
+                 (std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}}));
+        QCOMPARE(window->purchasePage->txtTax->text(), "6.5");
+        QCOMPARE(port->messages.size(), 0);
     }
 
     void tabKeyWalksTheEditInventoryOrder() {

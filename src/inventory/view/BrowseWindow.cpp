@@ -16,7 +16,11 @@ constexpr int InnerWidth = 2010;
 constexpr int InnerHeight = 5340;
 
 constexpr ui::Control Layout[] = {
-    {"File1", ui::Kind::List, {0, 0, 2055, 5355}},
+    {.name = "File1",
+     .kind = ui::Kind::List,
+     .rect = {0, 0, 2055, 5355},
+     .accessibleName = "Inventory files",
+     .description = "The names of the saved inventory files, to type at the load prompt"},
 };
 
 } // namespace
