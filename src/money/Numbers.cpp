@@ -72,9 +72,15 @@ Read<double> readDouble(QStringView text) {
     std::string plain;
     plain.reserve(static_cast<size_t>(parts->integerDigits.size() + parts->fractionDigits.size()) +
                   3);
-    plain += parts->integerDigits.isEmpty() ? "0" : parts->integerDigits.toLatin1().toStdString();
-    if (!parts->fractionDigits.isEmpty())
-        plain += "." + parts->fractionDigits.toLatin1().toStdString();
+    if (parts->integerDigits.isEmpty())
+        plain.push_back('0');
+    for (QChar digit : parts->integerDigits)
+        plain.push_back(char(digit.unicode()));
+    if (!parts->fractionDigits.isEmpty()) {
+        plain.push_back('.');
+        for (QChar digit : parts->fractionDigits)
+            plain.push_back(char(digit.unicode()));
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
     if (ec == std::errc::result_out_of_range || !std::isfinite(value))
