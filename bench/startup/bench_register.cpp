@@ -80,7 +80,7 @@ void ringUp(benchmark::State& state) {
     window.show();
     InventoryFile(window.inventory(), port, folder.path()).cmdLoad();
     settle(window);
-    PurchasePage& page = *window.purchasePage;
+    PurchasePage& page = *window.purchasePage();
     page.txtPurchase->setText("999");
     int lines = 0;
     for (auto _ : state) {

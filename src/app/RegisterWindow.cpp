@@ -64,9 +64,10 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     tabPalette.setColor(QPalette::ButtonText, Qt::black);
     SSTab1->setPalette(tabPalette);
 
-    purchasePage = new PurchasePage(*sale_, interaction);
+    // The register opens on the Edit Inventory tab; the Purchase page waits until it is needed.
     inventoryPage = new InventoryPage(*inventory_, interaction);
-    SSTab1->addPage(purchasePage, QStringLiteral("Purchase"));
+    SSTab1->addPage([this] { return new PurchasePage(*sale_, interaction_); },
+                    QStringLiteral("Purchase"));
     SSTab1->addPage(inventoryPage, QStringLiteral("Edit Inventory"));
     SSTab1->setCurrentIndex(EditInventoryTab);
 
@@ -90,13 +91,20 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     });
     connect(Command3, &QPushButton::clicked, this, &RegisterWindow::exitRequested);
 
-    if (auto* enter = findChild<QPushButton*>(QStringLiteral("cmdEnter")))
-        new ReturnRunsEnter(this, enter);
+    returnRunsEnter_ = new ReturnRunsEnter(this, [this] { purchasePage()->cmdEnter->click(); });
+    connect(SSTab1, &TabControl::pageBuilt, this, [this](int, QWidget* page) {
+        returnRunsEnter_->watch(page);
+        setFocusOrder();
+    });
     setFocusOrder();
     SSTab1->tabBar()->setFocus();
 }
 
 RegisterWindow::~RegisterWindow() = default;
+
+PurchasePage* RegisterWindow::purchasePage() {
+    return static_cast<PurchasePage*>(SSTab1->page(PurchaseTab));
+}
 
 void RegisterWindow::setFocusOrder() {
     // One chain through both tabs: the controls of the tab in back are hidden and so skipped,

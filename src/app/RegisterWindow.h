@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QWidget>
-
 #include <memory>
 
 class QPushButton;
@@ -14,6 +13,7 @@ class Inventory;
 class InventoryFile;
 class InventoryPage;
 class PurchasePage;
+class ReturnRunsEnter;
 class Sale;
 class TabControl;
 
@@ -37,7 +37,8 @@ public:
     QPushButton* cmdAbout;
     QPushButton* Command3; // Exit
     InventoryPage* inventoryPage;
-    PurchasePage* purchasePage;
+    // The Purchase page is built when it is first needed: shown, or Return pressed.
+    PurchasePage* purchasePage();
 
 signals:
     void aboutRequested();
@@ -52,6 +53,7 @@ private:
     Inventory* inventory_;
     Sale* sale_;
     std::unique_ptr<InventoryFile> file_;
+    ReturnRunsEnter* returnRunsEnter_ = nullptr;
 };
 
 } // namespace tillwick

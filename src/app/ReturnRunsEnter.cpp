@@ -6,10 +6,14 @@
 
 namespace tillwick {
 
-ReturnRunsEnter::ReturnRunsEnter(QWidget* window, QAbstractButton* enter)
+ReturnRunsEnter::ReturnRunsEnter(QWidget* window, std::function<void()> enter)
     : QObject(window)
-    , enter_(enter) {
-    for (QWidget* control : window->findChildren<QWidget*>())
+    , enter_(std::move(enter)) {
+    watch(window);
+}
+
+void ReturnRunsEnter::watch(QWidget* root) {
+    for (QWidget* control : root->findChildren<QWidget*>())
         control->installEventFilter(this);
 }
 
@@ -23,7 +27,7 @@ bool ReturnRunsEnter::eventFilter(QObject* watched, QEvent* event) {
             if (auto* button = qobject_cast<QAbstractButton*>(watched))
                 button->click();
             else
-                enter_->click();
+                enter_();
             return true;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 
 class QAbstractButton;
 class QWidget;
@@ -8,19 +9,22 @@ class QWidget;
 namespace tillwick {
 
 // Makes `enter` the default command of a window: Return or keypad Enter pressed in any of its
-// controls that is not a button clicks `enter`. A focused button keeps Return for itself: it
+// controls that is not a button runs `enter`. A focused button keeps Return for itself: it
 // presses that button.
 class ReturnRunsEnter : public QObject {
     Q_OBJECT
 
 public:
-    ReturnRunsEnter(QWidget* window, QAbstractButton* enter);
+    ReturnRunsEnter(QWidget* window, std::function<void()> enter);
+
+    // Also watches the controls under `root`, for controls built after the window.
+    void watch(QWidget* root);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAbstractButton* enter_;
+    std::function<void()> enter_;
 };
 
 } // namespace tillwick

@@ -1,6 +1,7 @@
 #include "TabControl.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
@@ -32,6 +33,30 @@ TabControl::TabControl(QSize size, int headerHeight, QWidget* parent)
 }
 
 void TabControl::addPage(QWidget* page, const QString& title) {
+    place(page);
+    pages_.push_back({page, {}});
+    const QSignalBlocker quiet(tabBar_); // the first tab added becomes current
+    page->setVisible(tabBar_->addTab(title) == tabBar_->currentIndex());
+}
+
+void TabControl::addPage(std::function<QWidget*()> build, const QString& title) {
+    pages_.push_back({nullptr, std::move(build)});
+    const QSignalBlocker quiet(tabBar_);
+    tabBar_->addTab(title);
+}
+
+QWidget* TabControl::page(int index) {
+    Page& page = pages_.at(static_cast<size_t>(index));
+    if (!page.widget) {
+        page.widget = page.build();
+        place(page.widget);
+        page.widget->setVisible(index == currentIndex());
+        emit pageBuilt(index, page.widget);
+    }
+    return page.widget;
+}
+
+void TabControl::place(QWidget* page) {
     page->setParent(this);
     page->move(0, 0);
     // Mouse events reach the page only over its own controls within the header row.
@@ -40,9 +65,6 @@ void TabControl::addPage(QWidget* page, const QString& title) {
     for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         mask += QRegion(child->geometry()).intersected(tabBar_->geometry());
     page->setMask(mask);
-    pages_.push_back(page);
-    tabBar_->addTab(title);
-    showPage(tabBar_->currentIndex());
 }
 
 void TabControl::setCurrentIndex(int index) {
@@ -54,8 +76,13 @@ int TabControl::currentIndex() const {
 }
 
 void TabControl::showPage(int index) {
-    for (size_t i = 0; i < pages_.size(); ++i)
-        pages_[i]->setVisible(static_cast<int>(i) == index);
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        const bool front = static_cast<int>(i) == index;
+        if (front && !pages_[i].widget)
+            page(index);
+        else if (pages_[i].widget)
+            pages_[i].widget->setVisible(front);
+    }
 }
 
 void TabControl::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 
 #include <QTabBar>
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 namespace tillwick {
@@ -32,23 +33,33 @@ public:
     TabControl(QSize size, int headerHeight, QWidget* parent);
 
     void addPage(QWidget* page, const QString& title);
+    // A page that is built the first time it is needed: shown, or asked for by page().
+    void addPage(std::function<QWidget*()> build, const QString& title);
     void setCurrentIndex(int index);
     int currentIndex() const;
     QTabBar* tabBar() const { return tabBar_; }
-    QWidget* page(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    QWidget* page(int index);
 
 signals:
     void currentChanged(int index);
+    // A page added as a builder has been built and placed.
+    void pageBuilt(int index, QWidget* page);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void showPage(int index);
+    void place(QWidget* page);
+
+    struct Page {
+        QWidget* widget = nullptr;
+        std::function<QWidget*()> build;
+    };
 
     ThirdsTabBar* tabBar_;
     int headerHeight_;
-    std::vector<QWidget*> pages_;
+    std::vector<Page> pages_;
 };
 
 } // namespace tillwick

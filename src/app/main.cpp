@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QStyleFactory>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -30,5 +32,11 @@ int main(int argc, char* argv[]) {
         QApplication::quit();
     });
 #endif
-    return app.exec();
+    const int status = app.exec();
+    // Nothing is left to write when the event loop ends: an inventory reaches the disk only
+    // through Save, which has finished (and flushed) before it returns. So the program ends at
+    // once instead of taking down every widget, font and plug-in one by one; the system
+    // reclaims them together.
+    std::fflush(nullptr);
+    _exit(status);
 }

@@ -4,6 +4,7 @@
 #include "KeyFilterGuard.h"
 #include "WrappedButtonText.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -131,6 +132,23 @@ void fitText(QWidget* widget) {
     }
 }
 
+// Fits a control's text the first time it is shown: measuring needs the font loaded, and a
+// control on a page that is not in front need not load its font before it appears.
+class FitTextOnFirstShow : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            fitText(static_cast<QWidget*>(watched));
+            watched->removeEventFilter(this);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 Controls buildControls(QWidget* parent, std::span<const Control> table, Interaction& interaction) {
@@ -141,7 +159,8 @@ Controls buildControls(QWidget* parent, std::span<const Control> table, Interact
         widget->setObjectName(name);
         widget->setGeometry(toPixels(c.rect));
         widget->setFont(toQFont(c.font));
-        fitText(widget);
+        if (c.kind == Kind::Label || c.kind == Kind::Button)
+            widget->installEventFilter(new FitTextOnFirstShow(widget));
         widget->setEnabled(c.enabled);
         // Buttons and labels are spoken by their own text unless the table says otherwise.
         if (c.accessibleName)

@@ -102,9 +102,9 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         about->close();
 
-        window->purchasePage->txtPaid->setText("20");
-        QTest::mouseClick(window->purchasePage->cmdChange, Qt::LeftButton);
-        QWidget* change = window->purchasePage->changeWindow();
+        window->purchasePage()->txtPaid->setText("20");
+        QTest::mouseClick(window->purchasePage()->cmdChange, Qt::LeftButton);
+        QWidget* change = window->purchasePage()->changeWindow();
         QVERIFY(change);
         problems = unnamedControls(QAccessible::queryAccessibleInterface(change), seen);
         QVERIFY(seen.contains("lstChange"));
@@ -121,10 +121,11 @@ private slots:
 
     void totalAndTenderSpeakTheirCurrentValues() {
         window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
-        window->purchasePage->txtPurchase->setText("12");
-        QTest::mouseClick(window->purchasePage->cmdEnter, Qt::LeftButton);
-        QTest::mouseClick(window->purchasePage->cmdDone, Qt::LeftButton);
-        for (QLineEdit* box : {window->purchasePage->txtTotal, window->purchasePage->txtTender}) {
+        window->purchasePage()->txtPurchase->setText("12");
+        QTest::mouseClick(window->purchasePage()->cmdEnter, Qt::LeftButton);
+        QTest::mouseClick(window->purchasePage()->cmdDone, Qt::LeftButton);
+        for (QLineEdit* box :
+             {window->purchasePage()->txtTotal, window->purchasePage()->txtTender}) {
             QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(box);
             QCOMPARE(figure->text(QAccessible::Value), "$ 2.69");
             QVERIFY(!figure->text(QAccessible::Name).isEmpty());

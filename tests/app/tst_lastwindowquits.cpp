@@ -16,7 +16,8 @@ private slots:
     void endsWhenTheLastWindowCloses() {
         LastWindowQuits rule;
         QWidget main;
-        auto* change = new QWidget(&main, Qt::Window); // as the Change window belongs to the main one
+        auto* change =
+            new QWidget(&main, Qt::Window); // as the Change window belongs to the main one
         main.show();
         change->show();
 
@@ -25,7 +26,8 @@ private slots:
             main.close();
             steps.append(QStringLiteral("main closed"));
             QTimer::singleShot(50, change, [&] {
-                steps.append(change->isVisible() ? QStringLiteral("still running") : QStringLiteral("?"));
+                steps.append(change->isVisible() ? QStringLiteral("still running")
+                                                 : QStringLiteral("?"));
                 change->close();
             });
         });

@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(window->inventory().taxText(), "8");
         QVERIFY(window->SSTab1->page(RegisterWindow::EditInventoryTab)->isVisible());
         QVERIFY(!window->SSTab1->page(RegisterWindow::PurchaseTab)->isVisible());
-        const PurchasePage* purchase = window->purchasePage;
+        const PurchasePage* purchase = window->purchasePage();
         QCOMPARE(purchase->txtTax->text(), "8");
         QCOMPARE(purchase->txtTotal->text(), "0.0");
         for (const QWidget* control : purchase->tenderPanel())
@@ -71,7 +71,7 @@ private slots:
     void returnInAnyBoxOrListRingsUpTheBarcode() {
         window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
         window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
-        PurchasePage* purchase = window->purchasePage;
+        PurchasePage* purchase = window->purchasePage();
         purchase->txtPurchase->setFocus();
         QTest::keyClicks(purchase->txtPurchase, "12");
         QTest::keyClick(purchase->txtPurchase, Qt::Key_Return);
@@ -175,15 +175,16 @@ private slots:
 
     void savedInventoryComesBackAfterBrowsing() {
         QDir(window->inventoryFile().folder()).removeRecursively();
-        window->inventory().table().append(std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}});
-        window->purchasePage->txtTax->setText("6.5");
+        window->inventory().table().append(
+            std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}});
+        window->purchasePage()->txtTax->setText("6.5");
         port->expectPrompt("Save Inventory", "stall.inv");
         QTest::mouseClick(window->inventoryPage->cmdSave, Qt::LeftButton);
         QCOMPARE(window->inventoryPage->txtItemName->text(), "Pie"); // the last row is selected
 
         port->expectPrompt("Delete All?", "yes");
         QTest::mouseClick(window->inventoryPage->cmdDeleteAll, Qt::LeftButton);
-        window->purchasePage->txtTax->setText("8");
+        window->purchasePage()->txtTax->setText("8");
         QCOMPARE(window->inventory().table().size(), 0);
 
         port->expectPrompt("Load Inventory", "browse");
@@ -194,7 +195,7 @@ private slots:
         QCOMPARE(window->findChild<BrowseWindow*>()->fileNames(), QStringList{"stall.inv"});
         QCOMPARE(window->inventory().table().rows(),
                  (std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}}));
-        QCOMPARE(window->purchasePage->txtTax->text(), "6.5");
+        QCOMPARE(window->purchasePage()->txtTax->text(), "6.5");
         QCOMPARE(port->messages.size(), 0);
     }
 

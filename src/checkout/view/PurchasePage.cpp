@@ -66,7 +66,6 @@ void PurchasePage::build() {
     cmdChange = controls.get<QPushButton>("cmdChange");
     Label18 = controls.get<QLabel>("Label18");
 
-    Image1->setPixmap(ui::bannerPixmap(devicePixelRatioF()));
     connectPurchaseColumns();
 
     // The tax percentage is the inventory's: it is saved and loaded with the rows.
@@ -98,6 +97,13 @@ void PurchasePage::build() {
     connect(cmdAddTotal, &QPushButton::clicked, &sale_, &Sale::addToTotal);
     connect(cmdSubtract, &QPushButton::clicked, &sale_, &Sale::subtractFromTotal);
     connect(cmdChange, &QPushButton::clicked, this, &PurchasePage::computeChange);
+}
+
+void PurchasePage::showEvent(QShowEvent* event) {
+    // The banner is drawn when the page first appears: the register opens on the other tab.
+    if (Image1->pixmap().isNull())
+        Image1->setPixmap(ui::bannerPixmap(devicePixelRatioF()));
+    QWidget::showEvent(event);
 }
 
 void PurchasePage::connectPurchaseColumns() {

@@ -29,6 +29,10 @@ public:
     PurchasePage(Inventory& inventory, Interaction& interaction, QWidget* parent = nullptr);
     ~PurchasePage() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+public:
     Sale& sale() { return sale_; }
     // The change window while it is open, else null.
     ChangeWindow* changeWindow() const;
