@@ -1,6 +1,7 @@
 #include "InventoryFile.h"
 
 #include "Inventory.h"
+#include "money/Numbers.h"
 #include "port/Interaction.h"
 #include "profile/HugePages.h"
 #include "profile/ProfileFile.h"
@@ -53,18 +54,9 @@ QString itemSection(int row) {
     return QString(reinterpret_cast<const QChar*>(text), length);
 }
 
-bool isBlank(QChar c) {
-    return c == u' ' || c == u'\t';
-}
-
 QString trimBlanks(QString text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isBlank(text[begin]))
-        ++begin;
-    while (end > begin && isBlank(text[end - 1]))
-        --end;
-    return (begin == 0 && end == text.size()) ? std::move(text) : text.mid(begin, end - begin);
+    const QStringView trimmed = trimmedBlanks(text);
+    return trimmed.size() == text.size() ? std::move(text) : trimmed.toString();
 }
 
 // Digits only; a number too large for the count comes back as the largest one.

@@ -18,13 +18,20 @@ bool isDigit(QChar c) {
 
 } // namespace
 
-std::optional<DecimalText> splitDecimal(QStringView text) {
+QStringView trimmedBlanks(QStringView text) {
     qsizetype begin = 0;
     qsizetype end = text.size();
     while (begin < end && isBlank(text[begin]))
         ++begin;
     while (end > begin && isBlank(text[end - 1]))
         --end;
+    return text.sliced(begin, end - begin);
+}
+
+std::optional<DecimalText> splitDecimal(QStringView untrimmed) {
+    const QStringView text = trimmedBlanks(untrimmed);
+    qsizetype begin = 0;
+    const qsizetype end = text.size();
 
     DecimalText parts;
     if (begin < end && (text[begin] == u'-' || text[begin] == u'+')) {

@@ -41,6 +41,9 @@ struct DecimalText {
 };
 std::optional<DecimalText> splitDecimal(QStringView text);
 
+// The text without the blanks (spaces and tabs) around it.
+QStringView trimmedBlanks(QStringView text);
+
 // Removes the display prefix "$ " (a dollar sign and any blanks after it) if the text has one.
 QStringView withoutDisplayPrefix(QStringView text);
 
