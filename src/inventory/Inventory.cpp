@@ -11,7 +11,8 @@ const QString BarcodeInUse = QStringLiteral("Barcode Already In Use");
 const QString SelectBeforeModify =
     QStringLiteral("Select the item to change in the Item Name list first, then press Modify.");
 
-QString& fieldOf(InventoryRow& row, Inventory::Field field) {
+// The text of one field of a row (const or not).
+template <typename Row> auto& fieldOf(Row& row, Inventory::Field field) {
     switch (field) {
     case Inventory::Field::Name:
         return row.name;
@@ -46,7 +47,7 @@ void Inventory::clearSelection() {
 }
 
 QString Inventory::editText(Field field) const {
-    return fieldOf(const_cast<InventoryRow&>(edit_), field);
+    return fieldOf(edit_, field);
 }
 
 void Inventory::setEditText(Field field, const QString& text) {

@@ -6,6 +6,7 @@
 #include "inventory/Inventory.h"
 #include "ui/Announce.h"
 #include "ui/Branding.h"
+#include "ui/ColumnGroup.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -107,39 +108,11 @@ void PurchasePage::showEvent(QShowEvent* event) {
 }
 
 void PurchasePage::connectPurchaseColumns() {
-    PurchaseLines& lines = sale_.lines();
-    lstGrocName->setModel(&lines);
-    lstGrocName->setModelColumn(PurchaseLines::Name);
-    lstGrocPrice->setModel(&lines);
-    lstGrocPrice->setModelColumn(PurchaseLines::Price);
-
     // One selection for both columns: a line picked in either is the line of both.
-    QItemSelectionModel* selection = lstGrocName->selectionModel();
-    QItemSelectionModel* unused = lstGrocPrice->selectionModel();
-    lstGrocPrice->setSelectionModel(selection);
-    delete unused;
-    for (QListView* column : {lstGrocName, lstGrocPrice})
-        column->setSelectionBehavior(QAbstractItemView::SelectRows);
-
-    connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
-        const QModelIndexList selected = selection->selectedIndexes();
-        sale_.selectLine(selected.isEmpty() ? -1 : selected.first().row());
-    });
-    connect(&sale_, &Sale::selectedLineChanged, this, &PurchasePage::showSelectedLine);
-    showSelectedLine(sale_.selectedLine().value_or(-1));
-}
-
-void PurchasePage::showSelectedLine(int line) {
-    QItemSelectionModel* selection = lstGrocName->selectionModel();
-    if (line < 0) {
-        selection->clear();
-        return;
-    }
-    if (!selection->isRowSelected(line) || selection->currentIndex().row() != line)
-        selection->setCurrentIndex(sale_.lines().index(line, PurchaseLines::Name),
-                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    lstGrocName->scrollTo(sale_.lines().index(line, PurchaseLines::Name));
-    lstGrocPrice->scrollTo(sale_.lines().index(line, PurchaseLines::Price));
+    auto* columns = new ui::ColumnGroup(&sale_.lines(), {lstGrocName, lstGrocPrice}, this);
+    connect(columns, &ui::ColumnGroup::rowPicked, &sale_, &Sale::selectLine);
+    connect(&sale_, &Sale::selectedLineChanged, columns, &ui::ColumnGroup::showSelectedRow);
+    columns->showSelectedRow(sale_.selectedLine().value_or(-1));
 }
 
 void PurchasePage::enter() {

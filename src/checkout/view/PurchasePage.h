@@ -69,7 +69,6 @@ public:
 private:
     void build();
     void connectPurchaseColumns();
-    void showSelectedLine(int line);
     void enter();
     void computeChange();
 

@@ -395,12 +395,7 @@ void ProfileDocument::reserve(qsizetype lines, qsizetype writtenBytes) {
 // bytes.
 int ProfileDocument::appendLine(QByteArrayView text) {
     Line line;
-    line.offset = static_cast<quint32>(written_.size());
-    line.length = static_cast<int>(text.size());
-    line.breakLength = 2;
-    line.written = true;
-    written_.append(text);
-    written_.append("\r\n", 2);
+    writeText(line, text);
     classify(line);
     lines_.push_back(line);
     return static_cast<int>(lines_.size()) - 1;
@@ -409,7 +404,11 @@ int ProfileDocument::appendLine(QByteArrayView text) {
 // Gives a line new text ending in CR LF. The text keeps the line's name where it was, so the
 // indexes stay right.
 void ProfileDocument::rewriteLine(int index, QByteArrayView text) {
-    Line& line = lines_[static_cast<size_t>(index)];
+    writeText(lines_[static_cast<size_t>(index)], text);
+}
+
+// Points a line at `text` with a CR LF after it, kept with the other written lines.
+void ProfileDocument::writeText(Line& line, QByteArrayView text) {
     line.offset = static_cast<quint32>(written_.size());
     line.length = static_cast<int>(text.size());
     line.breakLength = 2;

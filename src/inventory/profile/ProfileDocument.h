@@ -116,6 +116,7 @@ private:
     int findKey(int section, const char* name, qsizetype size) const;
     int appendLine(QByteArrayView text);
     void rewriteLine(int index, QByteArrayView text);
+    void writeText(Line& line, QByteArrayView text);
     void ensureLineBreak(int index);
     void linkAfter(int after, int index);
     void convertToUtf8();
