@@ -59,7 +59,10 @@ void ProfileDocument::parse() {
     const char* data = read_.constData();
     const qsizetype size = read_.size();
     encoding_ = isValidUtf8(data, size) ? Encoding::Utf8 : Encoding::Windows1252;
-    prefix_ = (encoding_ == Encoding::Utf8 && read_.startsWith(Bom)) ? 3 : 0;
+    // A UTF-8 byte order mark is never text, whatever the rest of the file turns out to be: read
+    // as Windows-1252 it would make a first "[Section]" line unreadable until the file became
+    // valid UTF-8, and the same name would then mean two different sections.
+    prefix_ = read_.startsWith(Bom) ? 3 : 0;
 
     // Room for lines of eight bytes on average, more than profile files have: memory that is
     // never touched costs nothing, and the lines are stored without moving them again. A large
@@ -437,7 +440,8 @@ void ProfileDocument::linkAfter(int after, int index) {
 }
 
 void ProfileDocument::convertToUtf8() {
-    *this = fromBytes(windows1252ToUtf8(toBytes()));
+    const QByteArray bytes = toBytes();
+    *this = fromBytes(bytes.first(prefix_) + windows1252ToUtf8(bytes.sliced(prefix_)));
 }
 
 QByteArray ProfileDocument::toBytes() const {

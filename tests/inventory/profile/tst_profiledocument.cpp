@@ -90,6 +90,9 @@ void TestProfileDocument::reads_data() {
         << utf8("\xEF\xBB\xBF[A]\nk=1") << "A"
         << "k"
         << "1";
+    QTest::newRow("nominal: a byte order mark before a file that is not UTF-8")
+        << utf8("\xEF\xBB\xBF[A]\nk=\xe9") << "A"
+        << "k" << QString::fromUtf8("\xc3\xa9");
     QTest::newRow("nominal: text after the closing bracket is ignored")
         << utf8("[A] ; note\nk=1") << "A"
         << "k"
