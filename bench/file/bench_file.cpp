@@ -6,11 +6,11 @@
 
 #include "inventory/Inventory.h"
 #include "inventory/InventoryFile.h"
+#include "inventory/view/InventoryPage.h"
 #include "port/Interaction.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -153,27 +153,18 @@ void qsettingsSave(benchmark::State& state) {
     finish(state, saved.bytes.size());
 }
 
-// The four inventory columns as the inventory page has them: one list per field on the
-// inventory's table model.
+// The inventory page, on screen, with its four columns on the inventory's table.
 struct Columns {
-    explicit Columns(InventoryTable& table) {
-        auto* layout = new QHBoxLayout(&window);
-        for (int column = 0; column < InventoryTable::ColumnCount; ++column) {
-            auto* view = new QListView(&window);
-            view->setUniformItemSizes(true);
-            view->setModel(&table);
-            view->setModelColumn(column);
-            layout->addWidget(view);
-            views.push_back(view);
-        }
-        window.resize(600, 360);
-        window.show();
+    Columns(Inventory& inventory, Interaction& interaction)
+        : page(inventory, interaction) {
+        page.show();
+        QCoreApplication::processEvents();
     }
 
-    // Returns once every column has laid out and painted its first rows.
+    // Returns once every column shows the first rows.
     void showRows(int count) {
         QCoreApplication::processEvents();
-        for (QListView* view : views) {
+        for (QListView* view : {page.lstInv, page.lstPrices, page.lstQuantity, page.lstBarcode}) {
             view->viewport()->repaint();
             if (view->model()->rowCount() != count ||
                 (count > 0 && !view->indexAt({2, 2}).isValid()))
@@ -181,14 +172,13 @@ struct Columns {
         }
     }
 
-    QWidget window;
-    std::vector<QListView*> views;
+    InventoryPage page;
 };
 
 void load(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     Saved saved(count);
-    Columns columns(saved.inventory.table());
+    Columns columns(saved.inventory, saved.answers);
     for (auto _ : state) {
         saved.file.cmdLoad();
         columns.showRows(count);

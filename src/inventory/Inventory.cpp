@@ -2,6 +2,8 @@
 
 #include "port/Interaction.h"
 
+#include <QThreadPool>
+
 namespace tillwick {
 
 namespace {
@@ -135,6 +137,20 @@ void Inventory::clearInventory() {
         selectRow(table_.size() - 1);
     clearSelection();
     table_.clear();
+}
+
+void Inventory::replaceInventory(std::vector<InventoryRow> rows, const QString& taxText) {
+    if (!table_.isEmpty())
+        selectRow(table_.size() - 1);
+    clearSelection();
+    std::vector<InventoryRow> replaced = table_.replaceAll(std::move(rows));
+    setTaxText(taxText);
+    // Freeing many rows takes milliseconds that the new rows can use to show: a large inventory
+    // is freed on a worker thread. Nothing else holds its texts but shared copies, whose counts
+    // are atomic.
+    constexpr size_t FreedHere = 1000;
+    if (replaced.size() > FreedHere)
+        QThreadPool::globalInstance()->start([rows = std::move(replaced)]() mutable { rows = {}; });
 }
 
 } // namespace tillwick

@@ -43,6 +43,9 @@ public:
     void deleteAll();
     // Removes every row; the edit texts end with those of what was the last row.
     void clearInventory();
+    // Clears the inventory as clearInventory() does and puts `rows` in its place, with the tax
+    // text, as one change of the table.
+    void replaceInventory(std::vector<InventoryRow> rows, const QString& taxText);
 
 signals:
     void selectedRowChanged(int row); // -1: none

@@ -38,21 +38,27 @@ constexpr qsizetype PathDefaultLength = 49;
 // Longest file name the system takes, in bytes.
 constexpr qsizetype FileNameBytes = 255;
 
-// "Item" and the row number, spelt out without the locale machinery of QString::number().
-QString itemSection(int row) {
-    char16_t text[4 + 10] = {u'I', u't', u'e', u'm'};
-    char16_t digits[10];
-    int count = 0;
-    auto rest = static_cast<unsigned>(row);
-    do {
-        digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest != 0);
-    int length = 4;
-    while (count > 0)
-        text[length++] = digits[--count];
-    return QString(reinterpret_cast<const QChar*>(text), length);
-}
+// "Item" and the row number, spelt out in place: a save or a load names 100,000 sections, and
+// each would otherwise be a string of its own.
+class ItemSection {
+public:
+    explicit ItemSection(int row) {
+        char16_t digits[10];
+        int count = 0;
+        auto rest = static_cast<unsigned>(row);
+        do {
+            digits[count++] = static_cast<char16_t>(u'0' + rest % 10);
+            rest /= 10;
+        } while (rest != 0);
+        while (count > 0)
+            text_[length_++] = digits[--count];
+    }
+    QStringView view() const { return QStringView(text_, length_); }
+
+private:
+    char16_t text_[4 + 10] = {u'I', u't', u'e', u'm'};
+    int length_ = 4;
+};
 
 QString trimBlanks(QString text) {
     const QStringView trimmed = trimmedBlanks(text);
@@ -115,8 +121,7 @@ bool InventoryFile::acceptName(const QString& name) {
 // One value into the file being saved. A value that cannot be written says so at once; the
 // others reach the disk together when the save ends, and say so then if the file cannot be
 // written. The rows count as selected in turn: the row a message is about is selected first.
-void InventoryFile::writeIniValue(const QString& section, const QString& key,
-                                  const QString& value) {
+void InventoryFile::writeIniValue(QStringView section, const QString& key, const QString& value) {
     if (writable_ && file_->document().setValue(section, key, value)) {
         ++pendingWrites_;
         return;
@@ -128,7 +133,7 @@ void InventoryFile::writeIniValue(const QString& section, const QString& key,
 
 // One value from the file being loaded, into `into`: whole and trimmed of blanks. A missing
 // value reads as the file's path; an empty one says so and repeats the value read before it.
-void InventoryFile::readIniValue(const QString& section, const QString& key, QString& into) {
+void InventoryFile::readIniValue(QStringView section, const QString& key, QString& into) {
     std::optional<QString> found = file_->document().value(section, key);
     if (!found) {
         into = missingValue_;
@@ -163,17 +168,16 @@ void InventoryFile::cmdSave() {
     const QString count = QString::number(table.size());
     writeIniValue(ListCount, ListCount, count);
     writeIniValue(Tax, Tax, inventory_.taxText());
-    QString section;
     for (int k = 0; k < table.size(); ++k) {
         // Each row's own texts are written: the barcode edit text holds only the first three
         // characters of a longer barcode.
         savingRow_ = k;
         const InventoryRow& row = table.row(k);
-        section = itemSection(k);
-        writeIniValue(section, ItemName, row.name);
-        writeIniValue(section, ItemPrice, row.price);
-        writeIniValue(section, ItemQuantity, row.quantity);
-        writeIniValue(section, ItemBarcode, row.barcode);
+        const ItemSection section(k);
+        writeIniValue(section.view(), ItemName, row.name);
+        writeIniValue(section.view(), ItemPrice, row.price);
+        writeIniValue(section.view(), ItemQuantity, row.quantity);
+        writeIniValue(section.view(), ItemBarcode, row.barcode);
     }
     savingRow_ = -1;
     file_ = nullptr;
@@ -181,7 +185,7 @@ void InventoryFile::cmdSave() {
     // in the edit texts. Selecting the ones before it would change nothing that stays.
     if (!table.isEmpty()) {
         inventory_.selectRow(table.size() - 1);
-        iniSection_ = section;
+        iniSection_ = ItemSection(table.size() - 1).view().toString();
         iniKey_ = ItemBarcode;
         iniValue_ = table.row(table.size() - 1).barcode;
     } else {
@@ -245,9 +249,9 @@ void InventoryFile::cmdLoad() {
     if (!checkBeforeLoad(file, count))
         return;
 
-    // Everything is read before the inventory is replaced: the old rows are cleared only
-    // once the new ones stand ready (which also lets their memory serve the next load). Each
-    // value goes straight to its place; iniValue() is the last of them afterwards.
+    // Everything is read before the inventory is replaced: the old rows go only once the new
+    // ones stand ready. Each value goes straight to its place; iniValue() is the last of them
+    // afterwards.
     file_ = &file;
     missingValue_ = file.path().left(PathDefaultLength);
     if (!missingValue_.isEmpty() && missingValue_.back().isHighSurrogate())
@@ -261,24 +265,21 @@ void InventoryFile::cmdLoad() {
     rows.reserve(static_cast<size_t>(count));
     profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
     rows.resize(static_cast<size_t>(count));
-    QString section = Tax;
     for (int k = 0; k < count; ++k) {
-        section = itemSection(k);
+        const ItemSection section(k);
         InventoryRow& row = rows[static_cast<size_t>(k)];
-        readIniValue(section, ItemName, row.name);
-        readIniValue(section, ItemPrice, row.price);
-        readIniValue(section, ItemQuantity, row.quantity);
-        readIniValue(section, ItemBarcode, row.barcode);
+        readIniValue(section.view(), ItemName, row.name);
+        readIniValue(section.view(), ItemPrice, row.price);
+        readIniValue(section.view(), ItemQuantity, row.quantity);
+        readIniValue(section.view(), ItemBarcode, row.barcode);
     }
-    iniSection_ = section;
+    iniSection_ = count > 0 ? ItemSection(int(count - 1)).view().toString() : Tax;
     iniKey_ = count > 0 ? ItemBarcode : Tax;
     iniValue_ = *lastRead_;
     lastRead_ = nullptr;
     file_ = nullptr;
 
-    inventory_.clearInventory();
-    inventory_.setTaxText(tax);
-    inventory_.table().append(std::move(rows));
+    inventory_.replaceInventory(std::move(rows), tax);
 }
 
 } // namespace tillwick

@@ -54,8 +54,8 @@ public:
     const QString& loadFileName() const { return loadFileName_; }
 
 private:
-    void writeIniValue(const QString& section, const QString& key, const QString& value);
-    void readIniValue(const QString& section, const QString& key, QString& into);
+    void writeIniValue(QStringView section, const QString& key, const QString& value);
+    void readIniValue(QStringView section, const QString& key, QString& into);
     bool acceptName(const QString& name);
     bool checkBeforeLoad(profile::ProfileFile& file, qint64& count);
 

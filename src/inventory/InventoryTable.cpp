@@ -42,11 +42,26 @@ void InventoryTable::clear() {
     endResetModel();
 }
 
+std::vector<InventoryRow> InventoryTable::replaceAll(std::vector<InventoryRow> rows) {
+    beginResetModel();
+    rows_.swap(rows);
+    endResetModel();
+    return rows;
+}
+
 std::optional<int> InventoryTable::findBarcode(QStringView code, std::optional<int> except) const {
     for (int i = 0; i < size(); ++i)
         if (i != except && rows_[static_cast<size_t>(i)].barcode == code)
             return i;
     return std::nullopt;
+}
+
+// The views ask for an index of every row when they lay out: answered without the virtual
+// calls of the general check.
+QModelIndex InventoryTable::index(int row, int column, const QModelIndex& parent) const {
+    if (parent.isValid() || row < 0 || row >= size() || column < 0 || column >= ColumnCount)
+        return {};
+    return createIndex(row, column);
 }
 
 int InventoryTable::rowCount(const QModelIndex& parent) const {

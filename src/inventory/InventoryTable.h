@@ -29,11 +29,14 @@ public:
     void setQuantity(int index, const QString& quantity);
     void remove(int index);
     void clear();
+    // Puts `rows` in place of every row, as one change of the model; returns the rows replaced.
+    std::vector<InventoryRow> replaceAll(std::vector<InventoryRow> rows);
 
     // The first row whose barcode text equals `code` exactly, skipping `except`.
     std::optional<int> findBarcode(QStringView code,
                                    std::optional<int> except = std::nullopt) const;
 
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;

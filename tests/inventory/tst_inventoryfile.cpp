@@ -273,7 +273,9 @@ void TestInventoryFile::randomInventoriesComeBackTrimmed() {
     for (int round = 0; round < 12; ++round) {
         Rows saved;
         Rows expected;
-        const int count = random.bounded(round == 0 ? 1 : 40);
+        // The last round is large, and is loaded again over itself: a large inventory that is
+        // replaced is freed while the new one shows.
+        const int count = round == 11 ? 2500 : random.bounded(round == 0 ? 1 : 40);
         for (int k = 0; k < count; ++k) {
             const InventoryRow row{text(k == 0 ? 200 : 30), digits(4) + "." + digits(2), digits(5),
                                    digits(4)};
@@ -290,6 +292,10 @@ void TestInventoryFile::randomInventoriesComeBackTrimmed() {
         QCOMPARE(port_->messages.size(), 0);
         QCOMPARE(rows(), expected);
         QCOMPARE(inventory_->taxText(), round % 2 ? QStringLiteral("7.5") : QStringLiteral("8"));
+        if (count > 1000) {
+            load(QStringLiteral("round.inv"));
+            QCOMPARE(rows(), expected);
+        }
     }
 }
 

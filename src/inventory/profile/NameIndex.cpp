@@ -1,5 +1,7 @@
 #include "NameIndex.h"
 
+#include <cstring>
+
 namespace tillwick::profile {
 
 namespace {
@@ -28,8 +30,18 @@ quint64 nameHash(const char* data, qsizetype size, quint64 seed) {
 bool sameName(const char* a, qsizetype aSize, const char* b, qsizetype bSize) {
     if (aSize != bSize)
         return false;
-    for (qsizetype i = 0; i < aSize; ++i)
-        if (folded(a[i]) != folded(b[i]))
+    // The usual case, names spelt the same way, eight bytes at a time.
+    qsizetype i = 0;
+    for (; i + 8 <= aSize; i += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a + i, 8);
+        std::memcpy(&y, b + i, 8);
+        if (x != y)
+            break;
+    }
+    for (; i < aSize; ++i)
+        if (a[i] != b[i] && folded(a[i]) != folded(b[i]))
             return false;
     return true;
 }

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace tillwick::profile {
 
@@ -44,6 +47,49 @@ bool blankAtEdge(QStringView text) {
 
 using Text = QVarLengthArray<char, 256>;
 
+// The first CR or LF from `p` on, or `end`. Lines are short, so this looks at sixteen bytes at a
+// time where it can rather than calling a search for each of the two.
+const char* findLineBreak(const char* p, const char* end) {
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    while (end - p >= 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, cr), _mm_cmpeq_epi8(bytes, lf)));
+        if (found != 0)
+            return p + __builtin_ctz(static_cast<unsigned>(found));
+        p += 16;
+    }
+#endif
+    while (p < end && *p != '\r' && *p != '\n')
+        ++p;
+    return p;
+}
+
+// The first `c` in [p, end), or `end`: names and values are short.
+const char* findByte(const char* p, const char* end, char c) {
+    while (p < end && *p != c)
+        ++p;
+    return p;
+}
+
+// Appends a section or key name to `out`. Names are nearly always ASCII, which both encodings
+// spell the same way, byte for byte.
+bool encodeName(QStringView name, Encoding encoding, Text& out) {
+    const qsizetype start = out.size();
+    out.resize(start + name.size());
+    char* o = out.data() + start;
+    for (const QChar c : name) {
+        if (c.unicode() >= 0x80) {
+            out.resize(start);
+            return encode(name, encoding, out);
+        }
+        *o++ = static_cast<char>(c.unicode());
+    }
+    return true;
+}
+
 } // namespace
 
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes) {
@@ -75,29 +121,19 @@ void ProfileDocument::parse() {
     sections_.reserve(static_cast<size_t>(std::min(size, CountAbove) / 64) + 16);
     sectionIndex_.reserve(std::min(size, CountAbove) / 64 + 16);
 
-    // Each line ends at the first CR or LF; a CR directly followed by LF is one break. The
-    // next LF is remembered, so files broken by CR alone are read in one pass as well.
-    qsizetype nextLineFeed = -1;
+    // Each line ends at the first CR or LF; a CR directly followed by LF is one break.
     qsizetype pos = prefix_;
     int section = -1;
     while (pos < size) {
-        if (nextLineFeed < pos) {
-            const void* lf = std::memchr(data + pos, '\n', static_cast<size_t>(size - pos));
-            nextLineFeed = lf ? static_cast<const char*>(lf) - data : size;
-        }
         Line line;
         line.offset = static_cast<quint32>(pos);
-        qsizetype end;
-        const void* cr = std::memchr(data + pos, '\r', static_cast<size_t>(nextLineFeed - pos));
-        if (cr) {
-            end = static_cast<const char*>(cr) - data;
-            line.breakLength = (end + 1 == nextLineFeed && nextLineFeed < size) ? 2 : 1;
-        } else if (nextLineFeed < size) {
-            end = nextLineFeed;
+        const qsizetype end = findLineBreak(data + pos, data + size) - data;
+        if (end == size)
+            line.breakLength = 0;
+        else if (data[end] == '\r' && end + 1 < size && data[end + 1] == '\n')
+            line.breakLength = 2;
+        else
             line.breakLength = 1;
-        } else {
-            end = size;
-        }
         line.length = static_cast<int>(end - pos);
         classify(line);
         const int index = static_cast<int>(lines_.size());
@@ -126,9 +162,7 @@ void ProfileDocument::classify(Line& line) const {
         return;
     if (text[begin] == '[') {
         int nameBegin = begin + 1;
-        const void* close =
-            std::memchr(text + nameBegin, ']', static_cast<size_t>(end - nameBegin));
-        int nameEnd = close ? static_cast<int>(static_cast<const char*>(close) - text) : end;
+        int nameEnd = static_cast<int>(findByte(text + nameBegin, text + end, ']') - text);
         while (nameBegin < nameEnd && isBlank(text[nameBegin]))
             ++nameBegin;
         while (nameEnd > nameBegin && isBlank(text[nameEnd - 1]))
@@ -138,10 +172,9 @@ void ProfileDocument::classify(Line& line) const {
         line.nameLength = nameEnd - nameBegin;
         return;
     }
-    const void* equals = std::memchr(text + begin, '=', static_cast<size_t>(end - begin));
-    if (!equals)
+    const int at = static_cast<int>(findByte(text + begin, text + end, '=') - text);
+    if (at == end)
         return;
-    const int at = static_cast<int>(static_cast<const char*>(equals) - text);
     int nameEnd = at;
     while (nameEnd > begin && isBlank(text[nameEnd - 1]))
         --nameEnd;
@@ -272,7 +305,7 @@ int ProfileDocument::sectionNamed(QStringView section) const {
         QStringView(lastSectionText_.constData(), lastSectionText_.size()) == section)
         return lastSectionId_;
     Text bytes;
-    if (!encode(section, encoding_, bytes))
+    if (!encodeName(section, encoding_, bytes))
         return -1; // no name in this file can be spelt so
     const int id = findSection(bytes.constData(), bytes.size());
     if (id >= 0)
@@ -291,13 +324,13 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     if (id < 0)
         return std::nullopt;
     Text keyBytes;
-    if (!encode(key, encoding_, keyBytes))
+    if (!encodeName(key, encoding_, keyBytes))
         return std::nullopt;
     const int index = findKey(id, keyBytes.constData(), keyBytes.size());
     if (index < 0)
         return std::nullopt;
     const Line& line = lines_[static_cast<size_t>(index)];
-    return decode(text(line) + line.valueBegin, line.length - line.valueBegin, encoding_);
+    return values_.decode(text(line) + line.valueBegin, line.length - line.valueBegin, encoding_);
 }
 
 bool ProfileDocument::isWritable(QStringView section, QStringView key, QStringView value) {
@@ -319,7 +352,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
         convertToUtf8();
 
     Text keyValue; // "key=value": the line a new key gets
-    encode(key, encoding_, keyValue);
+    encodeName(key, encoding_, keyValue);
     const qsizetype keySize = keyValue.size();
     keyValue.append('=');
     encode(value, encoding_, keyValue);
@@ -336,7 +369,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     const int id = sectionNamed(section);
     if (id < 0) {
         Text sectionBytes;
-        encode(section, encoding_, sectionBytes);
+        encodeName(section, encoding_, sectionBytes);
         if (!fits((tail_ >= 0 ? breakNeeds(tail_) : 0) + sectionBytes.size() + keyValue.size() + 6))
             return false;
         if (tail_ >= 0)

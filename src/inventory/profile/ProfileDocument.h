@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NameIndex.h"
+#include "TextBlocks.h"
 #include "TextEncoding.h"
 
 #include <QByteArray>
@@ -136,6 +137,7 @@ private:
     // written one after the other, so its name is encoded and looked up only once.
     mutable QVarLengthArray<char16_t, 64> lastSectionText_;
     mutable int lastSectionId_ = -1;
+    mutable TextBlocks values_; // the strings value() returns
     int head_ = -1;
     int tail_ = -1;
     Encoding encoding_ = Encoding::Utf8;

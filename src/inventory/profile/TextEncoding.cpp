@@ -78,12 +78,15 @@ QString decode(const char* data, qsizetype size, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return QString::fromUtf8(data, size);
     QString text(size, Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    windows1252ToUtf16(data, size, reinterpret_cast<char16_t*>(text.data()));
+    return text;
+}
+
+void windows1252ToUtf16(const char* data, qsizetype size, char16_t* out) {
     for (qsizetype i = 0; i < size; ++i) {
         const auto byte = static_cast<unsigned char>(data[i]);
         out[i] = (byte >= 0x80 && byte < 0xA0) ? Cp1252High[byte - 0x80] : char16_t(byte);
     }
-    return text;
 }
 
 bool isAscii(QStringView text) {

@@ -15,6 +15,9 @@ bool isValidUtf8(const char* data, qsizetype size);
 
 QString decode(const char* data, qsizetype size, Encoding encoding);
 
+// Windows-1252 bytes as UTF-16, one unit per byte, into `out`.
+void windows1252ToUtf16(const char* data, qsizetype size, char16_t* out);
+
 // Appends `text` to `out` in `encoding`. False when the text cannot be written so (a broken
 // surrogate pair, or a character Windows-1252 lacks); `out` is then unspecified.
 template <qsizetype N>

@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <map>
+#include <thread>
 
 using tillwick::profile::Encoding;
 using tillwick::profile::ProfileDocument;
@@ -29,6 +30,7 @@ private slots:
     void unchangedDocumentIsTheSameBytes_data();
     void unchangedDocumentIsTheSameBytes();
     void manyWritesAgreeWithASimpleModel();
+    void valuesOutliveTheDocumentAndChangeAlone();
 };
 
 // Bytes of a file, a lookup, and the value found (a null string: none).
@@ -322,6 +324,56 @@ void TestProfileDocument::manyWritesAgreeWithASimpleModel() {
     }
     QVERIFY(document.toBytes().startsWith("; kept\n[s1]\n"));
     QCOMPARE(reread.encoding(), Encoding::Utf8);
+}
+
+// Values read share large blocks of memory: each must stay whole after the document is gone,
+// change without touching the others, and be freed once, from any thread (the sanitizer build
+// checks the memory).
+void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
+    for (const Encoding encoding : {Encoding::Utf8, Encoding::Windows1252}) {
+        QByteArray bytes = "[s]\r\n";
+        QStringList expected;
+        for (int i = 0; i < 3000; ++i) {
+            QString value = QStringLiteral("value number %1").arg(i);
+            if (i % 500 == 7)
+                value += QString(1500, u'x'); // longer than a shared string
+            if (i % 700 == 3)
+                value += QStringLiteral("Caf\u00e9");
+            expected << value;
+            bytes += "k" + QByteArray::number(i) + "=" +
+                     (encoding == Encoding::Utf8 ? value.toUtf8() : value.toLatin1()) + "\r\n";
+        }
+        if (encoding == Encoding::Windows1252)
+            bytes += "k=\x80\r\n"; // not UTF-8: the file reads as Windows-1252
+        QStringList values;
+        {
+            const ProfileDocument document = ProfileDocument::fromBytes(bytes);
+            QCOMPARE(document.encoding(), encoding);
+            for (int i = 0; i < expected.size(); ++i)
+                values << document.value(u"s", QStringLiteral("k%1").arg(i)).value();
+        }
+        QCOMPARE(values, expected);
+
+        values[1] += QStringLiteral(" changed");
+        values[2].prepend(u'>');
+        values[3][0] = u'V';
+        QCOMPARE(values[0], expected[0]);
+        QCOMPARE(values[1], expected[1] + QStringLiteral(" changed"));
+        QCOMPARE(values[2], u'>' + expected[2]);
+        QCOMPARE(values[4], expected[4]);
+
+        // Half are freed on another thread while this one frees the rest; the last string left
+        // of a block may grow over the space the others had.
+        QStringList half = values.mid(0, 1500);
+        values = values.mid(1500);
+        std::thread other([strings = std::move(half)]() mutable { strings.clear(); });
+        QString last = values.takeLast();
+        values.clear();
+        other.join();
+        last += QString(20000, u'y');
+        QVERIFY(last.startsWith(expected.last()));
+        QCOMPARE(last.size(), expected.last().size() + 20000);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestProfileDocument)
