@@ -21,21 +21,52 @@ inline bool isBlank(char16_t c) {
     return c == u' ' || c == u'\t';
 }
 
+using Text = QVarLengthArray<char, 256>;
+
 // One pass over a text that is to be written: true when it holds no line break, no NUL, no
-// `forbidden` character and no broken surrogate pair.
+// `forbidden` character and no broken surrogate pair. The pass looks at every character
+// without stopping early, eight at a time where it can; pairs are checked only in a text that
+// has surrogates.
 bool isCleanText(QStringView text, char16_t forbidden) {
     const char16_t* p = text.utf16();
-    const char16_t* end = p + text.size();
-    for (; p < end; ++p) {
-        const char16_t c = *p;
-        if (c > u']' && c < 0xD800)
-            continue; // every character looked for below lies at or before ']'
-        if (c == u'\r' || c == u'\n' || c == u'\0' || c == forbidden)
-            return false;
-        if (c >= 0xD800 && c <= 0xDFFF) {
-            if (c >= 0xDC00 || p + 1 == end || p[1] < 0xDC00 || p[1] > 0xDFFF)
+    const qsizetype size = text.size();
+    bool breaks = false;
+    bool surrogates = false;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i other = _mm_set1_epi16(static_cast<short>(forbidden));
+    const __m128i surrogateBits = _mm_set1_epi16(static_cast<short>(0xF800));
+    const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
+    __m128i found = _mm_setzero_si128();
+    __m128i pairs = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        found = _mm_or_si128(
+            found, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, cr), _mm_cmpeq_epi16(c, lf)),
+                                _mm_or_si128(_mm_cmpeq_epi16(c, nul), _mm_cmpeq_epi16(c, other))));
+        pairs = _mm_or_si128(pairs, _mm_cmpeq_epi16(_mm_and_si128(c, surrogateBits), surrogate));
+    }
+    breaks = _mm_movemask_epi8(found) != 0;
+    surrogates = _mm_movemask_epi8(pairs) != 0;
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = p[i];
+        breaks |= (c == u'\r') | (c == u'\n') | (c == u'\0') | (c == forbidden);
+        surrogates |= (c & 0xF800) == 0xD800;
+    }
+    if (breaks)
+        return false;
+    if (surrogates) {
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = p[i];
+            if (c < 0xD800 || c > 0xDFFF)
+                continue;
+            if (c >= 0xDC00 || i + 1 == size || p[i + 1] < 0xDC00 || p[i + 1] > 0xDFFF)
                 return false;
-            ++p;
+            ++i;
         }
     }
     return true;
@@ -44,8 +75,6 @@ bool isCleanText(QStringView text, char16_t forbidden) {
 bool blankAtEdge(QStringView text) {
     return !text.isEmpty() && (isBlank(text.front().unicode()) || isBlank(text.back().unicode()));
 }
-
-using Text = QVarLengthArray<char, 256>;
 
 // The first CR or LF from `p` on, or `end`. Lines are short, so this looks at sixteen bytes at a
 // time where it can rather than calling a search for each of the two.
@@ -74,20 +103,67 @@ const char* findByte(const char* p, const char* end, char c) {
     return p;
 }
 
-// Appends a section or key name to `out`. Names are nearly always ASCII, which both encodings
-// spell the same way, byte for byte.
-bool encodeName(QStringView name, Encoding encoding, Text& out) {
+// Appends text to `out`. Names and most values are ASCII, which both encodings spell the same
+// way, byte for byte.
+bool encodeText(QStringView text, Encoding encoding, Text& out) {
+    const char16_t* p = text.utf16();
+    const qsizetype size = text.size();
+    char16_t any = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        any |= p[i];
+    if (any >= 0x80)
+        return encode(text, encoding, out);
     const qsizetype start = out.size();
-    out.resize(start + name.size());
+    out.resize(start + size);
     char* o = out.data() + start;
-    for (const QChar c : name) {
-        if (c.unicode() >= 0x80) {
-            out.resize(start);
-            return encode(name, encoding, out);
-        }
-        *o++ = static_cast<char>(c.unicode());
-    }
+    for (qsizetype i = 0; i < size; ++i)
+        o[i] = static_cast<char>(p[i]);
     return true;
+}
+
+enum class Ascii { Written, Beyond, Refused };
+
+// The usual write in one pass: appends an ASCII text to `out` and checks it for a line break,
+// a NUL or `forbidden`. Beyond: the text has other characters, and `out` is as it was.
+Ascii appendAscii(QStringView text, char16_t forbidden, Text& out) {
+    const char16_t* p = text.utf16();
+    const qsizetype size = text.size();
+    const qsizetype start = out.size();
+    out.resize(start + size);
+    char* o = out.data() + start;
+    bool beyond = false;
+    bool refused = false;
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i cr = _mm_set1_epi16('\r');
+    const __m128i lf = _mm_set1_epi16('\n');
+    const __m128i nul = _mm_setzero_si128();
+    const __m128i other = _mm_set1_epi16(static_cast<short>(forbidden));
+    const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
+    __m128i high = _mm_setzero_si128();
+    __m128i found = _mm_setzero_si128();
+    for (; i + 8 <= size; i += 8) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        high = _mm_or_si128(high, _mm_and_si128(c, highBits));
+        found = _mm_or_si128(
+            found, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, cr), _mm_cmpeq_epi16(c, lf)),
+                                _mm_or_si128(_mm_cmpeq_epi16(c, nul), _mm_cmpeq_epi16(c, other))));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(c, c));
+    }
+    beyond = _mm_movemask_epi8(_mm_cmpeq_epi16(high, nul)) != 0xFFFF;
+    refused = _mm_movemask_epi8(found) != 0;
+#endif
+    for (; i < size; ++i) {
+        const char16_t c = p[i];
+        beyond |= c >= 0x80;
+        refused |= (c == u'\r') | (c == u'\n') | (c == u'\0') | (c == forbidden);
+        o[i] = static_cast<char>(c);
+    }
+    if (beyond) {
+        out.resize(start);
+        return Ascii::Beyond;
+    }
+    return refused ? Ascii::Refused : Ascii::Written;
 }
 
 } // namespace
@@ -301,11 +377,11 @@ int ProfileDocument::findKey(int section, const char* keyName, qsizetype size) c
 }
 
 int ProfileDocument::sectionNamed(QStringView section) const {
-    if (lastSectionId_ >= 0 &&
-        QStringView(lastSectionText_.constData(), lastSectionText_.size()) == section)
+    if (lastSectionId_ >= 0 && lastSectionText_.size() == section.size() &&
+        std::equal(section.utf16(), section.utf16() + section.size(), lastSectionText_.constData()))
         return lastSectionId_;
     Text bytes;
-    if (!encodeName(section, encoding_, bytes))
+    if (!encodeText(section, encoding_, bytes))
         return -1; // no name in this file can be spelt so
     const int id = findSection(bytes.constData(), bytes.size());
     if (id >= 0)
@@ -324,7 +400,7 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     if (id < 0)
         return std::nullopt;
     Text keyBytes;
-    if (!encodeName(key, encoding_, keyBytes))
+    if (!encodeText(key, encoding_, keyBytes))
         return std::nullopt;
     const int index = findKey(id, keyBytes.constData(), keyBytes.size());
     if (index < 0)
@@ -345,17 +421,46 @@ bool ProfileDocument::isWritable(QStringView section, QStringView key, QStringVi
     return isCleanText(value, u'\0');
 }
 
-bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView value) {
+// Checks the texts of a write as isWritable() does and spells "key=value" in the file's
+// encoding into `out`, turning the file into UTF-8 first when the texts need it.
+bool ProfileDocument::spellKeyValue(QStringView section, QStringView key, QStringView value,
+                                    Text& out, qsizetype& keySize) {
+    if (section.size() + key.size() + value.size() > MaxTextLength)
+        return false;
+    const Ascii keyText = appendAscii(key, u'=', out);
+    keySize = out.size();
+    out.append('=');
+    const Ascii valueText = keyText == Ascii::Written ? appendAscii(value, u'\0', out) : keyText;
+    if (keyText == Ascii::Refused || valueText == Ascii::Refused)
+        return false;
+    if (valueText == Ascii::Written) {
+        if (key.isEmpty() || blankAtEdge(key) || key.front() == u'[' || key.front() == u';' ||
+            key.front() == u'#')
+            return false;
+        if (!isCleanText(section, u']') || blankAtEdge(section))
+            return false;
+        if (encoding_ == Encoding::Windows1252 && !isAscii(section))
+            convertToUtf8(); // the ASCII bytes stay the same
+        return true;
+    }
+    // Beyond ASCII: the general way.
     if (!isWritable(section, key, value))
         return false;
     if (encoding_ == Encoding::Windows1252 && !(isAscii(section) && isAscii(key) && isAscii(value)))
         convertToUtf8();
+    out.clear();
+    encodeText(key, encoding_, out);
+    keySize = out.size();
+    out.append('=');
+    encodeText(value, encoding_, out);
+    return true;
+}
 
+bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView value) {
     Text keyValue; // "key=value": the line a new key gets
-    encodeName(key, encoding_, keyValue);
-    const qsizetype keySize = keyValue.size();
-    keyValue.append('=');
-    encode(value, encoding_, keyValue);
+    qsizetype keySize = 0;
+    if (!spellKeyValue(section, key, value, keyValue, keySize))
+        return false;
     const QByteArrayView valueBytes(keyValue.constData() + keySize + 1,
                                     keyValue.size() - keySize - 1);
 
@@ -369,7 +474,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     const int id = sectionNamed(section);
     if (id < 0) {
         Text sectionBytes;
-        encodeName(section, encoding_, sectionBytes);
+        encodeText(section, encoding_, sectionBytes);
         if (!fits((tail_ >= 0 ? breakNeeds(tail_) : 0) + sectionBytes.size() + keyValue.size() + 6))
             return false;
         if (tail_ >= 0)

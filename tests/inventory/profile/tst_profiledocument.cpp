@@ -234,6 +234,13 @@ void TestProfileDocument::writes_data() {
         << utf8("[A]\nk=Caf\xe9\n") << "A"
         << "j" << QString::fromUtf8("\xe2\x82\xac") << true
         << utf8("[A]\nk=Caf\xc3\xa9\nj=\xe2\x82\xac\r\n");
+    QTest::newRow("nominal: a Windows-1252 file becomes UTF-8 for a section beyond ASCII")
+        << utf8("[A]\nk=Caf\xe9\n") << QString::fromUtf8("Caf\xc3\xa9") << "j"
+        << "x" << true << utf8("[A]\nk=Caf\xc3\xa9\n[Caf\xc3\xa9]\r\nj=x\r\n");
+    QTest::newRow("nominal: a long value beyond ASCII")
+        << utf8("[A]\r\nk=1\r\n") << "A"
+        << "k" << QString::fromUtf8("the caf\xc3\xa9 on the corner, open late") << true
+        << utf8("[A]\r\nk=the caf\xc3\xa9 on the corner, open late\r\n");
     QTest::newRow("nominal: a byte order mark is kept")
         << utf8("\xEF\xBB\xBF[A]\nk=1\n") << "A"
         << "k"
@@ -263,6 +270,17 @@ void TestProfileDocument::writes_data() {
     refused("robustness: blanks around a key", "A", " k", "1");
     refused("robustness: blanks around a section", "A ", "k", "1");
     refused("robustness: a broken surrogate pair", "A", "k", QString(QChar(0xD800)));
+    // Long texts are checked many characters at a time: the same faults well inside them.
+    refused("robustness: LF inside a long value", "A", "k", "a long value with a\nbreak in it");
+    refused("robustness: NUL inside a long value", "A", "k",
+            QStringLiteral("twelve chars") + QChar(0) + QStringLiteral(" and more after it"));
+    refused("robustness: = inside a long key", "A", "a long key=name, and more", "1");
+    refused("robustness: ] inside a long section", "A long section]name", "k", "1");
+    refused("robustness: CR inside a long section", "A long section\rname", "k", "1");
+    refused("robustness: a broken pair inside a long value", "A", "k",
+            QStringLiteral("a value") + QChar(0xDC00) + QStringLiteral(" with its pair broken"));
+    refused("robustness: a long value beyond ASCII with a break", "A", "k",
+            QString::fromUtf8("the caf\xc3\xa9 on the\ncorner"));
 }
 
 void TestProfileDocument::writes() {
