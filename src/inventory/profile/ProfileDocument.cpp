@@ -399,8 +399,10 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     const int id = sectionNamed(section);
     if (id < 0)
         return std::nullopt;
+    // A key of ASCII is spelt the same in both encodings (whatever it holds: a file's key may
+    // hold a NUL); another is spelt in the file's.
     Text keyBytes;
-    if (!encodeText(key, encoding_, keyBytes))
+    if (appendAscii(key, u'\0', keyBytes) == Ascii::Beyond && !encode(key, encoding_, keyBytes))
         return std::nullopt;
     const int index = findKey(id, keyBytes.constData(), keyBytes.size());
     if (index < 0)

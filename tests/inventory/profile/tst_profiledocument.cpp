@@ -357,6 +357,8 @@ void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
                 value += QString(1500, u'x'); // longer than a shared string
             if (i % 700 == 3)
                 value += QStringLiteral("Caf\u00e9");
+            if (i % 700 == 4)
+                value.prepend(QStringLiteral("Caf\u00e9 "));
             expected << value;
             bytes += "k" + QByteArray::number(i) + "=" +
                      (encoding == Encoding::Utf8 ? value.toUtf8() : value.toLatin1()) + "\r\n";
