@@ -121,6 +121,26 @@ bool encodeText(QStringView text, Encoding encoding, Text& out) {
     return true;
 }
 
+// Short byte strings compared in place, eight bytes at a time, rather than through a call.
+bool sameBytes(QByteArrayView a, QByteArrayView b) {
+    const qsizetype size = a.size();
+    if (size != b.size())
+        return false;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 x;
+        quint64 y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y)
+            return false;
+    }
+    for (; i < size; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 enum class Ascii { Written, Beyond, Refused };
 
 // The usual write in one pass: appends an ASCII text to `out` and checks it for a line break,
@@ -499,7 +519,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     if (index >= 0) {
         const Line& line = lines_[static_cast<size_t>(index)];
         const QByteArrayView current(text(line) + line.valueBegin, line.length - line.valueBegin);
-        if (current == valueBytes)
+        if (sameBytes(current, valueBytes))
             return true; // the line already says so: leave its bytes alone
         if (!fits(line.valueBegin + valueBytes.size() + 2))
             return false;
@@ -556,8 +576,12 @@ void ProfileDocument::writeText(Line& line, QByteArrayView text) {
     line.length = static_cast<int>(text.size());
     line.breakLength = 2;
     line.written = true;
-    written_.append(text);
-    written_.append("\r\n", 2);
+    const qsizetype at = written_.size();
+    written_.resize(at + text.size() + 2);
+    char* out = written_.data() + at;
+    std::memcpy(out, text.data(), static_cast<size_t>(text.size()));
+    out[text.size()] = '\r';
+    out[text.size() + 1] = '\n';
 }
 
 void ProfileDocument::ensureLineBreak(int index) {
