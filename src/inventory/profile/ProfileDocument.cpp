@@ -505,11 +505,13 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
         header.append('[');
         header.append(sectionBytes.constData(), sectionBytes.size());
         header.append(']');
-        const int headerLine = appendLine(QByteArrayView(header.constData(), header.size()));
+        const int headerLine = appendLine(QByteArrayView(header.constData(), header.size()),
+                                          Kind::Section, 1, sectionBytes.size());
         linkAfter(tail_, headerLine);
         lastSection_ = registerLine(headerLine, -1);
         rememberSection(section, lastSection_);
-        const int keyLine = appendLine(QByteArrayView(keyValue.constData(), keyValue.size()));
+        const int keyLine = appendLine(QByteArrayView(keyValue.constData(), keyValue.size()),
+                                       Kind::Key, 0, keySize);
         linkAfter(headerLine, keyLine);
         registerLine(keyLine, lastSection_);
         return true;
@@ -534,7 +536,8 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     if (!fits(breakNeeds(after) + keyValue.size() + 2))
         return false;
     ensureLineBreak(after);
-    const int keyLine = appendLine(QByteArrayView(keyValue.constData(), keyValue.size()));
+    const int keyLine =
+        appendLine(QByteArrayView(keyValue.constData(), keyValue.size()), Kind::Key, 0, keySize);
     linkAfter(after, keyLine);
     registerLine(keyLine, id);
     return true;
@@ -556,10 +559,21 @@ void ProfileDocument::reserve(qsizetype lines, qsizetype writtenBytes) {
 
 // A new line, not yet linked into the file: its text and CR LF go at the end of the written
 // bytes.
-int ProfileDocument::appendLine(QByteArrayView text) {
+int ProfileDocument::appendLine(QByteArrayView text, Kind kind, qsizetype nameBegin,
+                                qsizetype nameLength) {
     Line line;
     writeText(line, text);
-    classify(line);
+    // The line was spelt from names without blanks around them, so it reads as it was made.
+    line.kind = kind;
+    line.nameBegin = static_cast<int>(nameBegin);
+    line.nameLength = static_cast<int>(nameLength);
+    line.valueBegin = kind == Kind::Key ? static_cast<int>(nameBegin + nameLength + 1) : 0;
+#ifndef QT_NO_DEBUG
+    Line read = line;
+    classify(read);
+    Q_ASSERT(read.kind == line.kind && read.nameBegin == line.nameBegin &&
+             read.nameLength == line.nameLength && read.valueBegin == line.valueBegin);
+#endif
     lines_.push_back(line);
     return static_cast<int>(lines_.size()) - 1;
 }

@@ -115,7 +115,7 @@ private:
     int sectionNamed(QStringView section) const;
     void rememberSection(QStringView section, int id) const;
     int findKey(int section, const char* name, qsizetype size) const;
-    int appendLine(QByteArrayView text);
+    int appendLine(QByteArrayView text, Kind kind, qsizetype nameBegin, qsizetype nameLength);
     void rewriteLine(int index, QByteArrayView text);
     void writeText(Line& line, QByteArrayView text);
     void ensureLineBreak(int index);
