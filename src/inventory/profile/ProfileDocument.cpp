@@ -23,6 +23,21 @@ inline bool isBlank(char16_t c) {
 
 using Text = QVarLengthArray<char, 256>;
 
+// A character that no written text may hold: a line break, a NUL, or the one a name forbids.
+inline bool isUnwritable(char16_t c, char16_t forbidden) {
+    return (c == u'\r') | (c == u'\n') | (c == u'\0') | (c == forbidden);
+}
+
+#ifdef __SSE2__
+// The same for eight characters at once: the lanes that hold one.
+inline __m128i unwritableLanes(__m128i c, __m128i forbidden) {
+    const __m128i lines = _mm_or_si128(_mm_cmpeq_epi16(c, _mm_set1_epi16('\r')),
+                                       _mm_cmpeq_epi16(c, _mm_set1_epi16('\n')));
+    return _mm_or_si128(lines, _mm_or_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()),
+                                            _mm_cmpeq_epi16(c, forbidden)));
+}
+#endif
+
 // One pass over a text that is to be written: true when it holds no line break, no NUL, no
 // `forbidden` character and no broken surrogate pair. The pass looks at every character
 // without stopping early, eight at a time where it can; pairs are checked only in a text that
@@ -34,9 +49,6 @@ bool isCleanText(QStringView text, char16_t forbidden) {
     bool surrogates = false;
     qsizetype i = 0;
 #ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi16('\r');
-    const __m128i lf = _mm_set1_epi16('\n');
-    const __m128i nul = _mm_setzero_si128();
     const __m128i other = _mm_set1_epi16(static_cast<short>(forbidden));
     const __m128i surrogateBits = _mm_set1_epi16(static_cast<short>(0xF800));
     const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
@@ -44,18 +56,15 @@ bool isCleanText(QStringView text, char16_t forbidden) {
     __m128i pairs = _mm_setzero_si128();
     for (; i + 8 <= size; i += 8) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        found = _mm_or_si128(
-            found, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, cr), _mm_cmpeq_epi16(c, lf)),
-                                _mm_or_si128(_mm_cmpeq_epi16(c, nul), _mm_cmpeq_epi16(c, other))));
+        found = _mm_or_si128(found, unwritableLanes(c, other));
         pairs = _mm_or_si128(pairs, _mm_cmpeq_epi16(_mm_and_si128(c, surrogateBits), surrogate));
     }
     breaks = _mm_movemask_epi8(found) != 0;
     surrogates = _mm_movemask_epi8(pairs) != 0;
 #endif
     for (; i < size; ++i) {
-        const char16_t c = p[i];
-        breaks |= (c == u'\r') | (c == u'\n') | (c == u'\0') | (c == forbidden);
-        surrogates |= (c & 0xF800) == 0xD800;
+        breaks |= isUnwritable(p[i], forbidden);
+        surrogates |= (p[i] & 0xF800) == 0xD800;
     }
     if (breaks)
         return false;
@@ -155,9 +164,6 @@ Ascii appendAscii(QStringView text, char16_t forbidden, Text& out) {
     bool refused = false;
     qsizetype i = 0;
 #ifdef __SSE2__
-    const __m128i cr = _mm_set1_epi16('\r');
-    const __m128i lf = _mm_set1_epi16('\n');
-    const __m128i nul = _mm_setzero_si128();
     const __m128i other = _mm_set1_epi16(static_cast<short>(forbidden));
     const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
     __m128i high = _mm_setzero_si128();
@@ -165,19 +171,16 @@ Ascii appendAscii(QStringView text, char16_t forbidden, Text& out) {
     for (; i + 8 <= size; i += 8) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
         high = _mm_or_si128(high, _mm_and_si128(c, highBits));
-        found = _mm_or_si128(
-            found, _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(c, cr), _mm_cmpeq_epi16(c, lf)),
-                                _mm_or_si128(_mm_cmpeq_epi16(c, nul), _mm_cmpeq_epi16(c, other))));
+        found = _mm_or_si128(found, unwritableLanes(c, other));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(c, c));
     }
-    beyond = _mm_movemask_epi8(_mm_cmpeq_epi16(high, nul)) != 0xFFFF;
+    beyond = _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF;
     refused = _mm_movemask_epi8(found) != 0;
 #endif
     for (; i < size; ++i) {
-        const char16_t c = p[i];
-        beyond |= c >= 0x80;
-        refused |= (c == u'\r') | (c == u'\n') | (c == u'\0') | (c == forbidden);
-        o[i] = static_cast<char>(c);
+        beyond |= p[i] >= 0x80;
+        refused |= isUnwritable(p[i], forbidden);
+        o[i] = static_cast<char>(p[i]);
     }
     if (beyond) {
         out.resize(start);
