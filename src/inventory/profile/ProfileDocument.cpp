@@ -112,24 +112,6 @@ const char* findByte(const char* p, const char* end, char c) {
     return p;
 }
 
-// Appends text to `out`. Names and most values are ASCII, which both encodings spell the same
-// way, byte for byte.
-bool encodeText(QStringView text, Encoding encoding, Text& out) {
-    const char16_t* p = text.utf16();
-    const qsizetype size = text.size();
-    char16_t any = 0;
-    for (qsizetype i = 0; i < size; ++i)
-        any |= p[i];
-    if (any >= 0x80)
-        return encode(text, encoding, out);
-    const qsizetype start = out.size();
-    out.resize(start + size);
-    char* o = out.data() + start;
-    for (qsizetype i = 0; i < size; ++i)
-        o[i] = static_cast<char>(p[i]);
-    return true;
-}
-
 // Short byte strings compared in place, eight bytes at a time, rather than through a call.
 bool sameBytes(QByteArrayView a, QByteArrayView b) {
     const qsizetype size = a.size();
@@ -187,6 +169,12 @@ Ascii appendAscii(QStringView text, char16_t forbidden, Text& out) {
         return Ascii::Beyond;
     }
     return refused ? Ascii::Refused : Ascii::Written;
+}
+
+// Appends text to `out` in `encoding`. Names and most values are ASCII, which both encodings
+// spell the same way, byte for byte (whatever the text holds: a file's name may hold a NUL).
+bool encodeText(QStringView text, Encoding encoding, Text& out) {
+    return appendAscii(text, u'\0', out) != Ascii::Beyond || encode(text, encoding, out);
 }
 
 } // namespace
@@ -422,10 +410,8 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     const int id = sectionNamed(section);
     if (id < 0)
         return std::nullopt;
-    // A key of ASCII is spelt the same in both encodings (whatever it holds: a file's key may
-    // hold a NUL); another is spelt in the file's.
     Text keyBytes;
-    if (appendAscii(key, u'\0', keyBytes) == Ascii::Beyond && !encode(key, encoding_, keyBytes))
+    if (!encodeText(key, encoding_, keyBytes))
         return std::nullopt;
     const int index = findKey(id, keyBytes.constData(), keyBytes.size());
     if (index < 0)
