@@ -96,6 +96,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         returnRunsEnter_->watch(page);
         setFocusOrder();
     });
+    SSTab1->switchByKeysIn(this);
     setFocusOrder();
     SSTab1->tabBar()->setFocus();
 }

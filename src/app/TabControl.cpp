@@ -1,11 +1,34 @@
 #include "TabControl.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 
 namespace tillwick {
+
+namespace {
+
+// +1 for a key that brings the next tab to the front, -1 for the previous one, 0 for any other.
+int tabStep(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+        return modifiers == Qt::ControlModifier ? 1 : modifiers == ctrlShift ? -1 : 0;
+    case Qt::Key_Backtab: // Shift+Tab as most systems report it
+        return modifiers == Qt::ControlModifier || modifiers == ctrlShift ? -1 : 0;
+    case Qt::Key_PageDown:
+        return modifiers == Qt::ControlModifier ? 1 : 0;
+    case Qt::Key_PageUp:
+        return modifiers == Qt::ControlModifier ? -1 : 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
 
 ThirdsTabBar::ThirdsTabBar(int width, int height, QWidget* parent)
     : QTabBar(parent)
@@ -30,6 +53,7 @@ TabControl::TabControl(QSize size, int headerHeight, QWidget* parent)
         showPage(index);
         emit currentChanged(index);
     });
+    tabBar_->installEventFilter(this);
 }
 
 void TabControl::addPage(QWidget* page, const QString& title) {
@@ -59,6 +83,7 @@ QWidget* TabControl::page(int index) {
 void TabControl::place(QWidget* page) {
     page->setParent(this);
     page->move(0, 0);
+    switchByKeysIn(page);
     // Mouse events reach the page only over its own controls within the header row.
     QRegion mask(page->rect());
     mask -= QRegion(tabBar_->geometry());
@@ -75,13 +100,40 @@ int TabControl::currentIndex() const {
     return tabBar_->currentIndex();
 }
 
+void TabControl::switchByKeysIn(QWidget* root) {
+    root->installEventFilter(this);
+    for (QWidget* control : root->findChildren<QWidget*>())
+        control->installEventFilter(this);
+}
+
+bool TabControl::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int step = tabStep(*static_cast<QKeyEvent*>(event));
+    const int count = tabBar_->count();
+    if (step == 0 || count == 0 || static_cast<QWidget*>(watched)->window() != window())
+        return QWidget::eventFilter(watched, event);
+    // Claiming the override keeps any shortcut of the window from taking the key first.
+    if (event->type() == QEvent::KeyPress)
+        setCurrentIndex((currentIndex() + step + count) % count);
+    event->accept();
+    return true;
+}
+
 void TabControl::showPage(int index) {
+    // Hiding a focused control would pass the focus on along the focus chain, which can leave it
+    // anywhere (a top-bar button, say); the tab strip is where a switch leaves it instead.
+    QWidget* focus = window()->focusWidget();
     for (size_t i = 0; i < pages_.size(); ++i) {
         const bool front = static_cast<int>(i) == index;
-        if (front && !pages_[i].widget)
+        QWidget* widget = pages_[i].widget;
+        if (front && !widget) {
             page(index);
-        else if (pages_[i].widget)
-            pages_[i].widget->setVisible(front);
+        } else if (widget) {
+            if (!front && focus && widget->isAncestorOf(focus))
+                tabBar_->setFocus(Qt::OtherFocusReason);
+            widget->setVisible(front);
+        }
     }
 }
 

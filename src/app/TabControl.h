@@ -26,6 +26,9 @@ private:
 // A tab control whose pages cover the whole control, header row included, as in the register's
 // layout tables: a page's controls are placed relative to the control's top-left corner. Each
 // page is masked so that the tab headers stay clickable wherever no control of it lies.
+//
+// When a switch hides the control that has the focus, the focus goes to the tab strip, whether
+// the switch came by a click, by a key or from code: the strip heads every page's focus order.
 class TabControl : public QWidget {
     Q_OBJECT
 
@@ -39,6 +42,11 @@ public:
     int currentIndex() const;
     QTabBar* tabBar() const { return tabBar_; }
     QWidget* page(int index);
+    // Ctrl+Tab and Ctrl+PageDown bring the next tab to the front, Ctrl+Shift+Tab and Ctrl+PageUp
+    // the previous one, wrapping around at either end, when pressed in any control under `root`
+    // (the tab strip and the pages are always watched). These keys win over a control's own use
+    // of them: a list does not also move its current row.
+    void switchByKeysIn(QWidget* root);
 
 signals:
     void currentChanged(int index);
@@ -47,6 +55,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showPage(int index);

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -222,6 +223,97 @@ private slots:
         const QStringList panel{"txtTender", "cmdSubtract", "cmdAddTotal", "txtPaid", "cmdChange"};
         QCOMPARE(walkFocusChain(ringingUp.size() + panel.size() + 3),
                  ringingUp + panel + (QStringList{"cmdDeleteRec", "Command1", strip}));
+    }
+
+    void tabKeysSwitchFromAnyControlAndWrapAround_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("focusAfter");
+
+        // A control on a page hands the focus to the tab strip; the strip and the top-bar
+        // buttons, shown on both tabs, keep it.
+        struct Start {
+            const char* name;
+            RegisterWindow::Tab tab;
+            const char* focusAfter;
+        };
+        // clang-format off
+        const Start starts[] = {
+            {"SSTab1Tabs",  RegisterWindow::EditInventoryTab, "SSTab1Tabs"},
+            {"SSTab1Tabs",  RegisterWindow::PurchaseTab,      "SSTab1Tabs"},
+            {"txtItemName", RegisterWindow::EditInventoryTab, "SSTab1Tabs"},
+            {"lstInv",      RegisterWindow::EditInventoryTab, "SSTab1Tabs"},
+            {"cmdAdd",      RegisterWindow::EditInventoryTab, "SSTab1Tabs"},
+            {"txtPurchase", RegisterWindow::PurchaseTab,      "SSTab1Tabs"},
+            {"lstGrocName", RegisterWindow::PurchaseTab,      "SSTab1Tabs"},
+            {"cmdEnter",    RegisterWindow::PurchaseTab,      "SSTab1Tabs"},
+            {"cmdAbout",    RegisterWindow::EditInventoryTab, "cmdAbout"},
+            {"cmdAbout",    RegisterWindow::PurchaseTab,      "cmdAbout"},
+        };
+        const QKeySequence keys[] = {
+            QKeySequence(Qt::CTRL | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), // Ctrl+Shift+Tab as X11 sends it
+            QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+            QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+        };
+        // clang-format on
+        for (const Start& start : starts) {
+            for (const QKeySequence& key : keys) {
+                const QString tab =
+                    start.tab == RegisterWindow::PurchaseTab ? "Purchase" : "Edit Inventory";
+                QTest::addRow("%s in %s on %s", qPrintable(key.toString()), start.name,
+                              qPrintable(tab))
+                    << start.name << int(start.tab) << key << start.focusAfter;
+            }
+        }
+    }
+
+    void tabKeysSwitchFromAnyControlAndWrapAround() {
+        QFETCH(QString, start);
+        QFETCH(int, tab);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, focusAfter);
+        // Rows in both lists with a middle one picked, so a list that also took the key shows it.
+        window->inventory().table().append(std::vector<InventoryRow>{
+            {"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}, {"Tea", "1", "4", "13"}});
+        for (const char* code : {"12", "7", "13"})
+            QVERIFY(window->sale().enter(code));
+        window->inventory().selectRow(1);
+        window->sale().selectLine(1);
+        PurchasePage* purchase = window->purchasePage();
+        const auto picks = [&] {
+            return QList<int>{window->inventoryPage->lstInv->currentIndex().row(),
+                              purchase->lstGrocName->currentIndex().row(),
+                              window->inventory().selectedRow().value_or(-1),
+                              window->sale().selectedLine().value_or(-1)};
+        };
+        const QList<int> picked = picks();
+        QCOMPARE(picked, (QList<int>{1, 1, 1, 1}));
+
+        const int other = 1 - tab; // two tabs: the next one either way, around either end
+        window->SSTab1->setCurrentIndex(tab);
+        auto* control = window->findChild<QWidget*>(start);
+        control->setFocus();
+        QCOMPARE(QApplication::focusWidget(), control);
+        QTest::keySequence(control, key);
+        QCOMPARE(window->SSTab1->currentIndex(), other);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
+        QVERIFY(window->SSTab1->page(other)->isVisible());
+        QVERIFY(window->SSTab1->page(tab)->isHidden());
+        QCOMPARE(picks(), picked);
+
+        QTest::keySequence(QApplication::focusWidget(), key);
+        QCOMPARE(window->SSTab1->currentIndex(), tab);
+        QCOMPARE(picks(), picked);
+
+        // A click on the other tab's header leaves the focus where the key did.
+        control->setFocus();
+        QTabBar* strip = window->SSTab1->tabBar();
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(other).center());
+        QCOMPARE(window->SSTab1->currentIndex(), other);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     }
 
 private:
