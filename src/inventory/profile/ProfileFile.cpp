@@ -45,7 +45,7 @@ ProfileFile::ProfileFile(QString path, FileSystem& fileSystem)
     , fileSystem_(fileSystem) {}
 
 bool ProfileFile::fail(int error) {
-    return fail(qt_error_string(error));
+    return fail(error != 0 ? qt_error_string(error) : QStringLiteral("an unknown error"));
 }
 
 bool ProfileFile::fail(const QString& why) {
