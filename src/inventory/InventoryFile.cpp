@@ -118,17 +118,12 @@ bool InventoryFile::acceptName(const QString& name) {
     return plain;
 }
 
-// One value into the file being saved. A value that cannot be written says so at once; the
-// others reach the disk together when the save ends, and say so then if the file cannot be
-// written. The rows count as selected in turn: the row a message is about is selected first.
+// One value into the file being saved. The values reach the disk together when the save ends;
+// one that a line of the file cannot hold (a line break or a NUL, which only a loaded file can
+// bring) is left out and counted.
 void InventoryFile::writeIniValue(QStringView section, const QString& key, const QString& value) {
-    if (writable_ && file_->document().setValue(section, key, value)) {
-        ++pendingWrites_;
-        return;
-    }
-    if (savingRow_ >= 0 && inventory_.selectedRow() != savingRow_)
-        inventory_.selectRow(savingRow_);
-    interaction_.message(ApiError, MessageIcon::Exclamation);
+    if (!file_->document().setValue(section, key, value))
+        ++unwritableValues_;
 }
 
 // One value from the file being loaded, into `into`: whole and trimmed of blanks. A missing
@@ -151,27 +146,50 @@ void InventoryFile::cmdSave() {
     if (saveFileName_.isEmpty() || !acceptName(saveFileName_))
         return;
 
-    profile::ProfileFile file(pathOf(saveFileName_), fileSystem_);
-    writable_ = QDir().mkpath(folder_) && file.read() != profile::ProfileFile::Status::Unreadable;
-    pendingWrites_ = 0;
-    file_ = &file;
-
+    // Whatever goes wrong, the save ends as a completed one would: the rows counted as selected
+    // in turn, so the last one is selected and its texts stand in the edit texts.
     const InventoryTable& table = inventory_.table();
-    if (writable_) {
-        // Room for every line, as if the file were new: "[ItemK]" and four keys per row.
-        qsizetype bytes = 64;
-        for (const InventoryRow& row : table.rows())
-            bytes +=
-                72 + row.name.size() + row.price.size() + row.quantity.size() + row.barcode.size();
-        file.document().reserve(4 + 5 * qsizetype(table.size()), bytes);
-    }
+    auto endAsCompleted = [&] {
+        if (!table.isEmpty()) {
+            inventory_.selectRow(table.size() - 1);
+            iniSection_ = ItemSection(table.size() - 1).view().toString();
+            iniKey_ = ItemBarcode;
+            iniValue_ = table.row(table.size() - 1).barcode;
+        } else {
+            iniSection_ = iniKey_ = Tax;
+            iniValue_ = inventory_.taxText();
+        }
+    };
+    // One save, one message: the file is replaced as a whole or not at all.
+    const QString name = cutForMessage(saveFileName_);
+    auto failed = [&](const QString& why) {
+        endAsCompleted();
+        interaction_.message(QStringLiteral("The inventory could not be saved to \"%1\": %2. "
+                                            "Nothing was changed on disk.")
+                                 .arg(name, why),
+                             MessageIcon::Exclamation);
+    };
+
+    if (!QDir().mkpath(folder_))
+        return failed(QStringLiteral("the folder %1 could not be created")
+                          .arg(QDir::toNativeSeparators(folder_)));
+    profile::ProfileFile file(pathOf(saveFileName_), fileSystem_);
+    if (file.read() == profile::ProfileFile::Status::Unreadable)
+        return failed(file.errorString());
+
+    // Room for every line, as if the file were new: "[ItemK]" and four keys per row.
+    qsizetype bytes = 64;
+    for (const InventoryRow& row : table.rows())
+        bytes += 72 + row.name.size() + row.price.size() + row.quantity.size() + row.barcode.size();
+    file.document().reserve(4 + 5 * qsizetype(table.size()), bytes);
+    file_ = &file;
+    unwritableValues_ = 0;
     const QString count = QString::number(table.size());
     writeIniValue(ListCount, ListCount, count);
     writeIniValue(Tax, Tax, inventory_.taxText());
     for (int k = 0; k < table.size(); ++k) {
         // Each row's own texts are written: the barcode edit text holds only the first three
         // characters of a longer barcode.
-        savingRow_ = k;
         const InventoryRow& row = table.row(k);
         const ItemSection section(k);
         writeIniValue(section.view(), ItemName, row.name);
@@ -179,25 +197,28 @@ void InventoryFile::cmdSave() {
         writeIniValue(section.view(), ItemQuantity, row.quantity);
         writeIniValue(section.view(), ItemBarcode, row.barcode);
     }
-    savingRow_ = -1;
     file_ = nullptr;
-    // The rows were selected in turn, so the save ends with the last one selected and its texts
-    // in the edit texts. Selecting the ones before it would change nothing that stays.
-    if (!table.isEmpty()) {
-        inventory_.selectRow(table.size() - 1);
-        iniSection_ = ItemSection(table.size() - 1).view().toString();
-        iniKey_ = ItemBarcode;
-        iniValue_ = table.row(table.size() - 1).barcode;
-    } else {
-        iniSection_ = iniKey_ = Tax;
-        iniValue_ = inventory_.taxText();
-    }
 
-    if (pendingWrites_ > 0 && !file.write()) {
-        for (int i = 0; i < pendingWrites_; ++i)
-            interaction_.message(ApiError, MessageIcon::Exclamation);
+    if (!file.write()) {
+        if (!file.changedOnDisk())
+            return failed(file.errorString());
+        endAsCompleted();
+        interaction_.message(QStringLiteral("The inventory was written to \"%1\", but the system "
+                                            "could not confirm that it reached the disk: %2. "
+                                            "Save it again before relying on the file.")
+                                 .arg(name, file.errorString()),
+                             MessageIcon::Exclamation);
+        return;
     }
-    pendingWrites_ = 0;
+    endAsCompleted();
+    if (unwritableValues_ > 0)
+        interaction_.message(
+            QStringLiteral("The inventory was saved to \"%1\" without %2 that held a line break "
+                           "or a NUL character, which a line of the file cannot hold.")
+                .arg(name, unwritableValues_ == 1
+                               ? QStringLiteral("1 value")
+                               : QStringLiteral("%1 values").arg(unwritableValues_)),
+            MessageIcon::Exclamation);
 }
 
 // Everything that would make a load fail is found before the inventory is touched.

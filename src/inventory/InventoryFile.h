@@ -36,8 +36,10 @@ public:
     void setBrowseHandler(std::function<void()> handler) { browse_ = std::move(handler); }
 
     // "Save Inventory...": asks for a name, then writes "ListCount", "Tax" and each row's own
-    // four values. The rows count as selected in turn: the save ends with the last row selected
-    // and its texts in the edit texts.
+    // four values, and replaces the file with them at once. The rows count as selected in turn:
+    // the save ends with the last row selected and its texts in the edit texts, whether or not
+    // the file could be written. A save that fails says so in one message, and the file is then
+    // as it was.
     void cmdSave();
     // "Load Inventory...": asks for a name ("browse" shows the Browse window), checks the file,
     // then replaces the inventory and the tax text by what the file holds.
@@ -73,9 +75,7 @@ private:
 
     // The file a save or a load is working on, while it runs.
     profile::ProfileFile* file_ = nullptr;
-    bool writable_ = false; // a save: the file could be read (or is new) and its folder exists
-    int pendingWrites_ = 0; // a save: values accepted, reaching the disk with the file
-    int savingRow_ = -1;    // a save: the row whose values are being written
+    int unwritableValues_ = 0;          // a save: values a line of the file cannot hold, left out
     const QString* lastRead_ = nullptr; // a load: where the value read last went
     QString missingValue_;              // a load: what a missing value reads as
 };

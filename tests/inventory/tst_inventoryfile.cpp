@@ -4,6 +4,7 @@
 #include "inventory/InventoryFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,10 +85,10 @@ private slots:
     void refusesNamesOutsideTheFolder_data();
     void refusesNamesOutsideTheFolder();
     void saveOverAFileKeepsWhatItDoesNotWrite();
-    void valueThatCannotBeWrittenSaysSoOnce();
-    void failedSaveSaysSoForEveryValue_data();
-    void failedSaveSaysSoForEveryValue();
-    void folderThatCannotBeWrittenSaysSoForEveryValue();
+    void valueThatCannotBeWrittenIsLeftOutWithOneMessage();
+    void failedSaveSaysSoOnceAndChangesNothingOnDisk_data();
+    void failedSaveSaysSoOnceAndChangesNothingOnDisk();
+    void fileOfAnotherUserIsNotReplaced();
     void killedSaveLeavesTheOldOrTheNewFile();
 
 private:
@@ -516,37 +518,46 @@ void TestInventoryFile::saveOverAFileKeepsWhatItDoesNotWrite() {
     QCOMPARE(rows(), (Rows{{"New", "2", "1", "0"}}));
 }
 
-// A NUL inside a value can only come from a file; it cannot be written back. That one value
-// says so and the save goes on with the rest.
-void TestInventoryFile::valueThatCannotBeWrittenSaysSoOnce() {
+// A NUL inside a value can only come from a file; it cannot be written back. That value is left
+// out, the rest is saved, and one message says so.
+void TestInventoryFile::valueThatCannotBeWrittenIsLeftOutWithOneMessage() {
     QByteArray bytes = fileOf(Bakery, "8");
     bytes.replace("ItemName=Brownie", QByteArray("ItemName=Brow\0nie", 17));
+    bytes.replace("ItemPrice=0.75", QByteArray("ItemPrice=0\0.75", 15));
     put(QStringLiteral("nul.inv"), bytes);
     load(QStringLiteral("nul.inv"));
     QCOMPARE(port_->messages.size(), 0);
 
-    QSignalSpy selections(inventory_.get(), &Inventory::selectedRowChanged);
     save(QStringLiteral("copy.inv"));
-    QCOMPARE(port_->messageTexts(), QStringList{ApiError});
-    // The row the message is about was selected when it showed; the save ends on the last row.
-    QCOMPARE(selections.size(), 2);
-    QCOMPARE(selections[0].at(0).toInt(), 1);
-    QCOMPARE(selections[1].at(0).toInt(), 2);
+    QCOMPARE(port_->messageTexts(),
+             QStringList{QStringLiteral("The inventory was saved to \"copy.inv\" without 2 values "
+                                        "that held a line break or a NUL character, which a line "
+                                        "of the file cannot hold.")});
+    QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
     QByteArray expected = fileOf(Bakery, "8");
-    expected.replace("ItemName=Brownie\r\n", "");
+    expected.replace("ItemName=Brownie\r\n", "").replace("ItemPrice=0.75\r\n", "");
     QCOMPARE(contents(QStringLiteral("copy.inv")), expected);
 }
 
-void TestInventoryFile::failedSaveSaysSoForEveryValue_data() {
+// The ways a save fails: one message that names the file and says why, the old file byte for
+// byte, no temporary file, and the inventory and edit texts as a completed save leaves them.
+// Modes are checked as such, so the read-only cases hold for root as well.
+void TestInventoryFile::failedSaveSaysSoOnceAndChangesNothingOnDisk_data() {
     QTest::addColumn<QString>("fault");
-    QTest::newRow("robustness: the name is a folder") << "folder";
-    QTest::newRow("robustness: the disk is full") << "full";
-    QTest::newRow("robustness: flushing to disk fails") << "flush";
-    QTest::newRow("robustness: the data folder cannot be made") << "no folder";
+    QTest::addColumn<QString>("why");
+    // clang-format off
+    QTest::newRow("robustness: the file is read-only (0444)") << "read-only file" << "the file is read-only";
+    QTest::newRow("robustness: the folder is read-only (0555)") << "read-only folder" << "the folder is read-only";
+    QTest::newRow("robustness: the disk is full (file size limit)") << "full" << qt_error_string(EFBIG);
+    QTest::newRow("robustness: the name is a folder") << "folder" << "it is a folder";
+    QTest::newRow("robustness: flushing to disk fails") << "flush" << qt_error_string(EIO);
+    QTest::newRow("robustness: the data folder cannot be made") << "no folder" << "could not be created";
+    // clang-format on
 }
 
-void TestInventoryFile::failedSaveSaysSoForEveryValue() {
+void TestInventoryFile::failedSaveSaysSoOnceAndChangesNothingOnDisk() {
     QFETCH(QString, fault);
+    QFETCH(QString, why);
     const QString name = QStringLiteral("inven.dat");
     const QByteArray old = fileOf(Bakery.mid(0, 1), "5");
     FailingFlush failingFlush;
@@ -561,12 +572,20 @@ void TestInventoryFile::failedSaveSaysSoForEveryValue() {
         if (fault == u"flush")
             file_ =
                 std::make_unique<InventoryFile>(*inventory_, *port_, dir_->path(), failingFlush);
+        if (fault == u"read-only file")
+            QVERIFY(QFile::setPermissions(path(name),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
     }
     Rows big = Bakery;
     for (InventoryRow& row : big)
         row.name += QString(600, u'x'); // more than the file size limit below
     fill(big);
+    inventory_->selectRow(0);
+    inventory_->setEditText(Inventory::Field::Name, QStringLiteral("typed"));
     const QStringList entries = folderEntries();
+    const auto folderPermissions = QFile::permissions(dir_->path());
+    if (fault == u"read-only folder")
+        QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::ExeOwner));
 
     struct rlimit saved {};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
@@ -579,76 +598,91 @@ void TestInventoryFile::failedSaveSaysSoForEveryValue() {
     save(name);
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
+    QFile::setPermissions(dir_->path(), folderPermissions);
 
-    QCOMPARE(port_->messageTexts(), QStringList(2 + 4 * 3, ApiError));
-    for (const auto& message : port_->messages)
-        QCOMPARE(message.icon, MessageIcon::Exclamation);
+    QCOMPARE(port_->messages.size(), 1);
+    const QString text = port_->messages[0].text;
+    QVERIFY2(
+        text.startsWith(QStringLiteral("The inventory could not be saved to \"inven.dat\": ")) &&
+            text.contains(why) && text.endsWith(QStringLiteral(". Nothing was changed on disk.")),
+        qPrintable(text));
+    QCOMPARE(port_->messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(folderEntries(), entries);
     if (fault == u"folder")
         QVERIFY(QFileInfo(path(name)).isDir());
     else
         QCOMPARE(contents(fault == u"no folder" ? QStringLiteral("data") : name), old);
-    // The rows were still selected in turn.
     QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
+    QCOMPARE(inventory_->editTexts(), big[2]);
 }
 
-// A real folder without write permission. Root may write anywhere, so the save runs in a child
-// process that has given up root.
-void TestInventoryFile::folderThatCannotBeWrittenSaysSoForEveryValue() {
-    const QString folder = path(QStringLiteral("locked"));
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("locked")));
+// A file of another user that this one may not write, in a folder anyone may write: a rename
+// would replace it. Root may write anything, so the save runs in a child process that has given
+// up root.
+void TestInventoryFile::fileOfAnotherUserIsNotReplaced() {
+    if (::geteuid() != 0)
+        QSKIP("needs root, to make a file of another user");
+    const QString folder = path(QStringLiteral("shared"));
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("shared")));
+    const QString file = folder + QStringLiteral("/inven.dat");
     const QByteArray old = fileOf(Bakery.mid(0, 1), "5");
-    {
-        QFile file(folder + QStringLiteral("/inven.dat"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
-    QVERIFY(QFile::setPermissions(dir_->path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                    QFile::ExeOwner | QFile::ReadOther |
-                                                    QFile::ExeOther));
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                              QFile::ExeOther));
+    put(QStringLiteral("shared/inven.dat"), old);
+    QCOMPARE(::chmod(qPrintable(dir_->path()), 0755), 0);
+    QCOMPARE(::chmod(qPrintable(folder), 0777), 0);
+    QCOMPARE(::chmod(qPrintable(file), 0644), 0);
     fill(Bakery);
 
     const pid_t child = ::fork();
     QVERIFY(child >= 0);
     if (child == 0) {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(200);
         ScriptedInteraction port;
-        InventoryFile file(*inventory_, port, folder);
+        InventoryFile inventoryFile(*inventory_, port, folder);
         port.expectPrompt(QStringLiteral("Save Inventory"), QStringLiteral("inven.dat"));
-        file.cmdSave();
-        const bool allApiErrors =
-            port.messageTexts() == QStringList(port.messages.size(), ApiError);
-        ::_exit(port.finished() && allApiErrors ? static_cast<int>(port.messages.size()) : 201);
+        inventoryFile.cmdSave();
+        const bool told = port.finished() &&
+                          port.messageTexts() ==
+                              QStringList{QStringLiteral("The inventory could not be saved to "
+                                                         "\"inven.dat\": %1. Nothing was changed "
+                                                         "on disk.")
+                                              .arg(qt_error_string(EACCES))};
+        ::_exit(told ? 0 : 201);
     }
     int status = 0;
     QCOMPARE(::waitpid(child, &status, 0), child);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(WIFEXITED(status));
     if (WEXITSTATUS(status) == 200)
         QSKIP("cannot drop privileges here");
-    QCOMPARE(WEXITSTATUS(status), 2 + 4 * 3);
-    QFile file(folder + QStringLiteral("/inven.dat"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), old);
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(contents(QStringLiteral("shared/inven.dat")), old);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("inven.dat")});
 }
 
-// A process saving two inventories in turn is killed at random moments; every time, the file
-// loads as one of the two, whole.
+// A process saving two inventories in turn is killed at random moments. Every time, the file
+// loads whole as one of the two; a kill that landed while a save was under way shows as its
+// temporary file, which the next save removes. The run must have seen both inventories and
+// kills during saves. TILLWICK_CRASH_ROUNDS sets the number of kills (the long run).
 void TestInventoryFile::killedSaveLeavesTheOldOrTheNewFile() {
     const test::SavedInventory first = test::saverInventory(0);
     const test::SavedInventory second = test::saverInventory(1);
     const QString name = QStringLiteral("crash.inv");
     test::setInventory(*inventory_, first);
     save(name);
+    QCOMPARE(port_->messages.size(), 0);
 
+    const int rounds = qEnvironmentVariableIsSet("TILLWICK_CRASH_ROUNDS")
+                           ? qEnvironmentVariableIntValue("TILLWICK_CRASH_ROUNDS")
+                           : 40;
     QRandomGenerator random(7);
+    QElapsedTimer clock;
+    clock.start();
     int seen[2] = {0, 0};
-    for (int round = 0; round < 40; ++round) {
+    int midSave = 0;
+    int partial = 0;
+    int left = 0;
+    for (int round = 0; round < rounds; ++round) {
         QProcess saver;
         saver.start(QStringLiteral(INVENTORY_SAVER),
                     {dir_->path(), name, QString::number(random.bounded(20000))});
@@ -661,15 +695,32 @@ void TestInventoryFile::killedSaveLeavesTheOldOrTheNewFile() {
         InventoryFile file(loaded, port, dir_->path());
         port.expectPrompt(QStringLiteral("Load Inventory"), name);
         file.cmdLoad();
-        QVERIFY2(port.finished() && port.messages.isEmpty(),
-                 qPrintable(port.messageTexts().join(u'\n')));
-        const bool isFirst = loaded.table().rows() == first.rows && loaded.taxText() == first.tax;
-        const bool isSecond =
-            loaded.table().rows() == second.rows && loaded.taxText() == second.tax;
-        QVERIFY2(isFirst || isSecond, contents(name).constData());
-        ++seen[isFirst ? 0 : 1];
+        QVERIFY2(port.finished(), qPrintable(port.report()));
+        const bool isFirst = port.messages.isEmpty() && loaded.table().rows() == first.rows &&
+                             loaded.taxText() == first.tax;
+        const bool isSecond = port.messages.isEmpty() && loaded.table().rows() == second.rows &&
+                              loaded.taxText() == second.tax;
+        if (isFirst || isSecond)
+            ++seen[isFirst ? 0 : 1];
+        else
+            ++partial;
+
+        // An earlier round's temporary is gone: the saver's first save, or the save below, has
+        // removed it.
+        const QStringList temporaries = folderEntries().filter(QStringLiteral(".crash.inv."));
+        QVERIFY2(temporaries.size() <= 1, qPrintable(temporaries.join(u' ')));
+        midSave += int(temporaries.size());
+        save(name);
+        QCOMPARE(port_->messages.size(), 0);
+        left += int(folderEntries().size()) - 1;
     }
-    qInfo("file held the first inventory %d times, the second %d times", seen[0], seen[1]);
+    qInfo("%d kills in %.1f s: %d during a save, file held the first inventory %d times, the "
+          "second %d times, %d partial files, %d temporaries left after the next save",
+          rounds, double(clock.elapsed()) / 1000, midSave, seen[0], seen[1], partial, left);
+    QCOMPARE(partial, 0);
+    QCOMPARE(left, 0);
+    QVERIFY(seen[0] > 0 && seen[1] > 0);
+    QVERIFY(midSave > 0);
 }
 
 QTEST_GUILESS_MAIN(TestInventoryFile)

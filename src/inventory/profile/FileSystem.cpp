@@ -1,8 +1,12 @@
 #include "FileSystem.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace tillwick::profile {
@@ -20,6 +24,14 @@ int FileSystem::statFile(int fd, struct stat* status) {
     return ::fstat(fd, status);
 }
 
+int FileSystem::statPath(const char* path, struct stat* status) {
+    return ::stat(path, status);
+}
+
+int FileSystem::checkAccess(const char* path, int mode) {
+    return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
+}
+
 ssize_t FileSystem::readSome(int fd, void* buffer, size_t size) {
     return ::read(fd, buffer, size);
 }
@@ -30,6 +42,14 @@ ssize_t FileSystem::writeSome(int fd, const void* data, size_t size) {
 
 int FileSystem::createTemporary(char* nameTemplate) {
     return ::mkostemp(nameTemplate, O_CLOEXEC);
+}
+
+int FileSystem::lockFile(int fd, int operation) {
+    return ::flock(fd, operation);
+}
+
+int FileSystem::duplicate(int fd) {
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
 }
 
 int FileSystem::setMode(int fd, mode_t mode) {
@@ -50,6 +70,22 @@ int FileSystem::renameFile(const char* from, const char* to) {
 
 int FileSystem::removeFile(const char* path) {
     return ::unlink(path);
+}
+
+int FileSystem::listFolder(const char* path, std::vector<std::string>& names) {
+    DIR* folder = ::opendir(path);
+    if (!folder)
+        return -1;
+    errno = 0;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+        errno = 0;
+    }
+    const int error = errno;
+    ::closedir(folder);
+    errno = error;
+    return error == 0 ? 0 : -1;
 }
 
 } // namespace tillwick::profile

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace tillwick::profile {
 
@@ -17,15 +19,25 @@ public:
 
     virtual int openFile(const char* path, int flags);
     virtual int statFile(int fd, struct stat* status);
+    // stat(): follows a symbolic link.
+    virtual int statPath(const char* path, struct stat* status);
+    // faccessat() with the effective user's rights.
+    virtual int checkAccess(const char* path, int mode);
     virtual ssize_t readSome(int fd, void* buffer, size_t size);
     virtual ssize_t writeSome(int fd, const void* data, size_t size);
     // mkostemp(): creates a new file from a name ending in XXXXXX and opens it.
     virtual int createTemporary(char* nameTemplate);
+    // flock().
+    virtual int lockFile(int fd, int operation);
+    // dup(), the copy closed on exec.
+    virtual int duplicate(int fd);
     virtual int setMode(int fd, mode_t mode);
     virtual int syncFile(int fd);
     virtual int closeFile(int fd);
     virtual int renameFile(const char* from, const char* to);
     virtual int removeFile(const char* path);
+    // The names in a folder, without "." and "..".
+    virtual int listFolder(const char* path, std::vector<std::string>& names);
 };
 
 } // namespace tillwick::profile

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace tillwick::profile {
 
@@ -15,6 +17,20 @@ namespace {
 // Longest part of the file's name kept in the temporary file's name, so that the latter stays
 // within the system's limit for a name.
 constexpr qsizetype TemporaryNameBytes = 200;
+// The characters mkstemp() puts in place of "XXXXXX".
+constexpr qsizetype TemporaryTailBytes = 6;
+
+bool isTemporaryOf(const std::string& name, const QByteArray& prefix) {
+    if (qsizetype(name.size()) != prefix.size() + TemporaryTailBytes ||
+        name.compare(0, size_t(prefix.size()), prefix.constData()) != 0)
+        return false;
+    for (size_t i = size_t(prefix.size()); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
 
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
@@ -28,8 +44,12 @@ ProfileFile::ProfileFile(QString path, FileSystem& fileSystem)
     : path_(std::move(path))
     , fileSystem_(fileSystem) {}
 
-bool ProfileFile::fail(const char* step, int error) {
-    error_ = QStringLiteral("%1: %2").arg(QLatin1StringView(step), qt_error_string(error));
+bool ProfileFile::fail(int error) {
+    return fail(error != 0 ? qt_error_string(error) : QStringLiteral("an unknown error"));
+}
+
+bool ProfileFile::fail(const QString& why) {
+    error_ = why;
     return false;
 }
 
@@ -94,29 +114,112 @@ ProfileFile::Status ProfileFile::read() {
     return Status::Read;
 }
 
+// A file is replaced only if it could be written in place.
+bool ProfileFile::mayReplace(const QByteArray& folder, const QByteArray& file) {
+    struct stat status {};
+    if (fileSystem_.statPath(file.constData(), &status) == 0) {
+        if (S_ISDIR(status.st_mode))
+            return fail(QStringLiteral("it is a folder"));
+        if (!S_ISREG(status.st_mode))
+            return fail(QStringLiteral("it is not a regular file"));
+        if ((status.st_mode & 0222) == 0)
+            return fail(QStringLiteral("the file is read-only"));
+        if (fileSystem_.checkAccess(file.constData(), W_OK) != 0)
+            return fail(errno);
+    } else if (errno != ENOENT) {
+        return fail(errno);
+    }
+    if (fileSystem_.statPath(folder.constData(), &status) != 0)
+        return fail(errno);
+    if ((status.st_mode & 0222) == 0)
+        return fail(QStringLiteral("the folder is read-only"));
+    return true;
+}
+
+// A save holds its temporary locked from just after creating it until it is renamed, and the
+// lock goes with the process that holds it: an unlocked temporary is one whose save was
+// interrupted. Anything that is not quite such a file is left alone.
+void ProfileFile::removeStaleTemporaries(const QByteArray& folder, const QByteArray& prefix) {
+    std::vector<std::string> names;
+    if (fileSystem_.listFolder(folder.constData(), names) != 0)
+        return;
+    for (const std::string& name : names) {
+        if (!isTemporaryOf(name, prefix))
+            continue;
+        const QByteArray path = folder + '/' + QByteArray(name.data(), qsizetype(name.size()));
+        struct stat seen {};
+        if (fileSystem_.statPath(path.constData(), &seen) != 0 || !S_ISREG(seen.st_mode) ||
+            seen.st_uid != ::geteuid())
+            continue;
+        const int fd = fileSystem_.openFile(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat opened {};
+        if (fileSystem_.statFile(fd, &opened) == 0 && opened.st_dev == seen.st_dev &&
+            opened.st_ino == seen.st_ino && fileSystem_.lockFile(fd, LOCK_EX | LOCK_NB) == 0)
+            fileSystem_.removeFile(path.constData());
+        fileSystem_.closeFile(fd);
+    }
+}
+
+// Creates the temporary file from `name` (ending in XXXXXX) and locks it. Another save may take
+// it for an interrupted one between its creation and the lock; that save then removes it, and
+// another name is tried.
+int ProfileFile::createLockedTemporary(QByteArray& name) {
+    const QByteArray pattern = name;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name = pattern;
+        const int fd = fileSystem_.createTemporary(name.data());
+        if (fd < 0)
+            return -1;
+        if (fileSystem_.lockFile(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat status {};
+            if (fileSystem_.statFile(fd, &status) != 0 || status.st_nlink > 0)
+                return fd;
+        } else if (errno != EWOULDBLOCK) {
+            return fd; // a file system without locks: the save goes on unprotected
+        }
+        fileSystem_.closeFile(fd);
+    }
+    errno = EBUSY;
+    return -1;
+}
+
 bool ProfileFile::write() {
     error_.clear();
+    changedOnDisk_ = false;
     QFileInfo target(path_);
     if (target.isSymLink())
         target = QFileInfo(target.symLinkTarget());
     const QByteArray folder = QFile::encodeName(target.absolutePath());
     const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    QByteArray temporary =
-        folder + "/." + QFile::encodeName(target.fileName()).left(TemporaryNameBytes) + ".XXXXXX";
+    const QByteArray prefix =
+        '.' + QFile::encodeName(target.fileName()).left(TemporaryNameBytes) + '.';
+    if (!mayReplace(folder, targetName))
+        return false;
+    removeStaleTemporaries(folder, prefix);
 
-    int fd = fileSystem_.createTemporary(temporary.data());
+    QByteArray temporary = folder + '/' + prefix + "XXXXXX";
+    int fd = createLockedTemporary(temporary);
     if (fd < 0)
-        return fail("create a temporary file", errno);
-    auto abandon = [&](const char* step) {
+        return fail(errno);
+    // The lock stays with this copy until the temporary has its final name; closing `fd` first
+    // shows whether the file was written.
+    const int lockFd = fileSystem_.duplicate(fd);
+    auto abandon = [&] {
         const int error = errno;
         if (fd >= 0)
             fileSystem_.closeFile(fd);
         fileSystem_.removeFile(temporary.constData());
-        return fail(step, error);
+        if (lockFd >= 0)
+            fileSystem_.closeFile(lockFd);
+        return fail(error);
     };
+    if (lockFd < 0)
+        return abandon();
 
     if (fileSystem_.setMode(fd, mode_.value_or(newFileMode())) != 0)
-        return abandon("set permissions");
+        return abandon();
     // Large pieces go straight to the file, small ones through a buffer.
     constexpr qsizetype Staging = 256 * 1024;
     QByteArray staged;
@@ -149,24 +252,26 @@ bool ProfileFile::write() {
         return flush() && (size <= Staging ? (staged.append(data, size), true) : put(data, size));
     });
     if (!written || !flush())
-        return abandon("write");
+        return abandon();
     if (fileSystem_.syncFile(fd) != 0)
-        return abandon("flush to disk");
+        return abandon();
     const int closed = fileSystem_.closeFile(fd);
     fd = -1;
     if (closed != 0)
-        return abandon("close");
+        return abandon();
     if (fileSystem_.renameFile(temporary.constData(), targetName.constData()) != 0)
-        return abandon("replace the file");
+        return abandon();
+    fileSystem_.closeFile(lockFd);
+    changedOnDisk_ = true;
 
     // The new name must reach the disk too, or a power cut could bring the old file back.
     const int folderFd = fileSystem_.openFile(folder.constData(), O_RDONLY | O_DIRECTORY);
     if (folderFd < 0)
-        return fail("open the folder", errno);
+        return fail(errno);
     if (fileSystem_.syncFile(folderFd) != 0) {
         const int error = errno;
         fileSystem_.closeFile(folderFd);
-        return fail("flush the folder to disk", error);
+        return fail(error);
     }
     fileSystem_.closeFile(folderFd);
     mode_ = mode_.value_or(newFileMode());

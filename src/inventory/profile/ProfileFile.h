@@ -26,9 +26,23 @@ public:
 
     // Replaces the file by document(): writes a temporary file in the same folder, flushes it
     // to disk, renames it over the file and flushes the folder. False when any step fails (a
-    // failed flush too); the file is then as it was and no temporary file is left behind.
-    // A symbolic link is followed, so the file it points to is replaced and the link kept.
+    // failed flush too), with the reason in errorString(); unless changedOnDisk() says otherwise,
+    // the file is then as it was. No temporary file is left behind.
+    //
+    // A file that cannot be written is not replaced, although a rename needs only the folder to
+    // be writable: a file without write permission for this user, and a file (or folder) whose
+    // mode has no write bit at all, which its owner marked read-only and which is read-only even
+    // to root. A symbolic link is followed, so the file it points to is replaced and the link
+    // kept.
+    //
+    // The temporary file is ".<name>.XXXXXX" and stays locked (flock) until it is renamed.
+    // Temporaries of this file that an interrupted save left behind are removed first: files of
+    // exactly that pattern owned by this user that no save holds locked.
     bool write();
+
+    // After write(): whether the file was replaced, which it can be although write() failed when
+    // the folder could not be flushed to disk after the rename.
+    bool changedOnDisk() const { return changedOnDisk_; }
 
     const QString& path() const { return path_; }
     const QString& errorString() const { return error_; }
@@ -36,13 +50,18 @@ public:
     const ProfileDocument& document() const { return document_; }
 
 private:
-    bool fail(const char* step, int error);
+    bool fail(int error);
+    bool fail(const QString& why);
+    bool mayReplace(const QByteArray& folder, const QByteArray& file);
+    void removeStaleTemporaries(const QByteArray& folder, const QByteArray& prefix);
+    int createLockedTemporary(QByteArray& name);
 
     QString path_;
     FileSystem& fileSystem_;
     ProfileDocument document_;
     std::optional<mode_t> mode_; // permissions of the file as read, kept when it is replaced
     QString error_;
+    bool changedOnDisk_ = false;
 };
 
 } // namespace tillwick::profile

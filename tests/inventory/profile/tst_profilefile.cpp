@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using tillwick::profile::FileSystem;
 using tillwick::profile::ProfileFile;
@@ -16,6 +18,7 @@ namespace {
 
 // The steps of replacing a file, in the order they happen.
 enum class Step {
+    CheckAccess,
     CreateTemporary,
     SetMode,
     Write,
@@ -36,6 +39,9 @@ public:
     int openFile(const char* path, int flags) override {
         return (flags & O_DIRECTORY) && fails(Step::OpenFolder) ? -1
                                                                 : FileSystem::openFile(path, flags);
+    }
+    int checkAccess(const char* path, int mode) override {
+        return fails(Step::CheckAccess) ? -1 : FileSystem::checkAccess(path, mode);
     }
     ssize_t writeSome(int fd, const void* data, size_t size) override {
         // Part of the file reaches the disk before it fills up.
@@ -81,6 +87,39 @@ private:
     int temporaryFd_ = -1;
 };
 
+// The real file system, but the first temporary file is removed as soon as it is made, as
+// another save cleaning up would if it came upon it before it was locked.
+class RemovedBeforeLocked : public FileSystem {
+public:
+    int createTemporary(char* nameTemplate) override {
+        const int fd = FileSystem::createTemporary(nameTemplate);
+        if (fd >= 0 && ++created == 1)
+            FileSystem::removeFile(nameTemplate);
+        return fd;
+    }
+    int created = 0;
+};
+
+// The real file system, but just before the temporary file takes the file's name (written and
+// closed) another save of the file runs to its end, as another instance of the program might.
+class SavedMeanwhile : public FileSystem {
+public:
+    explicit SavedMeanwhile(QString path)
+        : path_(std::move(path)) {}
+    int renameFile(const char* from, const char* to) override {
+        if (!otherSaved) {
+            ProfileFile other(path_);
+            otherSaved = other.read() == ProfileFile::Status::Read &&
+                         other.document().setValue(u"Tax", u"Tax", u"6") && other.write();
+        }
+        return FileSystem::renameFile(from, to);
+    }
+    bool otherSaved = false;
+
+private:
+    QString path_;
+};
+
 QByteArray contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -111,6 +150,9 @@ private slots:
     void failedStepLeavesTheOldFileAndNoTemporary_data();
     void failedStepLeavesTheOldFileAndNoTemporary();
     void fullDiskLeavesTheOldFileAndNoTemporary();
+    void removesOnlyItsOwnStaleTemporaries();
+    void temporaryRemovedBeforeItIsLockedIsMadeAgain();
+    void saveUnderWayKeepsItsTemporary();
 
 private:
     QStringList folderEntries() const {
@@ -206,6 +248,8 @@ void TestProfileFile::failedStepLeavesTheOldFileAndNoTemporary_data() {
     QTest::addColumn<Step>("step");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("replaced");
+    QTest::newRow("robustness: the file system is mounted read-only")
+        << Step::CheckAccess << EROFS << false;
     QTest::newRow("robustness: folder cannot be written")
         << Step::CreateTemporary << EACCES << false;
     QTest::newRow("robustness: permissions cannot be set") << Step::SetMode << EPERM << false;
@@ -261,6 +305,67 @@ void TestProfileFile::fullDiskLeavesTheOldFileAndNoTemporary() {
     QVERIFY(!written);
     QVERIFY2(file.errorString().contains(qt_error_string(EFBIG)), qPrintable(file.errorString()));
     QCOMPARE(contents(path()), old);
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+}
+
+// Left by interrupted saves of inven.dat: files named ".inven.dat." and six letters or digits,
+// owned by this user and not locked. Everything else stays: other names, other kinds of files,
+// another user's file and the temporary of a save under way, which holds it locked.
+void TestProfileFile::removesOnlyItsOwnStaleTemporaries() {
+    put(path(), "[Tax]\r\nTax=8\r\n");
+    const QStringList stale = {".inven.dat.AbC123", ".inven.dat.zz9ZZ9"};
+    QStringList kept = {"inven.dat",          ".inven.dat.AbC12",  ".inven.dat.AbC1234",
+                        ".inven.dat.AbC-23",  ".other.dat.AbC123", "inven.dat.AbC123",
+                        ".inven.dat.x.AbC12", ".inven.dat.under1"};
+    for (const QString& name : stale + kept.mid(1))
+        put(dir_->filePath(name), "[Tax]\r\nTax=5\r\n");
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral(".inven.dat.Folder")));
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral(".inven.dat.AbC12")),
+                        dir_->filePath(QStringLiteral(".inven.dat.Link12"))));
+    kept << ".inven.dat.Folder"
+         << ".inven.dat.Link12";
+    if (::geteuid() == 0) {
+        put(dir_->filePath(QStringLiteral(".inven.dat.theirs")), "");
+        QCOMPARE(
+            ::chown(qPrintable(dir_->filePath(QStringLiteral(".inven.dat.theirs"))), 65534, 65534),
+            0);
+        kept << ".inven.dat.theirs";
+    }
+    QFile underWay(dir_->filePath(QStringLiteral(".inven.dat.under1")));
+    QVERIFY(underWay.open(QIODevice::ReadOnly));
+    QCOMPARE(::flock(underWay.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"7"));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    kept.sort();
+    QCOMPARE(folderEntries(), kept);
+    QCOMPARE(contents(path()), QByteArray("[Tax]\r\nTax=7\r\n"));
+}
+
+void TestProfileFile::temporaryRemovedBeforeItIsLockedIsMadeAgain() {
+    put(path(), "[Tax]\r\nTax=8\r\n");
+    RemovedBeforeLocked racing;
+    ProfileFile file(path(), racing);
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"7"));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QCOMPARE(racing.created, 2);
+    QCOMPARE(contents(path()), QByteArray("[Tax]\r\nTax=7\r\n"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+}
+
+// The other save finds this one's temporary, locked, and leaves it; the later rename wins.
+void TestProfileFile::saveUnderWayKeepsItsTemporary() {
+    put(path(), "[Tax]\r\nTax=8\r\n");
+    SavedMeanwhile meanwhile(path());
+    ProfileFile file(path(), meanwhile);
+    QCOMPARE(file.read(), ProfileFile::Status::Read);
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"7"));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QVERIFY(meanwhile.otherSaved);
+    QCOMPARE(contents(path()), QByteArray("[Tax]\r\nTax=7\r\n"));
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
 }
 
