@@ -64,8 +64,14 @@ void ColumnView::keyPressEvent(QKeyEvent* event) {
     asGesture(Repeat::Counts, [&] { QListView::keyPressEvent(event); });
 }
 
+// A press selects the row it is on, except that a press on the selected row may leave the
+// selecting to the release (so that a drag could start); either way the click is one pick.
 void ColumnView::mousePressEvent(QMouseEvent* event) {
     asGesture(Repeat::Counts, [&] { QListView::mousePressEvent(event); });
+}
+
+void ColumnView::mouseReleaseEvent(QMouseEvent* event) {
+    asGesture(Repeat::Counts, [&] { QListView::mouseReleaseEvent(event); });
 }
 
 void ColumnView::mouseMoveEvent(QMouseEvent* event) {
