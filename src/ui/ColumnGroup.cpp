@@ -1,5 +1,7 @@
 #include "ColumnGroup.h"
 
+#include "ColumnView.h"
+
 #include <QItemSelectionModel>
 #include <QListView>
 #include <QScrollBar>
@@ -13,6 +15,9 @@ ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> view
     , selection_(new QItemSelectionModel(model, this)) {
     for (size_t column = 0; column < views_.size(); ++column) {
         QListView* view = views_[column];
+        auto* columnView = qobject_cast<ColumnView*>(view);
+        Q_ASSERT_X(columnView, "ColumnGroup", "a column is a ColumnView");
+        connect(columnView, &ColumnView::picked, this, &ColumnGroup::rowPicked);
         view->setModel(model);
         view->setModelColumn(static_cast<int>(column));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -29,15 +34,9 @@ ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> view
                 other->verticalScrollBar()->setValue(value);
         });
     }
-    connect(selection_, &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!updating_ && current.isValid())
-                    emit rowPicked(current.row());
-            });
 }
 
 void ColumnGroup::showSelectedRow(int row) {
-    updating_ = true;
     if (row < 0 || row >= model_->rowCount()) {
         selection_->clear();
     } else {
@@ -47,7 +46,6 @@ void ColumnGroup::showSelectedRow(int row) {
         for (QListView* view : views_)
             view->scrollTo(model_->index(row, view->modelColumn()));
     }
-    updating_ = false;
 }
 
 } // namespace tillwick::ui

@@ -10,7 +10,8 @@ class QListView;
 namespace tillwick::ui {
 
 // Side-by-side list views that show the columns of one table model as one list: they share
-// a selection model, so a row is always marked in all of them, and scroll together.
+// a selection model, so a row is always marked in all of them, and scroll together. The views
+// are ColumnViews, so only the person's gestures count as picks (see ColumnView).
 class ColumnGroup : public QObject {
     Q_OBJECT
 
@@ -22,14 +23,14 @@ public:
     QItemSelectionModel* selectionModel() const { return selection_; }
 
 signals:
-    // The person picked a row, with the mouse or the arrow keys.
+    // The person picked a row, with the mouse, the keyboard or assistive technology; also the
+    // row already selected.
     void rowPicked(int row);
 
 private:
     QAbstractItemModel* model_;
     std::vector<QListView*> views_;
     QItemSelectionModel* selection_;
-    bool updating_ = false;
 };
 
 } // namespace tillwick::ui

@@ -1,6 +1,7 @@
 #include "ControlTable.h"
 
 #include "ClickableLabel.h"
+#include "ColumnView.h"
 #include "KeyFilterGuard.h"
 #include "WrappedButtonText.h"
 
@@ -92,8 +93,9 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
             guardWithKeyFilter(box, c.filter, interaction);
         return box;
     }
-    case Kind::List: {
-        auto* list = new QListView(parent);
+    case Kind::List:
+    case Kind::Column: {
+        auto* list = c.kind == Kind::Column ? new ColumnView(parent) : new QListView(parent);
         list->setEditTriggers(QAbstractItemView::NoEditTriggers);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
         list->setUniformItemSizes(true);

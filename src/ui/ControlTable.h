@@ -36,7 +36,8 @@ struct Font {
     const char* family = "Arial";
 };
 
-enum class Kind { Label, Button, TextBox, List, Picture };
+// A Column is a list showing one column of a table shared with other lists (see ColumnGroup).
+enum class Kind { Label, Button, TextBox, List, Column, Picture };
 
 enum class Align { Left, Centre, Right };
 

@@ -8,10 +8,12 @@
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
 #include "inventory/view/BrowseWindow.h"
+#include "inventory/view/InventoryPage.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -62,6 +64,13 @@ QStringList unnamedControls(QAccessibleInterface* root, QStringList& seen) {
             problems += unnamedControls(child, seen);
     }
     return problems;
+}
+
+QStringList itemTexts(QAccessibleInterface* list) {
+    QStringList texts;
+    for (int i = 0; i < list->childCount(); ++i)
+        texts.append(list->child(i)->text(QAccessible::Name));
+    return texts;
 }
 
 } // namespace
@@ -130,6 +139,109 @@ private slots:
             QCOMPARE(figure->text(QAccessible::Value), "$ 2.69");
             QVERIFY(!figure->text(QAccessible::Name).isEmpty());
         }
+    }
+
+    void eachColumnSpeaksOneItemPerRowWithItsOwnText_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("items");
+        // Milk (12) and then Bread (7) sold: Bread is the selected row and the selected line.
+        // clang-format off
+        QTest::newRow("inventory: item names") << "lstInv"       << QStringList{"Milk", "Bread", "Eggs"};
+        QTest::newRow("inventory: prices")     << "lstPrices"    << QStringList{"2.49", "1.00", "3.10"};
+        QTest::newRow("inventory: quantities") << "lstQuantity"  << QStringList{"4", "4", "6"};
+        QTest::newRow("inventory: barcodes")   << "lstBarcode"   << QStringList{"12", "7", "3"};
+        QTest::newRow("purchase: item names")  << "lstGrocName"  << QStringList{"Milk", "Bread"};
+        QTest::newRow("purchase: prices")      << "lstGrocPrice" << QStringList{"2.49", "1.00"};
+        // clang-format on
+    }
+
+    void eachColumnSpeaksOneItemPerRowWithItsOwnText() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, items);
+        window->inventory().table().append(std::vector<InventoryRow>{
+            {"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}, {"Eggs", "3.10", "6", "3"}});
+        PurchasePage* purchase = window->purchasePage();
+        for (const char* code : {"12", "7"}) {
+            purchase->txtPurchase->setText(code);
+            QTest::mouseClick(purchase->cmdEnter, Qt::LeftButton);
+        }
+        constexpr int Bread = 1;
+
+        auto* view = window->findChild<QListView*>(list);
+        QVERIFY(view);
+        QAccessibleInterface* column = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(column->role(), QAccessible::List);
+        QCOMPARE(itemTexts(column), items);
+        for (int row = 0; row < items.size(); ++row) {
+            QAccessibleInterface* item = column->child(row);
+            QCOMPARE(item->role(), QAccessible::ListItem);
+            QCOMPARE(item->parent(), column);
+            QCOMPARE(column->indexOfChild(item), row);
+            QCOMPARE(item->state().selected, row == Bread);
+            QCOMPARE(column->child(row), item); // asked again, the same item
+        }
+        QVERIFY(!column->child(int(items.size())));
+
+        // Read as a table it has one column, and the selection is the same.
+        QAccessibleTableInterface* table = column->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 1);
+        QCOMPARE(table->rowCount(), items.size());
+        QCOMPARE(table->selectedRows(), QList<int>{Bread});
+        QCOMPARE(table->cellAt(Bread, 0), column->child(Bread));
+        QVERIFY(!table->cellAt(Bread, 1));
+    }
+
+    void aScreenReaderPicksARowOnlyInTheNameColumn() {
+        window->inventory().table().append(
+            std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}});
+        InventoryPage* page = window->inventoryPage;
+        QVERIFY(!QAccessible::queryAccessibleInterface(page->lstPrices)
+                     ->tableInterface()
+                     ->selectRow(0));
+        QCOMPARE(window->inventory().selectedRow(), std::nullopt);
+
+        QAccessibleInterface* names = QAccessible::queryAccessibleInterface(page->lstInv);
+        QVERIFY(names->tableInterface()->selectRow(1));
+        QCOMPARE(window->inventory().selectedRow(), 1);
+        QCOMPARE(page->txtItemName->text(), "Bread");
+        QVERIFY(names->child(1)->state().selected);
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(page->lstBarcode)->child(1)->state().selected);
+    }
+
+    void itemsFollowTheirRowsAsRowsComeAndGo() {
+        Inventory& inventory = window->inventory();
+        inventory.table().append(std::vector<InventoryRow>{
+            {"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}, {"Eggs", "3.10", "6", "3"}});
+        InventoryPage* page = window->inventoryPage;
+        QAccessibleInterface* barcodes = QAccessible::queryAccessibleInterface(page->lstBarcode);
+        QCOMPARE(itemTexts(barcodes), (QStringList{"12", "7", "3"}));
+        const QAccessible::Id milk = QAccessible::uniqueId(barcodes->child(0));
+        const QAccessible::Id eggs = QAccessible::uniqueId(barcodes->child(2));
+
+        // Milk goes: its item with it; Eggs keeps its item, one row up.
+        QTest::mouseClick(page->lstInv->viewport(), Qt::LeftButton, {},
+                          page->lstInv->visualRect(inventory.table().index(0, 0)).center());
+        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        QCOMPARE(itemTexts(barcodes), (QStringList{"7", "3"}));
+        QVERIFY(!QAccessible::accessibleInterface(milk));
+        QCOMPARE(QAccessible::uniqueId(barcodes->child(1)), eggs);
+
+        // A row added at the end has an item too; the others keep theirs.
+        page->txtItemName->setText("Tea");
+        page->txtItemPrice->setText("1.5");
+        page->txtItemQ->setText("9");
+        page->txtItemBar->setText("13");
+        QTest::mouseClick(page->cmdAdd, Qt::LeftButton);
+        QCOMPARE(itemTexts(barcodes), (QStringList{"7", "3", "13"}));
+        QCOMPARE(QAccessible::uniqueId(barcodes->child(1)), eggs);
+
+        // Delete All: every item goes with its row.
+        port->expectPrompt("Delete All?", "yes");
+        QTest::mouseClick(page->cmdDeleteAll, Qt::LeftButton);
+        QCOMPARE(barcodes->childCount(), 0);
+        QVERIFY(!QAccessible::accessibleInterface(eggs));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -26,6 +27,10 @@ private slots:
     void wholeSaleFromTheKeyboard();
     void typingAfterEnterReplacesTheCode();
     void purchaseColumnsShareOneSelection();
+    void enteringAColumnSelectsNoLine_data();
+    void enteringAColumnSelectsNoLine();
+    void ctrlGestureOnTheSelectedLineKeepsIt_data();
+    void ctrlGestureOnTheSelectedLineKeepsIt();
     void deleteSelectedRewritesTotalAndTender();
     void newSaleAnswers_data();
     void newSaleAnswers();
@@ -36,6 +41,7 @@ private slots:
 
 private:
     QStringList column(QListView* list) const;
+    void clickLine(QListView* list, int line, Qt::KeyboardModifiers modifiers = {});
     void sell(const QString& code);
 
     std::unique_ptr<test::ScriptedInteraction> port;
@@ -66,6 +72,11 @@ QStringList TestPurchasePage::column(QListView* list) const {
     for (int row = 0; row < list->model()->rowCount(); ++row)
         texts.append(list->model()->index(row, list->modelColumn()).data().toString());
     return texts;
+}
+
+void TestPurchasePage::clickLine(QListView* list, int line, Qt::KeyboardModifiers modifiers) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
+                      list->visualRect(list->model()->index(line, list->modelColumn())).center());
 }
 
 void TestPurchasePage::sell(const QString& code) {
@@ -234,6 +245,79 @@ void TestPurchasePage::purchaseColumnsShareOneSelection() {
     page->cmdDeleteRec->click();
     QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Bread"}));
     QVERIFY(selection->isRowSelected(1));
+}
+
+void TestPurchasePage::enteringAColumnSelectsNoLine_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("list");
+    // clang-format off
+    QTest::newRow("Tab from Enter into the names")  << "cmdEnter"    << "lstGrocName";
+    QTest::newRow("Tab from the names into prices") << "lstGrocName" << "lstGrocPrice";
+    QTest::newRow("the program focuses the prices") << ""            << "lstGrocPrice";
+    // clang-format on
+}
+
+void TestPurchasePage::enteringAColumnSelectsNoLine() {
+    QFETCH(QString, from);
+    QFETCH(QString, list);
+    sell("12");
+    sell("7");
+    page->sale().selectLine(-1);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    auto* entered = page->findChild<QListView*>(list);
+
+    if (from.isEmpty()) {
+        entered->setFocus();
+    } else {
+        auto* start = page->findChild<QWidget*>(from);
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), entered);
+    QCOMPARE(page->sale().selectedLine(), std::nullopt);
+    QVERIFY(!entered->currentIndex().isValid());
+    QVERIFY(!entered->selectionModel()->hasSelection());
+
+    page->cmdDeleteRec->click(); // nothing selected, nothing deleted
+    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Bread"}));
+    entered->setFocus();
+    QTest::keyClick(entered, Qt::Key_Down);
+    QCOMPARE(page->sale().selectedLine(), std::optional<int>(0));
+    QVERIFY(page->lstGrocName->selectionModel()->isRowSelected(0));
+}
+
+void TestPurchasePage::ctrlGestureOnTheSelectedLineKeepsIt_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("click"); // else Space
+    // clang-format off
+    QTest::newRow("Ctrl+click on a name")     << "lstGrocName"  << true;
+    QTest::newRow("Ctrl+click on a price")    << "lstGrocPrice" << true;
+    QTest::newRow("Ctrl+Space in the names")  << "lstGrocName"  << false;
+    QTest::newRow("Ctrl+Space in the prices") << "lstGrocPrice" << false;
+    // clang-format on
+}
+
+void TestPurchasePage::ctrlGestureOnTheSelectedLineKeepsIt() {
+    QFETCH(QString, list);
+    QFETCH(bool, click);
+    sell("12");
+    sell("7");
+    sell("3");
+    auto* picked = page->findChild<QListView*>(list);
+    clickLine(picked, 1);
+    QCOMPARE(page->sale().selectedLine(), std::optional<int>(1));
+
+    if (click)
+        clickLine(picked, 1, Qt::ControlModifier);
+    else
+        QTest::keyClick(picked, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(page->sale().selectedLine(), std::optional<int>(1));
+    QVERIFY(picked->selectionModel()->isRowSelected(1));
+
+    // Delete Selected removes the line both columns show selected.
+    page->cmdDeleteRec->click();
+    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Eggs"}));
 }
 
 void TestPurchasePage::deleteSelectedRewritesTotalAndTender() {

@@ -171,6 +171,91 @@ private slots:
         QCOMPARE(page->txtItemName->text(), "Milk");
     }
 
+    void enteringTheNameColumnKeepsTheTypedBoxes_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key"); // 0: the program sets the focus
+        // clang-format off
+        QTest::newRow("Tab from Save Inventory")    << "cmdSave"     << int(Qt::Key_Tab);
+        QTest::newRow("Shift+Tab from the name box") << "txtItemName" << int(Qt::Key_Backtab);
+        QTest::newRow("focus set by the program")    << ""            << 0;
+        // clang-format on
+    }
+
+    void enteringTheNameColumnKeepsTheTypedBoxes() {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.get()));
+        const QStringList typed{"Tea", "1.5", "9", "13"};
+        for (int i = 0; i < typed.size(); ++i)
+            QTest::keyClicks(boxes()[i], typed[i]);
+
+        if (key) {
+            auto* start = page->findChild<QWidget*>(from);
+            start->setFocus();
+            QTest::keyClick(start, Qt::Key(key));
+        } else {
+            page->lstInv->setFocus();
+        }
+        QCOMPARE(QApplication::focusWidget(), page->lstInv);
+        QCOMPARE(boxTexts(), typed);
+        QCOMPARE(inventory->selectedRow(), std::nullopt);
+        QVERIFY(!page->lstInv->currentIndex().isValid());
+        QVERIFY(!page->lstInv->selectionModel()->hasSelection());
+
+        // Delete Selected has nothing to delete; Down then picks the first row.
+        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        QCOMPARE(inventory->table().size(), 2);
+        page->lstInv->setFocus();
+        QTest::keyClick(page->lstInv, Qt::Key_Down);
+        QCOMPARE(inventory->selectedRow(), 0);
+        QCOMPARE(boxTexts(), (QStringList{"Milk", "2.49", "2", "12"}));
+    }
+
+    void aGestureOnTheSelectedRowPicksItAgainAndKeepsItSelected_data() {
+        QTest::addColumn<bool>("click"); // else Space
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        // clang-format off
+        QTest::newRow("click")      << true  << Qt::KeyboardModifiers();
+        QTest::newRow("Space")      << false << Qt::KeyboardModifiers();
+        QTest::newRow("Ctrl+click") << true  << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Space") << false << Qt::KeyboardModifiers(Qt::ControlModifier);
+        // clang-format on
+    }
+
+    void aGestureOnTheSelectedRowPicksItAgainAndKeepsItSelected() {
+        QFETCH(bool, click);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        clickRow(1);
+        page->txtItemQ->setText("4"); // as a sale of one Bread leaves the boxes
+
+        if (click)
+            clickRow(1, modifiers);
+        else
+            QTest::keyClick(page->lstInv, Qt::Key_Space, modifiers);
+        QCOMPARE(boxTexts(), (QStringList{"Bread", "3", "5", "7"}));
+        QCOMPARE(inventory->selectedRow(), 1);
+        QVERIFY(page->lstInv->selectionModel()->isRowSelected(1));
+
+        // Delete Selected removes the row the columns show selected.
+        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        QCOMPARE(inventory->table().rows(),
+                 (std::vector<InventoryRow>{{"Milk", "2.49", "2", "12"}}));
+    }
+
+    void draggingOverTheRowsPicksEachRowReached() {
+        const auto centre = [this](int row) {
+            return page->lstInv->visualRect(inventory->table().index(row, 0)).center();
+        };
+        QTest::mousePress(page->lstInv->viewport(), Qt::LeftButton, {}, centre(0));
+        QTest::mouseMove(page->lstInv->viewport(), centre(1));
+        QCOMPARE(inventory->selectedRow(), 1);
+        QCOMPARE(page->txtItemName->text(), "Bread");
+        QTest::mouseRelease(page->lstInv->viewport(), Qt::LeftButton, {}, centre(1));
+        QCOMPARE(inventory->selectedRow(), 1);
+        QVERIFY(page->lstInv->selectionModel()->isRowSelected(1));
+    }
+
     void addingThroughTheBoxesAppendsALineToEveryColumn() {
         QTest::keyClicks(page->txtItemName, "Tea");
         QTest::keyClicks(page->txtItemPrice, "1.5");
@@ -200,6 +285,20 @@ private slots:
     }
 
 private:
+    QList<QLineEdit*> boxes() const {
+        return {page->txtItemName, page->txtItemPrice, page->txtItemQ, page->txtItemBar};
+    }
+    QStringList boxTexts() const {
+        QStringList texts;
+        for (QLineEdit* box : boxes())
+            texts.append(box->text());
+        return texts;
+    }
+    void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::mouseClick(page->lstInv->viewport(), Qt::LeftButton, modifiers,
+                          page->lstInv->visualRect(inventory->table().index(row, 0)).center());
+    }
+
     std::unique_ptr<test::ScriptedInteraction> port;
     std::unique_ptr<Inventory> inventory;
     std::unique_ptr<InventoryPage> page;
