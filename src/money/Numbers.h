@@ -51,7 +51,8 @@ QStringView withoutDisplayPrefix(QStringView text);
 Read<double> readDouble(QStringView text);
 
 // The general text of a double: at most 15 significant digits, no trailing zeros, no point for
-// whole values, an exponent only where the magnitude needs one (1E+16).
+// whole values, and never an exponent: 1e16 is "10000000000000000", 1e-5 is "0.00001". So the
+// text reads back with readDouble() as the number it shows.
 QString generalText(double value);
 
 } // namespace tillwick

@@ -2,6 +2,7 @@
 #include "money/Money.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace tillwick;
 
@@ -258,6 +259,7 @@ void TestMoney::readsDoubles() {
 void TestMoney::generalTextOfDouble_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("whole") << 1.0 << "1";
     QTest::newRow("7.66") << 7.66 << "7.66";
     QTest::newRow("20 - 12.34") << 20 - 12.34 << "7.66";
@@ -265,13 +267,33 @@ void TestMoney::generalTextOfDouble_data() {
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("negative zero") << -0.0 << "0";
     QTest::newRow("0.5 - 1") << 0.5 - 1 << "-0.5";
-    QTest::newRow("large") << 1e16 << "1E+16";
+    QTest::newRow("edge: 15 digits") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("edge: 1e15, no exponent") << 1e15 << "1000000000000000";
+    QTest::newRow("edge: 1e15 + 1, rounded to 15 digits") << 1e15 + 1 << "1000000000000000";
+    QTest::newRow("edge: 1e16") << 1e16 << "10000000000000000";
+    QTest::newRow("edge: -1e16") << -1e16 << "-10000000000000000";
+    QTest::newRow("edge: 2^53 - 1, rounded to 15 digits")
+        << 9007199254740991.0 << "9007199254740990";
+    QTest::newRow("edge: 1e20") << 1e20 << "100000000000000000000";
+    QTest::newRow("edge: largest double, rounded down to stay a double")
+        << -std::numeric_limits<double>::max() << "-179769313486231" + QString(294, u'0');
+    QTest::newRow("edge: rounding carries into a new digit") << 9999999999999999.0
+                                                             << "10000000000000000";
+    QTest::newRow("edge: 1e-5, no exponent") << 1e-5 << "0.00001";
+    QTest::newRow("edge: just above 1, less 1")
+        << (1.0 + std::numeric_limits<double>::epsilon()) - 1 << "0.000000000000000222044604925031";
+    QTest::newRow("edge: 1.5e-7") << -1.5e-7 << "-0.00000015";
+    // clang-format on
 }
 
+// The text reads back as the number it shows: its own general text is itself.
 void TestMoney::generalTextOfDouble() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(generalText(value), text);
+    const auto read = readDouble(text);
+    QVERIFY(read.ok());
+    QCOMPARE(generalText(*read), text);
 }
 
 void TestMoney::keyFilters_data() {
