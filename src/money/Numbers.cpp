@@ -63,12 +63,8 @@ QStringView withoutDisplayPrefix(QStringView text) {
     qsizetype pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
-    if (pos < text.size() && text[pos] == u'$') {
-        ++pos;
-        while (pos < text.size() && isBlank(text[pos]))
-            ++pos;
-        return text.sliced(pos);
-    }
+    if (text.sliced(pos).startsWith(u"$ "))
+        return text.sliced(pos + 1);
     return text;
 }
 
@@ -90,6 +86,9 @@ Read<double> readDouble(QStringView text) {
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    // Below 1, out of range means smaller than the smallest double: the nearest one is 0.
+    if (ec == std::errc::result_out_of_range && parts->integerDigits.isEmpty())
+        return parts->negative ? -0.0 : 0.0;
     if (ec == std::errc::result_out_of_range || !std::isfinite(value))
         return ReadError::OutOfRange;
     if (ec != std::errc() || end != plain.data() + plain.size())

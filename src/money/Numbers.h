@@ -44,7 +44,8 @@ std::optional<DecimalText> splitDecimal(QStringView text);
 // The text without the blanks (spaces and tabs) around it.
 QStringView trimmedBlanks(QStringView text);
 
-// Removes the display prefix "$ " (a dollar sign and any blanks after it) if the text has one.
+// Removes the dollar sign of the display prefix "$ " (a dollar sign and a blank) if the text
+// starts with one, after any blanks.
 QStringView withoutDisplayPrefix(QStringView text);
 
 // Reads a decimal text as a double (the nearest one); also accepts the display form "$ 1.5".

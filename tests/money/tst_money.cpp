@@ -103,7 +103,9 @@ void TestMoney::readsDisplayForm() {
     QCOMPARE(Money::fromDisplayText(u"$ -1.67")->raw(), -16700);
     QCOMPARE(Money::fromDisplayText(u"12")->raw(), 120000);
     QVERIFY(!Money::fromDisplayText(u"$").ok());
-    QVERIFY(!Money::fromText(u"$ 3").ok()); // plain reading takes no prefix
+    QVERIFY(!Money::fromDisplayText(u"$ ").ok());
+    QVERIFY(!Money::fromDisplayText(u"$3").ok()); // the blank is part of the prefix
+    QVERIFY(!Money::fromText(u"$ 3").ok());       // plain reading takes no prefix
 }
 
 void TestMoney::shortestTextAndDisplay_data() {
@@ -181,12 +183,18 @@ void TestMoney::fromDoubleUsesTheDecimalItShows_data() {
     QTest::newRow("half to even") << 0.00025 << qint64(2);
     QTest::newRow("negative") << -1.5 << qint64(-15000);
     QTest::newRow("tiny") << 1e-20 << qint64(0);
+    QTest::newRow("edge: tinier, with more decimals than a fixed text holds")
+        << -1e-70 << qint64(0);
+    QTest::newRow("edge: smallest double") << 5e-324 << qint64(0);
+    QTest::newRow("edge: just below half the smallest step") << 0.0000499 << qint64(0);
 }
 
 void TestMoney::fromDoubleUsesTheDecimalItShows() {
     QFETCH(double, value);
     QFETCH(qint64, raw);
-    QCOMPARE(Money::fromDouble(value)->raw(), raw);
+    const auto money = Money::fromDouble(value);
+    QVERIFY(money.ok());
+    QCOMPARE(money->raw(), raw);
 }
 
 void TestMoney::increasesByPercentExactly_data() {
@@ -241,9 +249,14 @@ void TestMoney::readsDoubles_data() {
     QTest::newRow("fraction") << "0.5" << true << 0.5;
     QTest::newRow("display form") << "$ 12.34" << true << 12.34;
     QTest::newRow("negative") << "-3" << true << -3.0;
+    QTest::newRow("display form with blanks around") << " $  7 " << true << 7.0;
+    QTest::newRow("robustness: a dollar sign without its blank") << "$7" << false << 0.0;
+    QTest::newRow("robustness: an exponent") << "1E+16" << false << 0.0;
     QTest::newRow("robustness: two points") << "2.5.1" << false << 0.0;
     QTest::newRow("robustness: empty") << "" << false << 0.0;
     QTest::newRow("robustness: huge") << QString(400, u'9') << false << 0.0;
+    QTest::newRow("edge: smaller than the smallest double reads as 0")
+        << "0." + QString(400, u'0') + "1" << true << 0.0;
 }
 
 void TestMoney::readsDoubles() {
