@@ -8,8 +8,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <limits>
+#include <new>
 
 namespace tillwick {
 
@@ -37,6 +39,9 @@ const QString ItemBarcode = QStringLiteral("ItemBarcode");
 constexpr qsizetype PathDefaultLength = 49;
 // Longest file name the system takes, in bytes.
 constexpr qsizetype FileNameBytes = 255;
+// A load refuses a larger item count: no real inventory comes near it, and each row costs memory
+// even when the file holds nothing for it.
+constexpr int MaxRows = 1'000'000;
 
 // "Item" and the row number, spelt out in place: a save or a load names 100,000 sections, and
 // each would otherwise be a string of its own.
@@ -85,6 +90,13 @@ bool readCount(const QString& text, qint64& count) {
 QString cutForMessage(const QString& text) {
     constexpr qsizetype Longest = 40;
     return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("...");
+}
+
+// The message of a load that changed nothing: the file `name` and why it was refused.
+void refuseLoad(Interaction& interaction, const QString& name, const QString& why) {
+    interaction.message(QStringLiteral("The inventory file \"%1\" %2 Nothing was loaded.")
+                            .arg(cutForMessage(name), why),
+                        MessageIcon::Exclamation);
 }
 
 } // namespace
@@ -224,9 +236,7 @@ void InventoryFile::cmdSave() {
 // Everything that would make a load fail is found before the inventory is touched.
 bool InventoryFile::checkBeforeLoad(profile::ProfileFile& file, qint64& count) {
     auto refuse = [&](const QString& why) {
-        interaction_.message(QStringLiteral("The inventory file \"%1\" %2 Nothing was loaded.")
-                                 .arg(cutForMessage(loadFileName_), why),
-                             MessageIcon::Exclamation);
+        refuseLoad(interaction_, loadFileName_, why);
         return false;
     };
     switch (file.read()) {
@@ -249,6 +259,11 @@ bool InventoryFile::checkBeforeLoad(profile::ProfileFile& file, qint64& count) {
     if (count > file.document().lineCount())
         return refuse(QStringLiteral("is damaged: its item count (ListCount) is larger than the "
                                      "file can hold."));
+    if (count > MaxRows)
+        return refuse(QStringLiteral("is too large: its item count (ListCount) is %1, and at most "
+                                     "%2 rows can be loaded.")
+                          .arg(count)
+                          .arg(QLocale(QLocale::English).toString(MaxRows)));
     return true;
 }
 
@@ -265,40 +280,51 @@ void InventoryFile::cmdLoad() {
     if (!acceptName(loadFileName_))
         return;
 
-    profile::ProfileFile file(pathOf(loadFileName_), fileSystem_);
-    qint64 count = 0;
-    if (!checkBeforeLoad(file, count))
-        return;
-
     // Everything is read before the inventory is replaced: the old rows go only once the new
     // ones stand ready. Each value goes straight to its place; iniValue() is the last of them
-    // afterwards.
-    file_ = &file;
-    missingValue_ = file.path().left(PathDefaultLength);
-    if (!missingValue_.isEmpty() && missingValue_.back().isHighSurrogate())
-        missingValue_.chop(1);
-    lastRead_ = &iniValue_;
-    QString countText;
+    // afterwards. Memory running out on the way refuses the load like a damaged file: the file's
+    // document and the rows made so far are freed before the message.
+    qint64 count = 0;
     QString tax;
-    readIniValue(ListCount, ListCount, countText);
-    readIniValue(Tax, Tax, tax);
+    QString lastValue;
     std::vector<InventoryRow> rows;
-    rows.reserve(static_cast<size_t>(count));
-    profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
-    rows.resize(static_cast<size_t>(count));
-    for (int k = 0; k < count; ++k) {
-        const ItemSection section(k);
-        InventoryRow& row = rows[static_cast<size_t>(k)];
-        readIniValue(section.view(), ItemName, row.name);
-        readIniValue(section.view(), ItemPrice, row.price);
-        readIniValue(section.view(), ItemQuantity, row.quantity);
-        readIniValue(section.view(), ItemBarcode, row.barcode);
+    try {
+        profile::ProfileFile file(pathOf(loadFileName_), fileSystem_);
+        if (!checkBeforeLoad(file, count))
+            return;
+        file_ = &file;
+        missingValue_ = file.path().left(PathDefaultLength);
+        if (!missingValue_.isEmpty() && missingValue_.back().isHighSurrogate())
+            missingValue_.chop(1);
+        lastRead_ = &iniValue_;
+        QString countText;
+        readIniValue(ListCount, ListCount, countText);
+        readIniValue(Tax, Tax, tax);
+        rows.reserve(static_cast<size_t>(count));
+        profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
+        rows.resize(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            const ItemSection section(k);
+            InventoryRow& row = rows[static_cast<size_t>(k)];
+            readIniValue(section.view(), ItemName, row.name);
+            readIniValue(section.view(), ItemPrice, row.price);
+            readIniValue(section.view(), ItemQuantity, row.quantity);
+            readIniValue(section.view(), ItemBarcode, row.barcode);
+        }
+        lastValue = *lastRead_;
+    } catch (const std::bad_alloc&) {
+        file_ = nullptr;
+        lastRead_ = nullptr;
+        std::vector<InventoryRow>().swap(rows);
+        refuseLoad(interaction_, loadFileName_,
+                   QStringLiteral("could not be loaded: there is not enough memory for it."));
+        return;
     }
+    file_ = nullptr;
+    lastRead_ = nullptr;
     iniSection_ = count > 0 ? ItemSection(int(count - 1)).view().toString() : Tax;
     iniKey_ = count > 0 ? ItemBarcode : Tax;
-    iniValue_ = *lastRead_;
-    lastRead_ = nullptr;
-    file_ = nullptr;
+    iniValue_ = lastValue;
 
     inventory_.replaceInventory(std::move(rows), tax);
 }

@@ -73,6 +73,9 @@ Read<Money> Money::fromDouble(double value) {
         return ReadError::NotANumber;
     if (!std::isfinite(value) || std::fabs(value) > 1e16)
         return ReadError::OutOfRange;
+    // Its decimals start after the fifth place: it rounds to 0 (and would not fit the buffer).
+    if (std::fabs(value) < 1e-5)
+        return Money();
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);

@@ -1,8 +1,8 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace tillwick {
@@ -63,12 +63,8 @@ QStringView withoutDisplayPrefix(QStringView text) {
     qsizetype pos = 0;
     while (pos < text.size() && isBlank(text[pos]))
         ++pos;
-    if (pos < text.size() && text[pos] == u'$') {
-        ++pos;
-        while (pos < text.size() && isBlank(text[pos]))
-            ++pos;
-        return text.sliced(pos);
-    }
+    if (text.sliced(pos).startsWith(u"$ "))
+        return text.sliced(pos + 1);
     return text;
 }
 
@@ -90,6 +86,9 @@ Read<double> readDouble(QStringView text) {
     }
     double value = 0;
     const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    // Below 1, out of range means smaller than the smallest double: the nearest one is 0.
+    if (ec == std::errc::result_out_of_range && parts->integerDigits.isEmpty())
+        return parts->negative ? -0.0 : 0.0;
     if (ec == std::errc::result_out_of_range || !std::isfinite(value))
         return ReadError::OutOfRange;
     if (ec != std::errc() || end != plain.data() + plain.size())
@@ -100,9 +99,43 @@ Read<double> readDouble(QStringView text) {
 QString generalText(double value) {
     if (value == 0)
         return QStringLiteral("0"); // never "-0"
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    return QString::fromLatin1(buffer);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // Rounded to 15 digits, the largest doubles would pass the largest one and read back as
+    // nothing: they are written as the largest 15-digit number below it.
+    constexpr double Largest = 1.79769313486231e308;
+    if (std::fabs(value) > Largest)
+        value = std::copysign(Largest, value);
+    // The 15 significant digits, rounded, and the power of ten of the first: "d.<14 digits>e±xx".
+    char scientific[32];
+    const auto written = std::to_chars(scientific, scientific + sizeof scientific, value,
+                                       std::chars_format::scientific, 14);
+    const char* digits = scientific;
+    QString text;
+    if (*digits == '-') {
+        text += u'-';
+        ++digits;
+    }
+    const char* const end = written.ptr;
+    const char* const exponentMark = std::find(digits, end, 'e');
+    int exponent = 0;
+    std::from_chars(exponentMark + (exponentMark[1] == '+' ? 2 : 1), end, exponent);
+    QString significant = QString::fromLatin1(digits, 1);
+    if (exponentMark - digits > 2)
+        significant += QLatin1StringView(digits + 2, exponentMark);
+    while (significant.size() > 1 && significant.back() == u'0')
+        significant.chop(1);
+
+    // Laid out in plain digits, never with an exponent, so that it reads back as a number.
+    const qsizetype integerDigits = exponent + 1;
+    if (integerDigits <= 0) {
+        text += QStringLiteral("0.") + QString(-integerDigits, u'0') + significant;
+    } else if (integerDigits >= significant.size()) {
+        text += significant + QString(integerDigits - significant.size(), u'0');
+    } else {
+        text += significant.left(integerDigits) + u'.' + significant.mid(integerDigits);
+    }
+    return text;
 }
 
 } // namespace tillwick

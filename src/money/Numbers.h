@@ -44,14 +44,16 @@ std::optional<DecimalText> splitDecimal(QStringView text);
 // The text without the blanks (spaces and tabs) around it.
 QStringView trimmedBlanks(QStringView text);
 
-// Removes the display prefix "$ " (a dollar sign and any blanks after it) if the text has one.
+// Removes the dollar sign of the display prefix "$ " (a dollar sign and a blank) if the text
+// starts with one, after any blanks.
 QStringView withoutDisplayPrefix(QStringView text);
 
 // Reads a decimal text as a double (the nearest one); also accepts the display form "$ 1.5".
 Read<double> readDouble(QStringView text);
 
 // The general text of a double: at most 15 significant digits, no trailing zeros, no point for
-// whole values, an exponent only where the magnitude needs one (1E+16).
+// whole values, and never an exponent: 1e16 is "10000000000000000", 1e-5 is "0.00001". So the
+// text reads back with readDouble() as the number it shows.
 QString generalText(double value);
 
 } // namespace tillwick

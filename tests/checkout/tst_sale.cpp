@@ -29,6 +29,8 @@ private slots:
     void enterSellsOneUnitUntilNoneIsLeft();
     void quantityGoesDownByOne_data();
     void quantityGoesDownByOne();
+    void writtenQuantityIsSoldAgain_data();
+    void writtenQuantityIsSoldAgain();
     void unknownOrEmptyCodeChangesNothing_data();
     void unknownOrEmptyCodeChangesNothing();
     void enterRefusesUnreadableTexts_data();
@@ -192,6 +194,46 @@ void TestSale::quantityGoesDownByOne() {
     QCOMPARE(quantityOf(row), after);
     QCOMPARE(sale->lines().size(), sold ? 1 : 0);
     QCOMPARE(port->messageTexts(), sold ? QStringList{} : QStringList{NoMore});
+}
+
+// Two sales in a row: the quantity the first one writes is read by the second. Beyond 15
+// significant digits the written text is rounded, so a huge stock may not visibly go down.
+void TestSale::writtenQuantityIsSoldAgain_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("afterOne");
+    QTest::addColumn<QString>("afterTwo");
+    QTest::addColumn<bool>("soldTwice");
+    // clang-format off
+    QTest::newRow("edge: 15 digits") << "999999999999999"
+        << "999999999999998" << "999999999999997" << true;
+    QTest::newRow("edge: 1e15 + 1") << "1000000000000001"
+        << "1000000000000000" << "999999999999999" << true;
+    QTest::newRow("edge: 1e16, where a double cannot hold one less")
+        << "10000000000000000" << "10000000000000000" << "10000000000000000" << true;
+    QTest::newRow("edge: 2^53, rounded to 15 digits")
+        << "9007199254740992" << "9007199254740990" << "9007199254740990" << true;
+    QTest::newRow("edge: 1e20") << "100000000000000000000"
+        << "100000000000000000000" << "100000000000000000000" << true;
+    QTest::newRow("edge: just above 1 leaves a tiny stock, still sold")
+        << "1.0000000000000002" << "0.000000000000000222044604925031" << "-1" << true;
+    QTest::newRow("edge: 0.5 becomes -0.5, then none is left")
+        << "0.5" << "-0.5" << "-0.5" << false;
+    // clang-format on
+}
+
+void TestSale::writtenQuantityIsSoldAgain() {
+    QFETCH(QString, before);
+    QFETCH(QString, afterOne);
+    QFETCH(QString, afterTwo);
+    QFETCH(bool, soldTwice);
+    const int row = addItem("Flour", "1", before, "7");
+
+    QVERIFY(sale->enter("7"));
+    QCOMPARE(quantityOf(row), afterOne);
+    QVERIFY(sale->enter("7"));
+    QCOMPARE(quantityOf(row), afterTwo);
+    QCOMPARE(sale->lines().size(), soldTwice ? 2 : 1);
+    QCOMPARE(port->messageTexts(), soldTwice ? QStringList{} : QStringList{NoMore});
 }
 
 void TestSale::unknownOrEmptyCodeChangesNothing_data() {

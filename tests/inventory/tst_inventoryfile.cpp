@@ -2,6 +2,7 @@
 #include "ScriptedInteraction.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventoryFile.h"
+#include "inventory/profile/ProfileFile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -80,6 +82,9 @@ private slots:
     void loads();
     void refusesAFileBeforeTouchingAnything_data();
     void refusesAFileBeforeTouchingAnything();
+    void loadsUpToTheLimits();
+    void runningOutOfMemoryLoadsNothing_data();
+    void runningOutOfMemoryLoadsNothing();
     void browseShowsTheListAndAsksAgain();
     void emptyAnswersChangeNothing();
     void refusesNamesOutsideTheFolder_data();
@@ -403,6 +408,14 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything_data() {
     QTest::newRow("robustness: ListCount beyond what the file holds")
         << QByteArray("[ListCount]\r\nListCount=1000\r\n[Tax]\r\nTax=8\r\n")
         << "larger than the file can hold";
+    QTest::newRow("robustness: more rows than a load takes, each with a line of its own")
+        << "[ListCount]\nListCount=1000001\n" + QByteArray(1000001, '\n')
+        << "is 1000001, and at most 1,000,000 rows can be loaded";
+    QTest::newRow("robustness: more lines than a file may have")
+        << "[ListCount]\nListCount=1\n" + QByteArray(4000000 - 1, '\n') + "last"
+        << "could not be read: it has more than 4,000,000 lines";
+    QTest::newRow("robustness: larger than a file may be")
+        << QByteArray("<sparse>") << "could not be read: it is too large: more than 64 MiB";
 }
 
 void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
@@ -410,10 +423,14 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
     QFETCH(QString, why);
 
     const QString name = QStringLiteral("stock.inv");
-    if (bytes == "<folder>")
+    if (bytes == "<folder>") {
         QVERIFY(QDir(dir_->path()).mkdir(name));
-    else if (!bytes.isEmpty())
+    } else if (bytes == "<sparse>") {
+        put(name, fileOf(Bakery, "8"));
+        QVERIFY(QFile::resize(path(name), profile::ProfileFile::MaxFileBytes + 1));
+    } else if (!bytes.isEmpty()) {
         put(name, bytes);
+    }
     fill(Bakery, QStringLiteral("7"));
     inventory_->selectRow(0);
     inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
@@ -427,6 +444,104 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
     QCOMPARE(port_->messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(state(), before);
     QCOMPARE(file_->loadFileName(), name);
+}
+
+// A file of 64 MiB, 4,000,000 lines and 1,000,000 rows (most of them missing from it, so paths)
+// is at all three limits and loads.
+void TestInventoryFile::loadsUpToTheLimits() {
+    const QByteArray head = fileOf(Bakery, "8").replace("ListCount=3", "ListCount=1000000");
+    const qsizetype lines = head.count('\n');
+    QByteArray bytes = head + QByteArray(4000000 - lines - 1, '\n') + ';';
+    bytes += QByteArray(profile::ProfileFile::MaxFileBytes - bytes.size(), 'x');
+    put(QStringLiteral("full.inv"), bytes);
+    bytes = {};
+
+    load(QStringLiteral("full.inv"));
+    QCOMPARE(port_->messageTexts(), QStringList());
+    QCOMPARE(inventory_->table().size(), 1000000);
+    QCOMPARE(inventory_->table().row(2), Bakery[2]);
+    QCOMPARE(inventory_->table().row(999999).name,
+             file_->pathOf(QStringLiteral("full.inv")).left(49));
+}
+
+// Memory runs out while the file is read, or while its rows are made: the load is refused as a
+// damaged file is, and changes nothing. The load runs in a child process with little address
+// space to spare; the child reports by its exit status what went wrong.
+void TestInventoryFile::runningOutOfMemoryLoadsNothing_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("why");
+    // clang-format off
+    QTest::newRow("robustness: while the file's lines are read")
+        << "[ListCount]\nListCount=1\n" + QByteArray(3999000, '\n')
+        << "could not be read: there is not enough memory to read it.";
+    QTest::newRow("robustness: while its rows are made")
+        << "[ListCount]\nListCount=1000000\n" + QByteArray(1000000, '\n')
+        << "could not be loaded: there is not enough memory for it.";
+    // clang-format on
+}
+
+void TestInventoryFile::runningOutOfMemoryLoadsNothing() {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer ends the program when memory runs out");
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer ends the program when memory runs out");
+#endif
+#endif
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, why);
+    put(QStringLiteral("big.inv"), bytes);
+    bytes = {};
+    put(QStringLiteral("stock.inv"), fileOf(Bakery.mid(1), "6"));
+    fill(Bakery, QStringLiteral("7"));
+    inventory_->selectRow(0);
+    inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
+    const QString before = state();
+    const QString expected =
+        QStringLiteral("The inventory file \"big.inv\" %1 Nothing was loaded.").arg(why);
+
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // What the process has mapped now, and 80 MiB more: room for the lines of the second
+        // file but not for its rows (96 bytes each), nor for the lines of the first.
+        QFile statm(QStringLiteral("/proc/self/statm"));
+        if (!statm.open(QIODevice::ReadOnly))
+            ::_exit(200);
+        const rlim_t mapped = statm.readAll().split(' ').value(0).toULongLong() *
+                              static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        struct rlimit saved {};
+        ::getrlimit(RLIMIT_AS, &saved);
+        struct rlimit small = saved;
+        small.rlim_cur = mapped + (rlim_t(80) << 20);
+        if (mapped == 0 || ::setrlimit(RLIMIT_AS, &small) != 0)
+            ::_exit(200);
+        port_->expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("big.inv"));
+        try {
+            file_->cmdLoad();
+        } catch (...) {
+            ::_exit(4); // the program would have ended
+        }
+        ::setrlimit(RLIMIT_AS, &saved);
+        if (port_->messages !=
+            QList{test::ScriptedInteraction::Message{expected, MessageIcon::Exclamation}}) {
+            std::fprintf(stderr, "messages: %s\n", qPrintable(port_->messageTexts().join(u'|')));
+            ::_exit(1);
+        }
+        if (state() != before)
+            ::_exit(2);
+        // The command still works.
+        port_->expectPrompt(QStringLiteral("Load Inventory"), QStringLiteral("stock.inv"));
+        file_->cmdLoad();
+        ::_exit(rows() == Bakery.mid(1) && inventory_->taxText() == u"6" && port_->finished() ? 0
+                                                                                              : 3);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY2(WIFEXITED(status), "the load ended the program");
+    if (WEXITSTATUS(status) == 200)
+        QSKIP("cannot limit the address space here");
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 void TestInventoryFile::browseShowsTheListAndAsksAgain() {

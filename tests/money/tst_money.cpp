@@ -2,6 +2,7 @@
 #include "money/Money.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace tillwick;
 
@@ -102,7 +103,9 @@ void TestMoney::readsDisplayForm() {
     QCOMPARE(Money::fromDisplayText(u"$ -1.67")->raw(), -16700);
     QCOMPARE(Money::fromDisplayText(u"12")->raw(), 120000);
     QVERIFY(!Money::fromDisplayText(u"$").ok());
-    QVERIFY(!Money::fromText(u"$ 3").ok()); // plain reading takes no prefix
+    QVERIFY(!Money::fromDisplayText(u"$ ").ok());
+    QVERIFY(!Money::fromDisplayText(u"$3").ok()); // the blank is part of the prefix
+    QVERIFY(!Money::fromText(u"$ 3").ok());       // plain reading takes no prefix
 }
 
 void TestMoney::shortestTextAndDisplay_data() {
@@ -180,12 +183,18 @@ void TestMoney::fromDoubleUsesTheDecimalItShows_data() {
     QTest::newRow("half to even") << 0.00025 << qint64(2);
     QTest::newRow("negative") << -1.5 << qint64(-15000);
     QTest::newRow("tiny") << 1e-20 << qint64(0);
+    QTest::newRow("edge: tinier, with more decimals than a fixed text holds")
+        << -1e-70 << qint64(0);
+    QTest::newRow("edge: smallest double") << 5e-324 << qint64(0);
+    QTest::newRow("edge: just below half the smallest step") << 0.0000499 << qint64(0);
 }
 
 void TestMoney::fromDoubleUsesTheDecimalItShows() {
     QFETCH(double, value);
     QFETCH(qint64, raw);
-    QCOMPARE(Money::fromDouble(value)->raw(), raw);
+    const auto money = Money::fromDouble(value);
+    QVERIFY(money.ok());
+    QCOMPARE(money->raw(), raw);
 }
 
 void TestMoney::increasesByPercentExactly_data() {
@@ -240,9 +249,14 @@ void TestMoney::readsDoubles_data() {
     QTest::newRow("fraction") << "0.5" << true << 0.5;
     QTest::newRow("display form") << "$ 12.34" << true << 12.34;
     QTest::newRow("negative") << "-3" << true << -3.0;
+    QTest::newRow("display form with blanks around") << " $  7 " << true << 7.0;
+    QTest::newRow("robustness: a dollar sign without its blank") << "$7" << false << 0.0;
+    QTest::newRow("robustness: an exponent") << "1E+16" << false << 0.0;
     QTest::newRow("robustness: two points") << "2.5.1" << false << 0.0;
     QTest::newRow("robustness: empty") << "" << false << 0.0;
     QTest::newRow("robustness: huge") << QString(400, u'9') << false << 0.0;
+    QTest::newRow("edge: smaller than the smallest double reads as 0")
+        << "0." + QString(400, u'0') + "1" << true << 0.0;
 }
 
 void TestMoney::readsDoubles() {
@@ -258,6 +272,7 @@ void TestMoney::readsDoubles() {
 void TestMoney::generalTextOfDouble_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("whole") << 1.0 << "1";
     QTest::newRow("7.66") << 7.66 << "7.66";
     QTest::newRow("20 - 12.34") << 20 - 12.34 << "7.66";
@@ -265,13 +280,33 @@ void TestMoney::generalTextOfDouble_data() {
     QTest::newRow("zero") << 0.0 << "0";
     QTest::newRow("negative zero") << -0.0 << "0";
     QTest::newRow("0.5 - 1") << 0.5 - 1 << "-0.5";
-    QTest::newRow("large") << 1e16 << "1E+16";
+    QTest::newRow("edge: 15 digits") << 999999999999999.0 << "999999999999999";
+    QTest::newRow("edge: 1e15, no exponent") << 1e15 << "1000000000000000";
+    QTest::newRow("edge: 1e15 + 1, rounded to 15 digits") << 1e15 + 1 << "1000000000000000";
+    QTest::newRow("edge: 1e16") << 1e16 << "10000000000000000";
+    QTest::newRow("edge: -1e16") << -1e16 << "-10000000000000000";
+    QTest::newRow("edge: 2^53 - 1, rounded to 15 digits")
+        << 9007199254740991.0 << "9007199254740990";
+    QTest::newRow("edge: 1e20") << 1e20 << "100000000000000000000";
+    QTest::newRow("edge: largest double, rounded down to stay a double")
+        << -std::numeric_limits<double>::max() << "-179769313486231" + QString(294, u'0');
+    QTest::newRow("edge: rounding carries into a new digit") << 9999999999999999.0
+                                                             << "10000000000000000";
+    QTest::newRow("edge: 1e-5, no exponent") << 1e-5 << "0.00001";
+    QTest::newRow("edge: just above 1, less 1")
+        << (1.0 + std::numeric_limits<double>::epsilon()) - 1 << "0.000000000000000222044604925031";
+    QTest::newRow("edge: 1.5e-7") << -1.5e-7 << "-0.00000015";
+    // clang-format on
 }
 
+// The text reads back as the number it shows: its own general text is itself.
 void TestMoney::generalTextOfDouble() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(generalText(value), text);
+    const auto read = readDouble(text);
+    QVERIFY(read.ok());
+    QCOMPARE(generalText(*read), text);
 }
 
 void TestMoney::keyFilters_data() {

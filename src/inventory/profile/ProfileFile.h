@@ -15,8 +15,10 @@ class ProfileFile {
 public:
     enum class Status { Read, Missing, Unreadable };
 
-    // Larger files are not read: an inventory of 100,000 rows takes about 10 MB.
-    static constexpr qint64 MaxFileBytes = qint64(256) << 20;
+    // Larger files, and files of more lines, are not read: they would cost the memory of many
+    // times their size. An inventory of 100,000 rows takes about 10 MB in 500,004 lines.
+    static constexpr qint64 MaxFileBytes = qint64(64) << 20;
+    static constexpr qsizetype MaxLines = 4'000'000;
 
     explicit ProfileFile(QString path, FileSystem& fileSystem = FileSystem::local());
 
