@@ -3,7 +3,7 @@
 // the events it posted have been processed (among them the columns' delayed layout) and every
 // visible window of the register has been painted afresh.
 //
-//   tools/bench-commands [repetitions]
+//   tools/bench-commands [rounds [text in the names of the commands to run]]
 
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
@@ -195,7 +195,7 @@ private:
     Script script_;
     HelpPage help_{{}, [](const QUrl&) { return true; }};
     RegisterWindow window_;
-    };
+};
 
 struct Command {
     const char* name;
@@ -287,20 +287,18 @@ std::vector<Command> commands() {
              bool shown = false;
              for (QWidget* top : QApplication::topLevelWidgets())
                  if (top->objectName() == QLatin1StringView("frmLoad") && top->isVisible())
-                     shown = top->findChild<QListView*>("File1")->model()->rowCount() ==
-                             FolderFiles;
+                     shown =
+                         top->findChild<QListView*>("File1")->model()->rowCount() == FolderFiles;
              expect(shown, "browse");
              r.closeOtherWindows();
          }},
-        {"tab to Purchase",
-         [](R& r) { r.showTab(RegisterWindow::EditInventoryTab); },
+        {"tab to Purchase", [](R& r) { r.showTab(RegisterWindow::EditInventoryTab); },
          [](R& r) {
              auto* bar = r.control<QTabBar>("SSTab1Tabs");
              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
          },
          [](R& r) { expect(r.control<QTabBar>("SSTab1Tabs")->currentIndex() == 0, "tab"); }},
-        {"tab to Edit Inventory",
-         [](R& r) { r.showTab(RegisterWindow::PurchaseTab); },
+        {"tab to Edit Inventory", [](R& r) { r.showTab(RegisterWindow::PurchaseTab); },
          [](R& r) {
              auto* bar = r.control<QTabBar>("SSTab1Tabs");
              QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
@@ -323,24 +321,20 @@ std::vector<Command> commands() {
          },
          [](R& r) { r.click("cmdDeleteRec"); },
          [](R& r) { expect(r.sale().lines().size() == SaleLines - 1, "purchase delete"); }},
-        {"Done",
-         [](R& r) { r.saleOfLines(false); },
-         [](R& r) { r.click("cmdDone"); },
+        {"Done", [](R& r) { r.saleOfLines(false); }, [](R& r) { r.click("cmdDone"); },
          [](R& r) { expect(r.sale().panelShown(), "done"); }},
         {"Add to Total (coupon)",
          [](R& r) {
              r.saleOfLines(true);
              r.answer({QStringLiteral("1.95")});
          },
-         [](R& r) { r.click("cmdAddTotal"); },
-         [](R& r) { r.checkAnswered(); }},
+         [](R& r) { r.click("cmdAddTotal"); }, [](R& r) { r.checkAnswered(); }},
         {"Subtract (coupon)",
          [](R& r) {
              r.saleOfLines(true);
              r.answer({QStringLiteral("0.50")});
          },
-         [](R& r) { r.click("cmdSubtract"); },
-         [](R& r) { r.checkAnswered(); }},
+         [](R& r) { r.click("cmdSubtract"); }, [](R& r) { r.checkAnswered(); }},
         {"Compute Change",
          [](R& r) {
              r.closeOtherWindows();
@@ -376,6 +370,13 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
+
+    // The offscreen platform cannot raise a window, and says so each time Browse is shown.
+    static const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (!text.contains(QLatin1StringView("does not support raise()")))
+                previous(type, context, text);
+        });
 
     // As the program's main() sets up the application.
     QApplication app(argc, argv);
