@@ -1,6 +1,28 @@
 #include "InventoryTable.h"
 
+#include "profile/HugePages.h"
+
+#include <algorithm>
+
 namespace tillwick {
+
+namespace {
+
+// Makes room for `wanted` rows and an eighth more. Rows loaded or appended in one piece would
+// otherwise fill their vector exactly, and the next row added would move every row to a larger
+// one: more than a frame's time at 100,000 rows, paid here once with the rows taken in.
+void makeRoom(std::vector<InventoryRow>& rows, size_t wanted) {
+    if (rows.capacity() >= wanted)
+        return;
+    std::vector<InventoryRow> roomy;
+    roomy.reserve(std::max(wanted + wanted / 8 + 16, 2 * rows.capacity()));
+    profile::adviseHugePages(roomy.data(), roomy.capacity() * sizeof(InventoryRow));
+    roomy.insert(roomy.end(), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
+    rows.swap(roomy);
+}
+
+} // namespace
 
 void InventoryTable::append(InventoryRow row) {
     const int at = size();
@@ -14,6 +36,7 @@ void InventoryTable::append(std::vector<InventoryRow> rows) {
         return;
     const int at = size();
     beginInsertRows({}, at, at + static_cast<int>(rows.size()) - 1);
+    makeRoom(rows_, rows_.size() + rows.size() + 1);
     rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));
     endInsertRows();
@@ -45,6 +68,7 @@ void InventoryTable::clear() {
 std::vector<InventoryRow> InventoryTable::replaceAll(std::vector<InventoryRow> rows) {
     beginResetModel();
     rows_.swap(rows);
+    makeRoom(rows_, rows_.size() + 1);
     endResetModel();
     return rows;
 }

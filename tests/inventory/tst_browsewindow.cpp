@@ -7,6 +7,7 @@
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace tillwick;
 
@@ -19,6 +20,7 @@ private slots:
 
     void laidOutAsDesigned();
     void listsTheFileNamesSorted();
+    void listsFilesAndLinksToFilesAsTheFolderListingDoes();
     void showsFilesAsTheyAppear();
     void existsAtMostOnce();
 
@@ -84,6 +86,27 @@ void TestBrowseWindow::listsTheFileNamesSorted() {
     // Picking a name does nothing.
     list->setCurrentIndex(list->model()->index(2, 0));
     QCOMPARE(window.fileNames(), expected);
+}
+
+void TestBrowseWindow::listsFilesAndLinksToFilesAsTheFolderListingDoes() {
+    const QDir dir(dir_->path());
+    for (const char* name : {"Zoo", "apfel.inv", "\u00C4pfel.inv", "\u00E9clair", "Eclair 2",
+                             "10.inv", "9.inv", "_under"})
+        touch(QString::fromUtf8(name));
+    QVERIFY(dir.mkdir(QStringLiteral("folder")));
+    QVERIFY(QFile::link(dir.filePath("Zoo"), dir.filePath("link to zoo")));
+    QVERIFY(QFile::link(dir.filePath("folder"), dir.filePath("link to folder")));
+    QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("broken link")));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600) == 0);
+
+    BrowseWindow window(dir_->path(), *port_);
+    // In the order of the names in lower case, character by character.
+    const QStringList expected = {"10.inv",    "9.inv",          "_under",
+                                  "apfel.inv", "Eclair 2",       "link to zoo",
+                                  "Zoo",       "\u00C4pfel.inv", "\u00E9clair"};
+    QCOMPARE(window.fileNames(), expected);
+    QCOMPARE(window.fileNames(),
+             dir.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase));
 }
 
 void TestBrowseWindow::showsFilesAsTheyAppear() {

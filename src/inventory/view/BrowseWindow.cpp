@@ -3,10 +3,16 @@
 #include "ui/ControlTable.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QListView>
 #include <QPointer>
 #include <QStringListModel>
+#include <algorithm>
+#include <dirent.h>
+#include <utility>
+#include <vector>
 
 namespace tillwick {
 
@@ -22,6 +28,35 @@ constexpr ui::Control Layout[] = {
      .accessibleName = "Inventory files",
      .description = "The names of the saved inventory files, to type at the load prompt"},
 };
+
+// The files of `folder` as QDir::entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name |
+// QDir::IgnoreCase) names them: files and links to files, not hidden ones (among them the
+// temporary file of a save in progress), in the order of their lower-case names. Read in one
+// pass over the folder: entryList makes a QFileInfo for every file and sorts those, which
+// takes longer than a frame for 10,000 files.
+QStringList fileNamesIn(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return {};
+    std::vector<std::pair<QString, QString>> found; // lower-case name, name
+    while (const dirent* entry = ::readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        const QString name = QFile::decodeName(entry->d_name);
+        const bool file = entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN
+                              ? QFileInfo(QDir(folder).filePath(name)).isFile()
+                              : entry->d_type == DT_REG;
+        if (file)
+            found.emplace_back(name.toLower(), name);
+    }
+    ::closedir(dir);
+    std::sort(found.begin(), found.end());
+    QStringList names;
+    names.reserve(qsizetype(found.size()));
+    for (auto& [key, name] : found)
+        names.append(std::move(name));
+    return names;
+}
 
 } // namespace
 
@@ -63,9 +98,7 @@ QStringList BrowseWindow::fileNames() const {
 }
 
 void BrowseWindow::refresh() {
-    // Hidden files are left out: among them the temporary file of a save in progress.
-    const QStringList names =
-        QDir(folder_).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const QStringList names = fileNamesIn(folder_);
     if (names != names_->stringList())
         names_->setStringList(names);
 }
