@@ -19,15 +19,17 @@ namespace {
 // change that reaches its last row, else what that handler does apart from the layout (paint the
 // changed rows if shown, tell assistive technology).
 void repaintChangedRowsOnly(QListView* view) {
+    // The view's own handler, a protected slot, named through a class allowed to name it.
     struct Access : QListView {
         using QAbstractItemView::dataChanged;
     };
+    static constexpr auto ownHandler = &Access::dataChanged;
     QAbstractItemModel* model = view->model();
     const bool byName =
         QObject::disconnect(model, SIGNAL(dataChanged(QModelIndex, QModelIndex, QList<int>)), view,
                             SLOT(dataChanged(QModelIndex, QModelIndex, QList<int>)));
     const bool byFunction =
-        QObject::disconnect(model, &QAbstractItemModel::dataChanged, view, &Access::dataChanged);
+        QObject::disconnect(model, &QAbstractItemModel::dataChanged, view, ownHandler);
     if (!byName && !byFunction)
         return; // connected in some way not known here: the view keeps its own handling
     QObject::connect(model, &QAbstractItemModel::dataChanged, view,
@@ -37,7 +39,7 @@ void repaintChangedRowsOnly(QListView* view) {
                          const bool inColumn =
                              topLeft.column() <= column && column <= bottomRight.column();
                          if (inColumn && bottomRight.row() >= view->model()->rowCount() - 1) {
-                             (view->*&Access::dataChanged)(topLeft, bottomRight, roles);
+                             (view->*ownHandler)(topLeft, bottomRight, roles);
                              return;
                          }
                          if (inColumn && view->isVisible()) {
