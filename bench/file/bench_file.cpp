@@ -164,7 +164,10 @@ struct Columns {
     // Returns once every column shows the first rows.
     void showRows(int count) {
         QCoreApplication::processEvents();
-        for (QListView* view : {page.lstInv, page.lstPrices, page.lstQuantity, page.lstBarcode}) {
+        const QList<QListView*> views = page.findChildren<QListView*>();
+        if (views.size() != 4)
+            std::abort();
+        for (QListView* view : views) {
             view->viewport()->repaint();
             if (view->model()->rowCount() != count ||
                 (count > 0 && !view->indexAt({2, 2}).isValid()))

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -81,10 +80,13 @@ void ringUp(benchmark::State& state) {
     InventoryFile(window.inventory(), port, folder.path()).cmdLoad();
     settle(window);
     PurchasePage& page = *window.purchasePage();
-    page.txtPurchase->setText("999");
+    auto* barcode = page.findChild<QLineEdit*>("txtPurchase");
+    if (!barcode)
+        qFatal("no barcode box");
+    barcode->setText("999");
     int lines = 0;
     for (auto _ : state) {
-        page.cmdEnter->click(); // as Return in the barcode box
+        page.ringUp(); // as Return in the barcode box
         settle(window);
         if (++lines == 100) { // a long sale, then the next customer
             state.PauseTiming();

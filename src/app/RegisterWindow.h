@@ -31,13 +31,8 @@ public:
     Inventory& inventory() { return *inventory_; }
     Sale& sale() { return *sale_; }
     InventoryFile& inventoryFile() { return *file_; }
-
-    TabControl* SSTab1;
-    QPushButton* Command1; // Help
-    QPushButton* cmdAbout;
-    QPushButton* Command3; // Exit
-    InventoryPage* inventoryPage;
-    // The Purchase page is built when it is first needed: shown, or Return pressed.
+    // The Purchase page, built the first time it is needed: shown, asked for here, or Return
+    // pressed.
     PurchasePage* purchasePage();
 
 signals:
@@ -53,6 +48,12 @@ private:
     Inventory* inventory_;
     Sale* sale_;
     std::unique_ptr<InventoryFile> file_;
+    TabControl* tabs_ = nullptr;
+    InventoryPage* inventoryPage_ = nullptr;
+    PurchasePage* purchasePage_ = nullptr; // until it is built
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* aboutButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
     ReturnRunsEnter* returnRunsEnter_ = nullptr;
 };
 

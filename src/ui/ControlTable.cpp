@@ -13,10 +13,6 @@
 
 namespace tillwick::ui {
 
-QColor toQColor(std::uint32_t rgbColour) {
-    return QColor((rgbColour >> 16) & 0xFF, (rgbColour >> 8) & 0xFF, rgbColour & 0xFF);
-}
-
 QFont toQFont(const Font& font) {
     QFont qfont(QString::fromLatin1(font.family));
     qfont.setPointSizeF(font.points);
@@ -45,24 +41,23 @@ void applyColours(QWidget* widget, const Control& c, QPalette::ColorRole back,
                   QPalette::ColorRole fore) {
     QPalette palette = widget->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (c.background.set)
-            palette.setColor(group, back, toQColor(c.background.rgb));
-        if (c.foreground.set)
-            palette.setColor(group, fore, toQColor(c.foreground.rgb));
+        if (c.backColour.set)
+            palette.setColor(group, back, toQColor(c.backColour));
+        if (c.textColour.set)
+            palette.setColor(group, fore, toQColor(c.textColour));
     }
     widget->setPalette(palette);
 }
 
 QString buttonStyle(const Control& c) {
     // Fusion shades a plain background colour; a stylesheet with a border keeps it flat and true.
-    const QString back =
-        c.background.set ? toQColor(c.background.rgb).name() : QStringLiteral("#e0e0e0");
-    return QStringLiteral(
-               "QPushButton { background-color: %1; color: black; border: 1px solid #606060;"
-               " border-radius: 2px; padding: 2px; }"
-               "QPushButton:pressed { background-color: %2; }"
-               "QPushButton:focus { border: 2px solid #1c4fb0; }")
-        .arg(back, toQColor(c.background.set ? c.background.rgb : 0xE0E0E0).darker(115).name());
+    const QColor back = toQColor(c.backColour.set ? c.backColour : LightGrey);
+    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid %3;"
+                          " border-radius: 2px; padding: 2px; }"
+                          "QPushButton:pressed { background-color: %2; }"
+                          "QPushButton:focus { border: 2px solid %4; }")
+        .arg(back.name(), back.darker(115).name(), toQColor(ButtonEdge).name(),
+             toQColor(FocusRing).name());
 }
 
 QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
@@ -70,7 +65,7 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     switch (c.kind) {
     case Kind::Label: {
         auto* label = new ClickableLabel(text, parent);
-        label->setAlignment(horizontal(c.align) | Qt::AlignTop);
+        label->setAlignment(horizontal(c.alignment) | Qt::AlignTop);
         label->setWordWrap(true);
         applyColours(label, c, QPalette::Window, QPalette::WindowText);
         label->setAutoFillBackground(false);
@@ -84,13 +79,13 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
     }
     case Kind::TextBox: {
         auto* box = new QLineEdit(text, parent);
-        box->setAlignment(horizontal(c.align) | Qt::AlignVCenter);
-        box->setReadOnly(c.readOnly);
-        if (c.maxLength > 0)
-            box->setMaxLength(c.maxLength);
+        box->setAlignment(horizontal(c.alignment) | Qt::AlignVCenter);
+        box->setReadOnly(c.isReadOnly);
+        if (c.maxChars > 0)
+            box->setMaxLength(c.maxChars);
         applyColours(box, c, QPalette::Base, QPalette::Text);
-        if (c.filter != KeyFilter::None)
-            guardWithKeyFilter(box, c.filter, interaction);
+        if (c.keyFilter != KeyFilter::None)
+            guardWithKeyFilter(box, c.keyFilter, interaction);
         return box;
     }
     case Kind::List:
@@ -151,44 +146,52 @@ protected:
     }
 };
 
-} // namespace
-
-Controls buildControls(QWidget* parent, std::span<const Control> table, Interaction& interaction) {
-    Controls controls;
-    for (const Control& c : table) {
-        QWidget* widget = create(parent, c, interaction);
-        const QString name = QString::fromLatin1(c.name);
-        widget->setObjectName(name);
-        widget->setGeometry(toPixels(c.rect));
-        widget->setFont(toQFont(c.font));
-        if (c.kind == Kind::Label || c.kind == Kind::Button)
-            widget->installEventFilter(new FitTextOnFirstShow(widget));
-        widget->setEnabled(c.enabled);
-        // Buttons and labels are spoken by their own text unless the table says otherwise.
-        if (c.accessibleName)
-            widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
-        if (c.description)
-            widget->setAccessibleDescription(QString::fromUtf8(c.description));
-        controls.insert(name, widget);
-    }
-    return controls;
+QWidget* buildControl(QWidget* parent, const Control& c, Interaction& interaction) {
+    QWidget* widget = create(parent, c, interaction);
+    widget->setObjectName(QString::fromLatin1(c.name));
+    widget->setGeometry(toPixels(c.rect));
+    widget->setFont(toQFont(c.typeface));
+    if (c.kind == Kind::Label || c.kind == Kind::Button)
+        widget->installEventFilter(new FitTextOnFirstShow(widget));
+    widget->setEnabled(c.isEnabled);
+    // Buttons and labels are spoken by their own text unless the table says otherwise.
+    if (c.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+    if (c.accessibleDescription)
+        widget->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+    return widget;
 }
 
-QWidget* buildLine(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips,
-                   int widthPixels, std::uint32_t rgbColour) {
+QWidget* buildLine(QWidget* parent, const Line& l) {
     auto* line = new QWidget(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    const QPoint from = toPixelPoint(fromTwips.x(), fromTwips.y());
-    const QPoint to = toPixelPoint(toTwips.x(), toTwips.y());
+    line->setObjectName(QString::fromLatin1(l.name));
+    const QPoint from(pixels(l.x1), pixels(l.y1));
+    const QPoint to(pixels(l.x2), pixels(l.y2));
     if (from.y() == to.y())
-        line->setGeometry(from.x(), from.y(), to.x() - from.x() + 1, widthPixels);
+        line->setGeometry(from.x(), from.y(), to.x() - from.x() + 1, l.widthPixels);
     else
-        line->setGeometry(from.x(), from.y(), widthPixels, to.y() - from.y() + 1);
+        line->setGeometry(from.x(), from.y(), l.widthPixels, to.y() - from.y() + 1);
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, toQColor(rgbColour));
+    palette.setColor(QPalette::Window, toQColor(l.colour));
     line->setPalette(palette);
     line->setAutoFillBackground(true);
     return line;
+}
+
+} // namespace
+
+void Controls::missing(const char* name, const char* className) {
+    qFatal("The layout has no %s named \"%s\".", className, name);
+}
+
+Controls buildLayout(QWidget* window, const Layout& layout, Interaction& interaction) {
+    window->setFixedSize(toPixels(layout.size));
+    Controls controls;
+    for (const Control& c : layout.controls)
+        controls.insert(buildControl(window, c, interaction));
+    for (const Line& line : layout.lines)
+        controls.insert(buildLine(window, line));
+    return controls;
 }
 
 } // namespace tillwick::ui

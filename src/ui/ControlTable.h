@@ -1,32 +1,20 @@
 #pragma once
 
+#include "Palette.h"
 #include "Twips.h"
 #include "money/KeyFilter.h"
 
+#include <QFont>
 #include <QHash>
+#include <QPushButton>
 #include <QWidget>
-#include <cstdint>
 #include <span>
-
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPushButton;
 
 namespace tillwick {
 class Interaction;
 }
 
 namespace tillwick::ui {
-
-// An RGB colour written as in the layout tables (0xC0FFC0); `set` is false for "default".
-struct Colour {
-    bool set = false;
-    std::uint32_t rgb = 0;
-};
-constexpr Colour rgb(std::uint32_t value) {
-    return Colour{true, value};
-}
 
 struct Font {
     double points = 8.25;
@@ -42,48 +30,115 @@ enum class Kind { Label, Button, TextBox, List, Column, Picture };
 enum class Align { Left, Centre, Right };
 
 // One control of a fixed window layout: what it is, where it sits (twips) and how it looks.
+// A layout table writes a control a row, starting from label(), button(), textBox(), list(),
+// column() or picture() and adding what differs from the defaults:
+//     textBox("txtItemBar", {6600, 2760, 2535, 315}).background(LightGreen).maxLength(3)
 struct Control {
     const char* name;
     Kind kind;
     TwipRect rect;
     const char* text = "";
-    Colour background = {};
-    Colour foreground = {};
-    Font font = {};
-    Align align = Align::Left;
-    bool readOnly = false;
-    int maxLength = 0; // 0: no limit
-    KeyFilter filter = KeyFilter::None;
-    bool enabled = true;
+    Colour backColour = {};
+    Colour textColour = {};
+    Font typeface = {};
+    Align alignment = Align::Left;
+    bool isReadOnly = false;
+    int maxChars = 0; // 0: no limit
+    KeyFilter keyFilter = KeyFilter::None;
+    bool isEnabled = true;
     // What a screen reader speaks: the name (a button or label speaks its own text when none is
     // given) and what the control is for.
     const char* accessibleName = nullptr;
-    const char* description = nullptr;
+    const char* accessibleDescription = nullptr;
+
+    constexpr Control background(Colour colour) const { return with(&Control::backColour, colour); }
+    constexpr Control foreground(Colour colour) const { return with(&Control::textColour, colour); }
+    constexpr Control font(Font chosen) const { return with(&Control::typeface, chosen); }
+    constexpr Control centred() const { return with(&Control::alignment, Align::Centre); }
+    constexpr Control rightAligned() const { return with(&Control::alignment, Align::Right); }
+    constexpr Control readOnly() const { return with(&Control::isReadOnly, true); }
+    constexpr Control maxLength(int chars) const { return with(&Control::maxChars, chars); }
+    constexpr Control filter(KeyFilter chosen) const { return with(&Control::keyFilter, chosen); }
+    constexpr Control disabled() const { return with(&Control::isEnabled, false); }
+    constexpr Control speaks(const char* name, const char* description) const {
+        return with(&Control::accessibleName, name)
+            .with(&Control::accessibleDescription, description);
+    }
+
+private:
+    template <typename T> constexpr Control with(T Control::*member, T value) const {
+        Control changed = *this;
+        changed.*member = value;
+        return changed;
+    }
 };
 
-// The controls built from a table, found by name.
+constexpr Control label(const char* name, TwipRect rect, const char* text = "") {
+    return {name, Kind::Label, rect, text};
+}
+constexpr Control button(const char* name, TwipRect rect, const char* text) {
+    return {name, Kind::Button, rect, text};
+}
+constexpr Control textBox(const char* name, TwipRect rect, const char* text = "") {
+    return {name, Kind::TextBox, rect, text};
+}
+constexpr Control list(const char* name, TwipRect rect) {
+    return {name, Kind::List, rect};
+}
+constexpr Control column(const char* name, TwipRect rect) {
+    return {name, Kind::Column, rect};
+}
+constexpr Control picture(const char* name, TwipRect rect) {
+    return {name, Kind::Picture, rect};
+}
+
+// A straight line between two points (twips), `widthPixels` thick.
+struct Line {
+    const char* name;
+    int x1, y1, x2, y2;
+    int widthPixels;
+    Colour colour;
+};
+
+// A window's (or page's) fixed layout: its inner size, its controls and its lines, in twips
+// from its inner top-left corner.
+struct Layout {
+    TwipSize size;
+    std::span<const Control> controls;
+    std::span<const Line> lines = {};
+};
+
+// The controls built from a layout, found by name. Asking for a name the layout does not have,
+// or for the wrong kind of control, ends the program with the name: a misspelt name is a fault
+// of the program, found the first time the window is built.
 class Controls {
 public:
     template <typename T> T* get(const char* name) const {
         auto* widget = qobject_cast<T*>(widgets_.value(QLatin1StringView(name)));
-        Q_ASSERT_X(widget, "Controls::get", name);
+        if (!widget)
+            missing(name, T::staticMetaObject.className());
         return widget;
     }
-    void insert(const QString& name, QWidget* widget) { widgets_.insert(name, widget); }
+    // The button `name`, its clicks wired to `slot` of `receiver`.
+    template <typename Receiver, typename Slot>
+    QPushButton* command(const char* name, const Receiver* receiver, Slot slot) const {
+        auto* button = get<QPushButton>(name);
+        QObject::connect(button, &QPushButton::clicked, receiver, slot);
+        return button;
+    }
+    void insert(QWidget* widget) { widgets_.insert(widget->objectName(), widget); }
 
 private:
+    [[noreturn]] static void missing(const char* name, const char* className);
+
     QHash<QString, QWidget*> widgets_;
 };
 
-// Creates every control of `table` as a child of `parent`, named, placed, styled and
-// filtered as the table says. Rejected keystrokes beep through `interaction`.
-Controls buildControls(QWidget* parent, std::span<const Control> table, Interaction& interaction);
-
-// A straight line from (x1, y1) to (x2, y2) in twips, `widthPixels` thick.
-QWidget* buildLine(QWidget* parent, const char* name, QPoint fromTwips, QPoint toTwips,
-                   int widthPixels, std::uint32_t rgbColour);
+// Gives `window` the layout's fixed size and creates every control and line of it as a child,
+// named, placed, styled and filtered as the layout says. Rejected keystrokes beep through
+// `interaction`.
+Controls buildLayout(QWidget* window, const Layout& layout, Interaction& interaction);
 
 QFont toQFont(const Font& font);
-QColor toQColor(std::uint32_t rgbColour);
 
 } // namespace tillwick::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -22,14 +21,16 @@ struct TwipRect {
     int height = 0;
 };
 
+struct TwipSize {
+    int width = 0;
+    int height = 0;
+};
+
 constexpr QRect toPixels(TwipRect r) {
     return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
 }
-constexpr QSize toPixels(int widthTwips, int heightTwips) {
-    return QSize(pixels(widthTwips), pixels(heightTwips));
-}
-constexpr QPoint toPixelPoint(int leftTwips, int topTwips) {
-    return QPoint(pixels(leftTwips), pixels(topTwips));
+constexpr QSize toPixels(TwipSize s) {
+    return QSize(pixels(s.width), pixels(s.height));
 }
 
 } // namespace tillwick::ui

@@ -1,9 +1,9 @@
 #include "FakeFileCheck.h"
 #include "FakeLauncher.h"
+#include "FindControl.h"
 #include "MemoryRegistry.h"
 #include "ScriptedInteraction.h"
 #include "about/SysInfo.h"
-#include "about/view/AboutLayout.h"
 #include "about/view/AboutWindow.h"
 
 #include <QApplication>
@@ -25,8 +25,8 @@ private slots:
     void init();
     void cleanup();
 
-    void controlsSitWhereTheTableSays_data();
-    void controlsSitWhereTheTableSays();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
     void windowShowsTitleVersionAndIcon();
     void focusRunsFromOkToSystemInfo();
     void keysCloseOrRunSystemInfo_data();
@@ -84,19 +84,26 @@ QList<AboutWindow*> TestAboutWindow::aboutWindows() const {
     return windows;
 }
 
-void TestAboutWindow::controlsSitWhereTheTableSays_data() {
+void TestAboutWindow::controlsSitWhereTheLayoutPutsThem_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
-    for (const ui::Control& c : AboutControls)
-        QTest::newRow(c.name) << QString::fromLatin1(c.name) << ui::toPixels(c.rect);
+    // The layout's twips divided by 15, worked out by hand.
+    // clang-format off
+    QTest::newRow("icon at 240, 240, 540 x 540")           << "picIcon"        << QRect(16,  16,  36,  36);
+    QTest::newRow("title at 1050, 240, 3885 x 480")        << "lblTitle"       << QRect(70,  16,  259, 32);
+    QTest::newRow("version at 1050, 780, 3885 x 225")      << "lblVersion"     << QRect(70,  52,  259, 15);
+    QTest::newRow("description at 1050, 1125, 3885 x 1170") << "lblDescription" << QRect(70,  75,  259, 78);
+    QTest::newRow("disclaimer at 255, 2625, 3870 x 825")   << "lblDisclaimer"  << QRect(17,  175, 258, 55);
+    QTest::newRow("OK at 4245, 2625, 1260 x 345")          << "cmdOK"          << QRect(283, 175, 84,  23);
+    QTest::newRow("System Info at 4260, 3075, 1245 x 345") << "cmdSysInfo"     << QRect(284, 205, 83,  23);
+    // clang-format on
 }
 
-void TestAboutWindow::controlsSitWhereTheTableSays() {
+void TestAboutWindow::controlsSitWhereTheLayoutPutsThem() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     AboutWindow* window = show();
-    auto* control = window->findChild<QWidget*>(name);
-    QVERIFY(control);
+    auto* control = test::control(window, name);
     QCOMPARE(control->geometry(), pixels);
     QVERIFY(control->isVisible());
 }
@@ -107,18 +114,18 @@ void TestAboutWindow::windowShowsTitleVersionAndIcon() {
 
     QCOMPARE(window->objectName(), "frmAbout");
     QCOMPARE(window->windowTitle(), "About Tillwick");
-    QCOMPARE(window->findChild<QLabel*>("lblTitle")->text(), "Tillwick");
-    QCOMPARE(window->findChild<QLabel*>("lblVersion")->text(), "Version 1.0.0");
-    QCOMPARE(window->findChild<QPushButton*>("cmdOK")->text(), "OK");
-    QCOMPARE(window->findChild<QPushButton*>("cmdSysInfo")->text(), "&System Info...");
-    const QString description = window->findChild<QLabel*>("lblDescription")->text();
+    QCOMPARE(test::control<QLabel>(window, "lblTitle")->text(), "Tillwick");
+    QCOMPARE(test::control<QLabel>(window, "lblVersion")->text(), "Version 1.0.0");
+    QCOMPARE(test::control<QPushButton>(window, "cmdOK")->text(), "OK");
+    QCOMPARE(test::control<QPushButton>(window, "cmdSysInfo")->text(), "&System Info...");
+    const QString description = test::control<QLabel>(window, "lblDescription")->text();
     QVERIFY(description.contains("cash register"));
     QVERIFY(description.contains("@example.com"));
-    auto* disclaimer = window->findChild<QLabel*>("lblDisclaimer");
+    auto* disclaimer = test::control<QLabel>(window, "lblDisclaimer");
     QVERIFY(!disclaimer->text().isEmpty());
     QVERIFY(disclaimer->alignment() & Qt::AlignHCenter);
 
-    const QPixmap icon = window->findChild<QLabel*>("picIcon")->pixmap();
+    const QPixmap icon = test::control<QLabel>(window, "picIcon")->pixmap();
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon.toImage().pixelColor(16, 16), QColor(Qt::green));
 
@@ -145,8 +152,8 @@ void TestAboutWindow::windowShowsTitleVersionAndIcon() {
 void TestAboutWindow::focusRunsFromOkToSystemInfo() {
     AboutWindow* window = show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto* ok = window->findChild<QPushButton*>("cmdOK");
-    auto* sysInfo = window->findChild<QPushButton*>("cmdSysInfo");
+    auto* ok = test::control<QPushButton>(window, "cmdOK");
+    auto* sysInfo = test::control<QPushButton>(window, "cmdSysInfo");
 
     QCOMPARE(QApplication::focusWidget(), ok);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -161,14 +168,14 @@ void TestAboutWindow::keysCloseOrRunSystemInfo_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("nominal: Return presses OK") << "cmdOK" << int(Qt::Key_Return) << true;
-    QTest::newRow("nominal: keypad Enter presses OK") << "cmdOK" << int(Qt::Key_Enter) << true;
-    QTest::newRow("nominal: Escape presses OK") << "cmdOK" << int(Qt::Key_Escape) << true;
-    QTest::newRow("nominal: Escape on System Info presses OK")
-        << "cmdSysInfo" << int(Qt::Key_Escape) << true;
-    QTest::newRow("nominal: Space presses the focused OK") << "cmdOK" << int(Qt::Key_Space) << true;
-    QTest::newRow("nominal: a focused System Info keeps Return for itself")
-        << "cmdSysInfo" << int(Qt::Key_Return) << false;
+    // clang-format off
+    QTest::newRow("nominal: Return presses OK")                              << "cmdOK"      << int(Qt::Key_Return) << true;
+    QTest::newRow("nominal: keypad Enter presses OK")                        << "cmdOK"      << int(Qt::Key_Enter)  << true;
+    QTest::newRow("nominal: Escape presses OK")                              << "cmdOK"      << int(Qt::Key_Escape) << true;
+    QTest::newRow("nominal: Escape on System Info presses OK")               << "cmdSysInfo" << int(Qt::Key_Escape) << true;
+    QTest::newRow("nominal: Space presses the focused OK")                   << "cmdOK"      << int(Qt::Key_Space)  << true;
+    QTest::newRow("nominal: a focused System Info keeps Return for itself")  << "cmdSysInfo" << int(Qt::Key_Return) << false;
+    // clang-format on
 }
 
 void TestAboutWindow::keysCloseOrRunSystemInfo() {
@@ -177,7 +184,7 @@ void TestAboutWindow::keysCloseOrRunSystemInfo() {
     QFETCH(bool, closes);
     AboutWindow* window = show();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    window->findChild<QPushButton*>(focus)->setFocus();
+    test::control<QPushButton>(window, focus)->setFocus();
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
@@ -205,7 +212,7 @@ void TestAboutWindow::showingTwiceLeavesOneWindow() {
     QVERIFY(QTest::qWaitForWindowActive(second));
 
     // Once closed, About opens a new one.
-    first->findChild<QPushButton*>("cmdOK")->click();
+    test::control<QPushButton>(first, "cmdOK")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(aboutWindows().isEmpty());
     AboutWindow* third = show();
@@ -216,7 +223,7 @@ void TestAboutWindow::showingTwiceLeavesOneWindow() {
 void TestAboutWindow::systemInfoStartsATool() {
     launcher->onPath.insert("gnome-system-monitor", "/usr/bin/gnome-system-monitor");
     AboutWindow* window = show();
-    window->findChild<QPushButton*>("cmdSysInfo")->click();
+    test::control<QPushButton>(window, "cmdSysInfo")->click();
     QCOMPARE(launcher->calls.last(), "program /usr/bin/gnome-system-monitor");
     QVERIFY(port->messages.isEmpty());
     QVERIFY(window->isVisible());
@@ -224,7 +231,7 @@ void TestAboutWindow::systemInfoStartsATool() {
 
 void TestAboutWindow::systemInfoWithNothingFoundSaysSo() {
     AboutWindow* window = show();
-    QTest::mouseClick(window->findChild<QPushButton*>("cmdSysInfo"), Qt::LeftButton);
+    QTest::mouseClick(test::control<QPushButton>(window, "cmdSysInfo"), Qt::LeftButton);
     QCOMPARE(port->messageTexts(), QStringList{SysInfoUnavailable});
     QVERIFY(window->isVisible());
 }

@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "about/view/AboutWindow.h"
 #include "app/HelpPage.h"
@@ -95,7 +96,7 @@ private slots:
         window->sale().done(); // the tender panel's controls too
         QStringList seen;
         for (int tab : {int(RegisterWindow::PurchaseTab), int(RegisterWindow::EditInventoryTab)}) {
-            window->SSTab1->setCurrentIndex(tab);
+            find<TabControl>("SSTab1")->setCurrentIndex(tab);
             const QStringList problems =
                 unnamedControls(QAccessible::queryAccessibleInterface(window.get()), seen);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
@@ -104,15 +105,15 @@ private slots:
              {"txtItemBar", "lstQuantity", "txtPaid", "lstGrocPrice", "Image1", "Command3"})
             QVERIFY2(seen.contains(name), name); // the walk reaches both tabs' controls
 
-        QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
+        QTest::mouseClick(find("cmdAbout"), Qt::LeftButton);
         QWidget* about = about::AboutWindow::current();
         QVERIFY(about);
         QStringList problems = unnamedControls(QAccessible::queryAccessibleInterface(about), seen);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
         about->close();
 
-        window->purchasePage()->txtPaid->setText("20");
-        QTest::mouseClick(window->purchasePage()->cmdChange, Qt::LeftButton);
+        find<QLineEdit>("txtPaid")->setText("20");
+        QTest::mouseClick(find("cmdChange"), Qt::LeftButton);
         QWidget* change = window->purchasePage()->changeWindow();
         QVERIFY(change);
         problems = unnamedControls(QAccessible::queryAccessibleInterface(change), seen);
@@ -130,12 +131,12 @@ private slots:
 
     void totalAndTenderSpeakTheirCurrentValues() {
         window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
-        window->purchasePage()->txtPurchase->setText("12");
-        QTest::mouseClick(window->purchasePage()->cmdEnter, Qt::LeftButton);
-        QTest::mouseClick(window->purchasePage()->cmdDone, Qt::LeftButton);
-        for (QLineEdit* box :
-             {window->purchasePage()->txtTotal, window->purchasePage()->txtTender}) {
-            QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(box);
+        window->purchasePage();
+        find<QLineEdit>("txtPurchase")->setText("12");
+        QTest::mouseClick(find("cmdEnter"), Qt::LeftButton);
+        QTest::mouseClick(find("cmdDone"), Qt::LeftButton);
+        for (const char* box : {"txtTotal", "txtTender"}) {
+            QAccessibleInterface* figure = QAccessible::queryAccessibleInterface(find(box));
             QCOMPARE(figure->text(QAccessible::Value), "$ 2.69");
             QVERIFY(!figure->text(QAccessible::Name).isEmpty());
         }
@@ -160,15 +161,14 @@ private slots:
         QFETCH(QStringList, items);
         window->inventory().table().append(std::vector<InventoryRow>{
             {"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}, {"Eggs", "3.10", "6", "3"}});
-        PurchasePage* purchase = window->purchasePage();
+        window->purchasePage();
         for (const char* code : {"12", "7"}) {
-            purchase->txtPurchase->setText(code);
-            QTest::mouseClick(purchase->cmdEnter, Qt::LeftButton);
+            find<QLineEdit>("txtPurchase")->setText(code);
+            QTest::mouseClick(find("cmdEnter"), Qt::LeftButton);
         }
         constexpr int Bread = 1;
 
-        auto* view = window->findChild<QListView*>(list);
-        QVERIFY(view);
+        auto* view = find<QListView>(list);
         QAccessibleInterface* column = QAccessible::queryAccessibleInterface(view);
         QCOMPARE(column->role(), QAccessible::List);
         QCOMPARE(itemTexts(column), items);
@@ -195,56 +195,59 @@ private slots:
     void aScreenReaderPicksARowOnlyInTheNameColumn() {
         window->inventory().table().append(
             std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}});
-        InventoryPage* page = window->inventoryPage;
-        QVERIFY(!QAccessible::queryAccessibleInterface(page->lstPrices)
-                     ->tableInterface()
-                     ->selectRow(0));
+        QVERIFY(!accessible("lstPrices")->tableInterface()->selectRow(0));
         QCOMPARE(window->inventory().selectedRow(), std::nullopt);
 
-        QAccessibleInterface* names = QAccessible::queryAccessibleInterface(page->lstInv);
+        QAccessibleInterface* names = accessible("lstInv");
         QVERIFY(names->tableInterface()->selectRow(1));
         QCOMPARE(window->inventory().selectedRow(), 1);
-        QCOMPARE(page->txtItemName->text(), "Bread");
+        QCOMPARE(find<QLineEdit>("txtItemName")->text(), "Bread");
         QVERIFY(names->child(1)->state().selected);
-        QVERIFY(
-            QAccessible::queryAccessibleInterface(page->lstBarcode)->child(1)->state().selected);
+        QVERIFY(accessible("lstBarcode")->child(1)->state().selected);
     }
 
     void itemsFollowTheirRowsAsRowsComeAndGo() {
         Inventory& inventory = window->inventory();
         inventory.table().append(std::vector<InventoryRow>{
             {"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}, {"Eggs", "3.10", "6", "3"}});
-        InventoryPage* page = window->inventoryPage;
-        QAccessibleInterface* barcodes = QAccessible::queryAccessibleInterface(page->lstBarcode);
+        QAccessibleInterface* barcodes = accessible("lstBarcode");
         QCOMPARE(itemTexts(barcodes), (QStringList{"12", "7", "3"}));
         const QAccessible::Id milk = QAccessible::uniqueId(barcodes->child(0));
         const QAccessible::Id eggs = QAccessible::uniqueId(barcodes->child(2));
 
         // Milk goes: its item with it; Eggs keeps its item, one row up.
-        QTest::mouseClick(page->lstInv->viewport(), Qt::LeftButton, {},
-                          page->lstInv->visualRect(inventory.table().index(0, 0)).center());
-        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        auto* nameColumn = find<QListView>("lstInv");
+        QTest::mouseClick(nameColumn->viewport(), Qt::LeftButton, {},
+                          nameColumn->visualRect(inventory.table().index(0, 0)).center());
+        QTest::mouseClick(find("cmdDelete"), Qt::LeftButton);
         QCOMPARE(itemTexts(barcodes), (QStringList{"7", "3"}));
         QVERIFY(!QAccessible::accessibleInterface(milk));
         QCOMPARE(QAccessible::uniqueId(barcodes->child(1)), eggs);
 
         // A row added at the end has an item too; the others keep theirs.
-        page->txtItemName->setText("Tea");
-        page->txtItemPrice->setText("1.5");
-        page->txtItemQ->setText("9");
-        page->txtItemBar->setText("13");
-        QTest::mouseClick(page->cmdAdd, Qt::LeftButton);
+        find<QLineEdit>("txtItemName")->setText("Tea");
+        find<QLineEdit>("txtItemPrice")->setText("1.5");
+        find<QLineEdit>("txtItemQ")->setText("9");
+        find<QLineEdit>("txtItemBar")->setText("13");
+        QTest::mouseClick(find("cmdAdd"), Qt::LeftButton);
         QCOMPARE(itemTexts(barcodes), (QStringList{"7", "3", "13"}));
         QCOMPARE(QAccessible::uniqueId(barcodes->child(1)), eggs);
 
         // Delete All: every item goes with its row.
         port->expectPrompt("Delete All?", "yes");
-        QTest::mouseClick(page->cmdDeleteAll, Qt::LeftButton);
+        QTest::mouseClick(find("cmdDeleteAll"), Qt::LeftButton);
         QCOMPARE(barcodes->childCount(), 0);
         QVERIFY(!QAccessible::accessibleInterface(eggs));
     }
 
 private:
+    template <typename T = QWidget> T* find(const QString& name) const {
+        return test::control<T>(window.get(), name);
+    }
+    QAccessibleInterface* accessible(const char* name) const {
+        return QAccessible::queryAccessibleInterface(find(name));
+    }
+
     std::unique_ptr<test::ScriptedInteraction> port;
     std::unique_ptr<HelpPage> help;
     std::unique_ptr<RegisterWindow> window;

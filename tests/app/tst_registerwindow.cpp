@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "about/view/AboutWindow.h"
 #include "app/HelpPage.h"
@@ -54,74 +55,78 @@ private slots:
     void opensWithEditInventoryInFrontAndTheTabStripFocused() {
         QCOMPARE(window->windowTitle(), "Tillwick");
         QCOMPARE(window->size(), QSize(625, 471));
-        QCOMPARE(window->SSTab1->currentIndex(), int(RegisterWindow::EditInventoryTab));
-        QCOMPARE(window->SSTab1->tabBar()->tabText(0), "Purchase");
-        QCOMPARE(window->SSTab1->tabBar()->tabText(1), "Edit Inventory");
-        QCOMPARE(QApplication::focusWidget(), window->SSTab1->tabBar());
+        TabControl* tabs = this->tabs();
+        QCOMPARE(tabs->currentIndex(), int(RegisterWindow::EditInventoryTab));
+        QCOMPARE(tabs->tabBar()->tabText(0), "Purchase");
+        QCOMPARE(tabs->tabBar()->tabText(1), "Edit Inventory");
+        QCOMPARE(QApplication::focusWidget(), tabs->tabBar());
         QCOMPARE(window->inventory().table().size(), 0);
         QCOMPARE(window->inventory().taxText(), "8");
-        QVERIFY(window->SSTab1->page(RegisterWindow::EditInventoryTab)->isVisible());
-        QVERIFY(!window->SSTab1->page(RegisterWindow::PurchaseTab)->isVisible());
-        const PurchasePage* purchase = window->purchasePage();
-        QCOMPARE(purchase->txtTax->text(), "8");
-        QCOMPARE(purchase->txtTotal->text(), "0.0");
-        for (const QWidget* control : purchase->tenderPanel())
-            QVERIFY(control->isHidden());
+        QVERIFY(tabs->page(RegisterWindow::EditInventoryTab)->isVisible());
+        QVERIFY(!tabs->page(RegisterWindow::PurchaseTab)->isVisible());
+        QCOMPARE(tabs->page(RegisterWindow::PurchaseTab), window->purchasePage());
+        QCOMPARE(box("txtTax")->text(), "8");
+        QCOMPARE(box("txtTotal")->text(), "0.0");
+        for (const char* name : {"lblTender", "txtTender", "lblSpecial", "cmdSubtract",
+                                 "cmdAddTotal", "lblChange", "txtPaid", "cmdChange"})
+            QVERIFY2(find(name)->isHidden(), name);
     }
 
     void returnInAnyBoxOrListRingsUpTheBarcode() {
         window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
-        window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
-        PurchasePage* purchase = window->purchasePage();
-        purchase->txtPurchase->setFocus();
-        QTest::keyClicks(purchase->txtPurchase, "12");
-        QTest::keyClick(purchase->txtPurchase, Qt::Key_Return);
+        tabs()->setCurrentIndex(RegisterWindow::PurchaseTab);
+        QLineEdit* barcode = box("txtPurchase");
+        barcode->setFocus();
+        QTest::keyClicks(barcode, "12");
+        QTest::keyClick(barcode, Qt::Key_Return);
         QCOMPARE(window->sale().lines().rowCount(), 1);
-        QTest::keyClick(purchase->txtTax, Qt::Key_Enter); // keypad Enter too
-        QTest::keyClick(purchase->lstGrocName, Qt::Key_Return);
+        QTest::keyClick(box("txtTax"), Qt::Key_Enter); // keypad Enter too
+        QTest::keyClick(find("lstGrocName"), Qt::Key_Return);
         QCOMPARE(window->sale().lines().rowCount(), 3);
 
         // On the other tab, from an edit box and from the tab strip.
-        window->SSTab1->setCurrentIndex(RegisterWindow::EditInventoryTab);
-        window->inventoryPage->txtItemName->setFocus();
-        QTest::keyClick(window->inventoryPage->txtItemName, Qt::Key_Return);
-        QTest::keyClick(window->SSTab1->tabBar(), Qt::Key_Return);
+        tabs()->setCurrentIndex(RegisterWindow::EditInventoryTab);
+        box("txtItemName")->setFocus();
+        QTest::keyClick(box("txtItemName"), Qt::Key_Return);
+        QTest::keyClick(tabs()->tabBar(), Qt::Key_Return);
         QCOMPARE(window->sale().lines().rowCount(), 5);
         QCOMPARE(window->inventory().table().row(0).quantity, "0");
-        QCOMPARE(window->inventoryPage->txtItemQ->text(), "1"); // selected before the last sale
+        QCOMPARE(box("txtItemQ")->text(), "1"); // selected before the last sale
 
         // A focused button keeps Return for itself.
-        window->inventoryPage->txtItemName->setText("Tea");
-        window->inventoryPage->txtItemPrice->setText("1");
-        window->inventoryPage->txtItemQ->setText("4");
-        window->inventoryPage->txtItemBar->setText("13");
-        window->inventoryPage->cmdAdd->setFocus();
-        QTest::keyClick(window->inventoryPage->cmdAdd, Qt::Key_Return);
+        box("txtItemName")->setText("Tea");
+        box("txtItemPrice")->setText("1");
+        box("txtItemQ")->setText("4");
+        box("txtItemBar")->setText("13");
+        find("cmdAdd")->setFocus();
+        QTest::keyClick(find("cmdAdd"), Qt::Key_Return);
         QCOMPARE(window->inventory().table().size(), 2);
         QCOMPARE(window->sale().lines().rowCount(), 5);
         QCOMPARE(port->messages.size(), 0);
     }
 
     void tabsTakeTwoThirdsAndTheTopBarTheRest() {
-        const QTabBar* bar = window->SSTab1->tabBar();
+        // Twips divided by 15, worked out by hand: the header row is 520 twips high, the tab
+        // control 9375 x 7095; Help at 7440, About at 8160, Exit at 8760, each 310 high.
+        const QTabBar* bar = tabs()->tabBar();
         QCOMPARE(bar->tabRect(0), QRect(0, 0, 208, 35));
         QCOMPARE(bar->tabRect(1), QRect(208, 0, 208, 35));
-        QCOMPARE(window->Command1->geometry(), QRect(496, 0, 49, 21));
-        QCOMPARE(window->cmdAbout->geometry(), QRect(544, 0, 41, 21));
-        QCOMPARE(window->Command3->geometry(), QRect(584, 0, 41, 21));
-        QCOMPARE(window->Command3->text(), "E&xit");
-        QCOMPARE(window->SSTab1->geometry(), QRect(0, 0, 625, 473));
+        QCOMPARE(find("Command1")->geometry(), QRect(496, 0, 49, 21));
+        QCOMPARE(find("cmdAbout")->geometry(), QRect(544, 0, 41, 21));
+        QCOMPARE(find("Command3")->geometry(), QRect(584, 0, 41, 21));
+        QCOMPARE(find<QPushButton>("Command3")->text(), "E&xit");
+        QCOMPARE(tabs()->geometry(), QRect(0, 0, 625, 473));
 
         // A click on a tab header switches pages, even where a page's area lies over it.
-        QTest::mouseClick(window->SSTab1->tabBar(), Qt::LeftButton, {}, QPoint(100, 12));
-        QCOMPARE(window->SSTab1->currentIndex(), int(RegisterWindow::PurchaseTab));
+        QTest::mouseClick(tabs()->tabBar(), Qt::LeftButton, {}, QPoint(100, 12));
+        QCOMPARE(tabs()->currentIndex(), int(RegisterWindow::PurchaseTab));
     }
 
     void exitAndAboutAreSignalled() {
         QSignalSpy exit(window.get(), &RegisterWindow::exitRequested);
         QSignalSpy about(window.get(), &RegisterWindow::aboutRequested);
-        QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
-        QTest::mouseClick(window->cmdAbout, Qt::LeftButton);
+        QTest::mouseClick(find("cmdAbout"), Qt::LeftButton);
+        QTest::mouseClick(find("cmdAbout"), Qt::LeftButton);
         QCOMPARE(about.count(), 2);
         auto* aboutWindow = about::AboutWindow::current();
         QVERIFY(aboutWindow && aboutWindow->isVisible());
@@ -135,7 +140,7 @@ private slots:
     }
 
     void helpOpensThePageOrSaysWhyNot() {
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(find("Command1"), Qt::LeftButton);
         QCOMPARE(opened.size(), 0);
         QCOMPARE(
             port->messageTexts(),
@@ -144,12 +149,12 @@ private slots:
         QFile page(helpFolder.filePath("register.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.close();
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(find("Command1"), Qt::LeftButton);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath())});
         QCOMPARE(port->messages.size(), 1);
 
         browserWorks = false;
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(find("Command1"), Qt::LeftButton);
         QCOMPARE(port->messages.size(), 2);
         QVERIFY(port->messages.last().text.contains("no web browser could be started"));
         browserWorks = true;
@@ -178,41 +183,50 @@ private slots:
         QDir(window->inventoryFile().folder()).removeRecursively();
         window->inventory().table().append(
             std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}});
-        window->purchasePage()->txtTax->setText("6.5");
+        window->purchasePage();
+        box("txtTax")->setText("6.5");
         port->expectPrompt("Save Inventory", "stall.inv");
-        QTest::mouseClick(window->inventoryPage->cmdSave, Qt::LeftButton);
-        QCOMPARE(window->inventoryPage->txtItemName->text(), "Pie"); // the last row is selected
+        QTest::mouseClick(find("cmdSave"), Qt::LeftButton);
+        QCOMPARE(box("txtItemName")->text(), "Pie"); // the last row is selected
 
         port->expectPrompt("Delete All?", "yes");
-        QTest::mouseClick(window->inventoryPage->cmdDeleteAll, Qt::LeftButton);
-        window->purchasePage()->txtTax->setText("8");
+        QTest::mouseClick(find("cmdDeleteAll"), Qt::LeftButton);
+        box("txtTax")->setText("8");
         QCOMPARE(window->inventory().table().size(), 0);
 
         port->expectPrompt("Load Inventory", "browse");
         port->expectPrompt("Load Inventory", "browse");
         port->expectPrompt("Load Inventory", "stall.inv");
-        QTest::mouseClick(window->inventoryPage->cmdLoad, Qt::LeftButton);
+        QTest::mouseClick(find("cmdLoad"), Qt::LeftButton);
         QCOMPARE(window->findChildren<BrowseWindow*>().size(), 1);
         QCOMPARE(window->findChild<BrowseWindow*>()->fileNames(), QStringList{"stall.inv"});
         QCOMPARE(window->inventory().table().rows(),
                  (std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Pie", "8", "1", "7"}}));
-        QCOMPARE(window->purchasePage()->txtTax->text(), "6.5");
+        QCOMPARE(box("txtTax")->text(), "6.5");
         QCOMPARE(port->messages.size(), 0);
     }
 
+    void tabKeyWalksTheEditInventoryOrder_data() {
+        QTest::addColumn<bool>("purchaseBuilt");
+        QTest::newRow("before the Purchase page is built") << false;
+        QTest::newRow("after the Purchase page is built") << true;
+    }
+
     void tabKeyWalksTheEditInventoryOrder() {
+        QFETCH(bool, purchaseBuilt);
+        if (purchaseBuilt)
+            window->purchasePage();
         const QStringList expected{"txtItemName", "txtItemPrice", "txtItemQ",  "txtItemBar",
                                    "cmdAdd",      "cmdMod",       "cmdDelete", "cmdDeleteAll",
                                    "cmdSave",     "lstInv",       "Command3",  "cmdAbout",
                                    "cmdLoad",     "Command1"};
-        QCOMPARE(walkFocusChain(expected.size() + 1),
-                 expected + QStringList{window->SSTab1->tabBar()->objectName()});
+        QCOMPARE(walkFocusChain(expected.size() + 1), expected + QStringList{"SSTab1Tabs"});
     }
 
     void tabKeyWalksThePurchaseOrder() {
-        window->SSTab1->setCurrentIndex(RegisterWindow::PurchaseTab);
-        window->SSTab1->tabBar()->setFocus();
-        const QString strip = window->SSTab1->tabBar()->objectName();
+        tabs()->setCurrentIndex(RegisterWindow::PurchaseTab);
+        tabs()->tabBar()->setFocus();
+        const QString strip = "SSTab1Tabs";
         const QStringList ringingUp{"cmdEnter", "txtPurchase", "lstGrocName", "lstGrocPrice",
                                     "txtTotal", "txtTax",      "cmdDone",     "cmdNew",
                                     "Command3", "cmdAbout"};
@@ -282,10 +296,10 @@ private slots:
             QVERIFY(window->sale().enter(code));
         window->inventory().selectRow(1);
         window->sale().selectLine(1);
-        PurchasePage* purchase = window->purchasePage();
+        window->purchasePage();
         const auto picks = [&] {
-            return QList<int>{window->inventoryPage->lstInv->currentIndex().row(),
-                              purchase->lstGrocName->currentIndex().row(),
+            return QList<int>{find<QListView>("lstInv")->currentIndex().row(),
+                              find<QListView>("lstGrocName")->currentIndex().row(),
                               window->inventory().selectedRow().value_or(-1),
                               window->sale().selectedLine().value_or(-1)};
         };
@@ -293,30 +307,37 @@ private slots:
         QCOMPARE(picked, (QList<int>{1, 1, 1, 1}));
 
         const int other = 1 - tab; // two tabs: the next one either way, around either end
-        window->SSTab1->setCurrentIndex(tab);
-        auto* control = window->findChild<QWidget*>(start);
+        TabControl* tabs = this->tabs();
+        tabs->setCurrentIndex(tab);
+        QWidget* control = find(start);
         control->setFocus();
         QCOMPARE(QApplication::focusWidget(), control);
         QTest::keySequence(control, key);
-        QCOMPARE(window->SSTab1->currentIndex(), other);
+        QCOMPARE(tabs->currentIndex(), other);
         QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
-        QVERIFY(window->SSTab1->page(other)->isVisible());
-        QVERIFY(window->SSTab1->page(tab)->isHidden());
+        QVERIFY(tabs->page(other)->isVisible());
+        QVERIFY(tabs->page(tab)->isHidden());
         QCOMPARE(picks(), picked);
 
         QTest::keySequence(QApplication::focusWidget(), key);
-        QCOMPARE(window->SSTab1->currentIndex(), tab);
+        QCOMPARE(tabs->currentIndex(), tab);
         QCOMPARE(picks(), picked);
 
         // A click on the other tab's header leaves the focus where the key did.
         control->setFocus();
-        QTabBar* strip = window->SSTab1->tabBar();
+        QTabBar* strip = tabs->tabBar();
         QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(other).center());
-        QCOMPARE(window->SSTab1->currentIndex(), other);
+        QCOMPARE(tabs->currentIndex(), other);
         QCOMPARE(QApplication::focusWidget()->objectName(), focusAfter);
     }
 
 private:
+    template <typename T = QWidget> T* find(const QString& name) const {
+        return test::control<T>(window.get(), name);
+    }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    TabControl* tabs() const { return find<TabControl>("SSTab1"); }
+
     QStringList walkFocusChain(int steps) {
         QStringList names;
         for (int i = 0; i < steps; ++i) {

@@ -1,7 +1,7 @@
+#include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "checkout/Sale.h"
 #include "checkout/view/ChangeWindow.h"
-#include "checkout/view/PurchaseLayout.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
 
@@ -22,7 +22,9 @@ private slots:
     void init();
     void cleanup();
 
-    void controlsSitWhereTheLayoutSays();
+    void controlsSitWhereTheLayoutPutsThem_data();
+    void controlsSitWhereTheLayoutPutsThem();
+    void controlsLookAsDesigned();
     void startsRingingUpWithThePanelHidden();
     void wholeSaleFromTheKeyboard();
     void typingAfterEnterReplacesTheCode();
@@ -40,7 +42,16 @@ private slots:
     void taxBoxIsTheInventorysTaxPercentage();
 
 private:
+    template <typename T = QWidget> T* find(const QString& name) const {
+        return test::control<T>(page.get(), name);
+    }
+    QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
+    QListView* view(const QString& name) const { return find<QListView>(name); }
+    void press(const char* button) const { find<QPushButton>(button)->click(); }
+    QList<QWidget*> tenderPanel() const;
     QStringList column(QListView* list) const;
+    QStringList changeLines() const;
+    QString changeText(const char* label) const;
     void clickLine(QListView* list, int line, Qt::KeyboardModifiers modifiers = {});
     void sell(const QString& code);
 
@@ -74,46 +85,70 @@ QStringList TestPurchasePage::column(QListView* list) const {
     return texts;
 }
 
+QList<QWidget*> TestPurchasePage::tenderPanel() const {
+    QList<QWidget*> panel;
+    for (const char* name : {"lblTender", "txtTender", "lblSpecial", "cmdSubtract", "cmdAddTotal",
+                             "lblChange", "txtPaid", "cmdChange"})
+        panel.append(find(name));
+    return panel;
+}
+
+// The text of a label of the open change window.
+QString TestPurchasePage::changeText(const char* label) const {
+    return test::control<QLabel>(page->changeWindow(), label)->text();
+}
+
+QStringList TestPurchasePage::changeLines() const {
+    return column(test::control<QListView>(page->changeWindow(), "lstChange"));
+}
+
 void TestPurchasePage::clickLine(QListView* list, int line, Qt::KeyboardModifiers modifiers) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers,
                       list->visualRect(list->model()->index(line, list->modelColumn())).center());
 }
 
 void TestPurchasePage::sell(const QString& code) {
-    page->txtPurchase->setFocus();
-    page->txtPurchase->selectAll();
-    QTest::keyClicks(page->txtPurchase, code);
-    page->cmdEnter->click();
+    QLineEdit* barcode = box("txtPurchase");
+    barcode->setFocus();
+    barcode->selectAll();
+    QTest::keyClicks(barcode, code);
+    press("cmdEnter");
 }
 
-void TestPurchasePage::controlsSitWhereTheLayoutSays() {
-    QCOMPARE(page->size(), QSize(625, 473));
-    const QList<QWidget*> members{
-        page->Image1,    page->Label17,     page->txtPurchase,  page->cmdEnter,
-        page->Label11,   page->lstGrocName, page->lstGrocPrice, page->cmdDeleteRec,
-        page->Label12,   page->txtTax,      page->Label13,      page->txtTotal,
-        page->Label16,   page->cmdDone,     page->cmdNew,       page->lblTender,
-        page->txtTender, page->lblSpecial,  page->cmdSubtract,  page->cmdAddTotal,
-        page->lblChange, page->txtPaid,     page->cmdChange,    page->Label18};
-    QCOMPARE(members.size(), qsizetype(PurchaseLayout.size()));
-    for (const ui::Control& control : PurchaseLayout) {
-        const QString name = QString::fromLatin1(control.name);
-        auto* widget = page->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
-        QVERIFY2(widget, qPrintable(name));
-        QVERIFY2(members.contains(widget), qPrintable(name));
-        QCOMPARE(widget->geometry(), ui::toPixels(control.rect));
-    }
-    // Twips to pixels: a few positions worked out by hand.
-    QCOMPARE(page->txtPurchase->geometry(), QRect(8, 80, 241, 45));
-    QCOMPARE(page->cmdChange->geometry(), QRect(544, 320, 73, 81));
-    QCOMPARE(page->Image1->geometry(), QRect(32, 32, 552, 44));
-    QCOMPARE(page->Image1->pixmap().deviceIndependentSize(), QSizeF(552, 44));
+void TestPurchasePage::controlsSitWhereTheLayoutPutsThem_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    // The layout's twips divided by 15, worked out by hand.
+    // clang-format off
+    QTest::newRow("banner at 480, 480, 8280 x 660")            << "Image1"       << QRect(32,  32,  552, 44);
+    QTest::newRow("barcode box at 120, 1200, 3615 x 675")      << "txtPurchase"  << QRect(8,   80,  241, 45);
+    QTest::newRow("Enter at 3840, 1080, 1815 x 855")           << "cmdEnter"     << QRect(256, 72,  121, 57);
+    QTest::newRow("price column at 2880, 2160, 1455 x 3390")   << "lstGrocPrice" << QRect(192, 144, 97,  226);
+    QTest::newRow("tax box at 885, 6465, 375 x 315")           << "txtTax"       << QRect(59,  431, 25,  21);
+    QTest::newRow("tender box at 4560, 2280, 4695 x 1200")     << "txtTender"    << QRect(304, 152, 313, 80);
+    QTest::newRow("Compute Change at 8160, 4800, 1095 x 1215") << "cmdChange"    << QRect(544, 320, 73,  81);
+    // clang-format on
+}
 
-    QCOMPARE(page->txtPurchase->maxLength(), 3);
-    QVERIFY(page->txtTotal->isReadOnly());
-    QVERIFY(page->txtTender->isReadOnly());
-    QCOMPARE(page->cmdChange->text(), "Compute Change");
-    QCOMPARE(page->lblChange->text(), "Ammount Paid (Do Not Type '$') :");
+void TestPurchasePage::controlsSitWhereTheLayoutPutsThem() {
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    QCOMPARE(page->size(), QSize(625, 473)); // 9375 x 7095 twips
+    QCOMPARE(find(name)->geometry(), pixels);
+}
+
+void TestPurchasePage::controlsLookAsDesigned() {
+    QCOMPARE(find<QLabel>("Image1")->pixmap().deviceIndependentSize(), QSizeF(552, 44));
+    QCOMPARE(box("txtPurchase")->maxLength(), 3);
+    QVERIFY(box("txtTotal")->isReadOnly());
+    QVERIFY(box("txtTender")->isReadOnly());
+    QVERIFY(!box("txtPaid")->isReadOnly());
+    QCOMPARE(box("txtPurchase")->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
+    QCOMPARE(box("txtTotal")->palette().color(QPalette::Base), QColor(0x40, 0x40, 0x40));
+    QCOMPARE(box("txtTotal")->palette().color(QPalette::Text), QColor(0xE0, 0xE0, 0xE0));
+    QCOMPARE(view("lstGrocName")->palette().color(QPalette::Text), QColor(0x00, 0x00, 0xC0));
+    QCOMPARE(find<QPushButton>("cmdChange")->text(), "Compute Change");
+    QCOMPARE(find<QLabel>("lblChange")->text(), "Ammount Paid (Do Not Type '$') :");
     for (QPushButton* button : page->findChildren<QPushButton*>()) {
         QVERIFY(!button->autoDefault());
         QVERIFY(!button->isDefault());
@@ -121,120 +156,117 @@ void TestPurchasePage::controlsSitWhereTheLayoutSays() {
 }
 
 void TestPurchasePage::startsRingingUpWithThePanelHidden() {
-    QCOMPARE(page->tenderPanel().size(), 8);
-    for (QWidget* control : page->tenderPanel())
+    for (QWidget* control : tenderPanel())
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
-    for (QWidget* control :
-         {static_cast<QWidget*>(page->Label18), static_cast<QWidget*>(page->cmdDone),
-          static_cast<QWidget*>(page->txtPurchase)})
-        QVERIFY(control->isVisible());
-    QCOMPARE(page->txtTax->text(), "8");
-    QCOMPARE(page->txtTotal->text(), "0.0");
-    QCOMPARE(page->txtTender->text(), "");
-    QCOMPARE(page->txtPaid->text(), "");
-    QCOMPARE(page->lstGrocName->model()->rowCount(), 0);
+    for (const char* name : {"Label18", "cmdDone", "txtPurchase"})
+        QVERIFY2(find(name)->isVisible(), name);
+    QCOMPARE(box("txtTax")->text(), "8");
+    QCOMPARE(box("txtTotal")->text(), "0.0");
+    QCOMPARE(box("txtTender")->text(), "");
+    QCOMPARE(box("txtPaid")->text(), "");
+    QCOMPARE(view("lstGrocName")->model()->rowCount(), 0);
 }
 
 void TestPurchasePage::wholeSaleFromTheKeyboard() {
     sell("12");
     sell("7");
-    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Bread"}));
-    QCOMPARE(column(page->lstGrocPrice), (QStringList{"2.49", "1.00"}));
-    QCOMPARE(page->txtTotal->text(), "$ 3.77");
+    QCOMPARE(column(view("lstGrocName")), (QStringList{"Milk", "Bread"}));
+    QCOMPARE(column(view("lstGrocPrice")), (QStringList{"2.49", "1.00"}));
+    QCOMPARE(box("txtTotal")->text(), "$ 3.77");
 
-    page->cmdDone->click();
-    for (QWidget* control : page->tenderPanel())
+    press("cmdDone");
+    for (QWidget* control : tenderPanel())
         QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
-    QCOMPARE(page->txtTender->text(), "$ 3.77");
+    QCOMPARE(box("txtTender")->text(), "$ 3.77");
 
     port->expectPrompt("Subtract", "0.77");
-    page->cmdSubtract->click();
-    QCOMPARE(page->txtTender->text(), "$ 3");
-    QCOMPARE(page->txtTotal->text(), "$ 3.77");
+    press("cmdSubtract");
+    QCOMPARE(box("txtTender")->text(), "$ 3");
+    QCOMPARE(box("txtTotal")->text(), "$ 3.77");
     port->expectPrompt("Add", "1.25");
-    page->cmdAddTotal->click();
-    QCOMPARE(page->txtTender->text(), "$ 4.25");
+    press("cmdAddTotal");
+    QCOMPARE(box("txtTender")->text(), "$ 4.25");
 
-    QTest::keyClicks(page->txtPaid, "20");
-    page->cmdChange->click();
+    QTest::keyClicks(box("txtPaid"), "20");
+    press("cmdChange");
     ChangeWindow* change = page->changeWindow();
     QVERIFY(change);
     QVERIFY(change->isVisible());
-    QCOMPARE(change->lblPaid->text(), "$ 20");
-    QCOMPARE(change->lblTotal->text(), "$ 4.25");
-    QCOMPARE(change->lblChange->text(), "$ 15.75");
-    QCOMPARE(column(change->lstChange), (QStringList{"1 - Tens", "1 - Fives", "3 - Quarters"}));
-    change->cmdok->click();
+    QCOMPARE(changeText("lblPaid"), "$ 20");
+    QCOMPARE(changeText("lblTotal"), "$ 4.25");
+    QCOMPARE(changeText("lblChange"), "$ 15.75");
+    QCOMPARE(changeLines(), (QStringList{"1 - Tens", "1 - Fives", "3 - Quarters"}));
+    test::control<QPushButton>(change, "cmdok")->click();
     QTRY_VERIFY(!page->changeWindow());
 
     port->expectPrompt("Delete All?", "yes");
-    page->cmdNew->click();
-    QCOMPARE(column(page->lstGrocName), QStringList{});
-    QCOMPARE(column(page->lstGrocPrice), QStringList{});
-    QCOMPARE(page->txtTotal->text(), "");
-    for (QWidget* control : page->tenderPanel())
+    press("cmdNew");
+    QCOMPARE(column(view("lstGrocName")), QStringList{});
+    QCOMPARE(column(view("lstGrocPrice")), QStringList{});
+    QCOMPARE(box("txtTotal")->text(), "");
+    for (QWidget* control : tenderPanel())
         QVERIFY2(control->isHidden(), qPrintable(control->objectName()));
-    QCOMPARE(page->txtPaid->text(), "20");
-    page->cmdDone->click();
-    QCOMPARE(page->txtTender->text(), "$ 0");
+    QCOMPARE(box("txtPaid")->text(), "20");
+    press("cmdDone");
+    QCOMPARE(box("txtTender")->text(), "$ 0");
     QCOMPARE(inventory->table().row(0).quantity, "4");
     QVERIFY(port->messages.isEmpty());
 }
 
 void TestPurchasePage::typingAfterEnterReplacesTheCode() {
     sell("12");
-    QCOMPARE(page->txtPurchase->text(), "12");
-    QCOMPARE(page->txtPurchase->selectedText(), "12");
+    QCOMPARE(box("txtPurchase")->text(), "12");
+    QCOMPARE(box("txtPurchase")->selectedText(), "12");
     // Entering the same code again at once sells one more.
-    page->cmdEnter->click();
+    press("cmdEnter");
     QCOMPARE(inventory->table().row(0).quantity, "3");
 
-    page->txtPurchase->setFocus();
-    QTest::keyClick(page->txtPurchase, Qt::Key_7);
-    QCOMPARE(page->txtPurchase->text(), "7");
-    page->cmdEnter->click();
-    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Milk", "Bread"}));
+    box("txtPurchase")->setFocus();
+    QTest::keyClick(box("txtPurchase"), Qt::Key_7);
+    QCOMPARE(box("txtPurchase")->text(), "7");
+    press("cmdEnter");
+    QCOMPARE(column(view("lstGrocName")), (QStringList{"Milk", "Milk", "Bread"}));
 
     // An unknown code is left as typed, not selected.
-    QTest::keyClick(page->txtPurchase, Qt::Key_Backspace);
-    QTest::keyClicks(page->txtPurchase, "99");
-    page->cmdEnter->click();
-    QCOMPARE(page->txtPurchase->text(), "99");
-    QVERIFY(!page->txtPurchase->hasSelectedText());
+    QTest::keyClick(box("txtPurchase"), Qt::Key_Backspace);
+    QTest::keyClicks(box("txtPurchase"), "99");
+    press("cmdEnter");
+    QCOMPARE(box("txtPurchase")->text(), "99");
+    QVERIFY(!box("txtPurchase")->hasSelectedText());
 }
 
 void TestPurchasePage::purchaseColumnsShareOneSelection() {
     sell("12");
     sell("7");
     sell("3");
-    QCOMPARE(page->lstGrocName->selectionModel(), page->lstGrocPrice->selectionModel());
-    page->lstGrocPrice->setFocus();
-    QTest::keyClick(page->lstGrocPrice, Qt::Key_Up);
+    QCOMPARE(view("lstGrocName")->selectionModel(), view("lstGrocPrice")->selectionModel());
+    view("lstGrocPrice")->setFocus();
+    QTest::keyClick(view("lstGrocPrice"), Qt::Key_Up);
 
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(1));
     page->sale().selectLine(2);
-    QItemSelectionModel* selection = page->lstGrocName->selectionModel();
+    QItemSelectionModel* selection = view("lstGrocName")->selectionModel();
     QVERIFY(selection->isRowSelected(2));
 
     // A click on a price selects the same line in the names.
     const QModelIndex firstPrice =
-        page->lstGrocPrice->model()->index(0, page->lstGrocPrice->modelColumn());
-    QTest::mouseClick(page->lstGrocPrice->viewport(), Qt::LeftButton, {},
-                      page->lstGrocPrice->visualRect(firstPrice).center());
+        view("lstGrocPrice")->model()->index(0, view("lstGrocPrice")->modelColumn());
+    QTest::mouseClick(view("lstGrocPrice")->viewport(), Qt::LeftButton, {},
+                      view("lstGrocPrice")->visualRect(firstPrice).center());
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(0));
     QVERIFY(selection->isRowSelected(0));
     QCOMPARE(selection->selectedRows().size(), 1);
 
     // The arrow keys move through either column.
-    QTest::keyClick(page->lstGrocPrice, Qt::Key_Down);
+    QTest::keyClick(view("lstGrocPrice"), Qt::Key_Down);
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(1));
-    page->lstGrocName->setFocus();
-    QTest::keyClick(page->lstGrocName, Qt::Key_Down);
+    view("lstGrocName")->setFocus();
+    QTest::keyClick(view("lstGrocName"), Qt::Key_Down);
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(2));
-    QTest::keyClick(page->lstGrocName, Qt::Key_Up);
+    QTest::keyClick(view("lstGrocName"), Qt::Key_Up);
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(1));
-    page->lstGrocPrice->setFocus();
-    QTest::keyClick(page->lstGrocPrice, Qt::Key_Up);
+    view("lstGrocPrice")->setFocus();
+    QTest::keyClick(view("lstGrocPrice"), Qt::Key_Up);
 
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(0));
 
@@ -242,8 +274,8 @@ void TestPurchasePage::purchaseColumnsShareOneSelection() {
     page->sale().selectLine(2);
     QVERIFY(selection->isRowSelected(2));
     QCOMPARE(selection->selectedRows().size(), 1);
-    page->cmdDeleteRec->click();
-    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Bread"}));
+    press("cmdDeleteRec");
+    QCOMPARE(column(view("lstGrocName")), (QStringList{"Milk", "Bread"}));
     QVERIFY(selection->isRowSelected(1));
 }
 
@@ -265,12 +297,12 @@ void TestPurchasePage::enteringAColumnSelectsNoLine() {
     page->sale().selectLine(-1);
     page->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page.get()));
-    auto* entered = page->findChild<QListView*>(list);
+    QListView* entered = view(list);
 
     if (from.isEmpty()) {
         entered->setFocus();
     } else {
-        auto* start = page->findChild<QWidget*>(from);
+        QWidget* start = find(from);
         start->setFocus();
         QTest::keyClick(start, Qt::Key_Tab);
     }
@@ -279,12 +311,12 @@ void TestPurchasePage::enteringAColumnSelectsNoLine() {
     QVERIFY(!entered->currentIndex().isValid());
     QVERIFY(!entered->selectionModel()->hasSelection());
 
-    page->cmdDeleteRec->click(); // nothing selected, nothing deleted
-    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Bread"}));
+    press("cmdDeleteRec"); // nothing selected, nothing deleted
+    QCOMPARE(column(view("lstGrocName")), (QStringList{"Milk", "Bread"}));
     entered->setFocus();
     QTest::keyClick(entered, Qt::Key_Down);
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(0));
-    QVERIFY(page->lstGrocName->selectionModel()->isRowSelected(0));
+    QVERIFY(view("lstGrocName")->selectionModel()->isRowSelected(0));
 }
 
 void TestPurchasePage::ctrlGestureOnTheSelectedLineKeepsIt_data() {
@@ -304,7 +336,7 @@ void TestPurchasePage::ctrlGestureOnTheSelectedLineKeepsIt() {
     sell("12");
     sell("7");
     sell("3");
-    auto* picked = page->findChild<QListView*>(list);
+    QListView* picked = view(list);
     clickLine(picked, 1);
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(1));
 
@@ -316,56 +348,58 @@ void TestPurchasePage::ctrlGestureOnTheSelectedLineKeepsIt() {
     QVERIFY(picked->selectionModel()->isRowSelected(1));
 
     // Delete Selected removes the line both columns show selected.
-    page->cmdDeleteRec->click();
-    QCOMPARE(column(page->lstGrocName), (QStringList{"Milk", "Eggs"}));
+    press("cmdDeleteRec");
+    QCOMPARE(column(view("lstGrocName")), (QStringList{"Milk", "Eggs"}));
 }
 
 void TestPurchasePage::deleteSelectedRewritesTotalAndTender() {
     sell("12");
-    page->cmdDone->click();
+    press("cmdDone");
     sell("7");
-    QCOMPARE(page->txtTender->text(), "$ 2.69"); // Enter leaves the tender as it was
-    page->cmdDeleteRec->click();
-    QCOMPARE(page->txtTotal->text(), "$ 2.69");
-    QCOMPARE(page->txtTender->text(), "$ 2.69");
-    page->cmdDeleteRec->click();
-    QCOMPARE(page->txtTotal->text(), "$ 0");
-    QCOMPARE(page->txtTender->text(), "$ 0");
-    page->cmdDeleteRec->click(); // nothing left to delete
-    QCOMPARE(page->txtTotal->text(), "$ 0");
+    QCOMPARE(box("txtTender")->text(), "$ 2.69"); // Enter leaves the tender as it was
+    press("cmdDeleteRec");
+    QCOMPARE(box("txtTotal")->text(), "$ 2.69");
+    QCOMPARE(box("txtTender")->text(), "$ 2.69");
+    press("cmdDeleteRec");
+    QCOMPARE(box("txtTotal")->text(), "$ 0");
+    QCOMPARE(box("txtTender")->text(), "$ 0");
+    press("cmdDeleteRec"); // nothing left to delete
+    QCOMPARE(box("txtTotal")->text(), "$ 0");
     QVERIFY(port->messages.isEmpty());
 }
 
 void TestPurchasePage::newSaleAnswers_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("nominal: yes") << "yes" << true;
-    QTest::newRow("edge: Yes with a capital") << "Yes" << false;
-    QTest::newRow("edge: empty answer or cancelled") << "" << false;
+    // clang-format off
+    QTest::newRow("nominal: yes")                    << "yes" << true;
+    QTest::newRow("edge: Yes with a capital")        << "Yes" << false;
+    QTest::newRow("edge: empty answer or cancelled") << ""    << false;
+    // clang-format on
 }
 
 void TestPurchasePage::newSaleAnswers() {
     QFETCH(QString, answer);
     QFETCH(bool, cleared);
     sell("12");
-    page->cmdDone->click();
+    press("cmdDone");
     port->expectPrompt("Add", "1");
-    page->cmdAddTotal->click();
+    press("cmdAddTotal");
 
     port->expectPrompt("Delete All?", answer);
-    page->cmdNew->click();
-    QCOMPARE(column(page->lstGrocName), cleared ? QStringList{} : QStringList{"Milk"});
-    QCOMPARE(page->txtTotal->text(), cleared ? "" : "$ 2.69");
-    QCOMPARE(page->cmdSubtract->isHidden(), cleared);
-    QCOMPARE(page->txtTender->text(), "$ 3.69");
-    page->cmdDone->click();
-    QCOMPARE(page->txtTender->text(), cleared ? "$ 0" : "$ 3.69");
+    press("cmdNew");
+    QCOMPARE(column(view("lstGrocName")), cleared ? QStringList{} : QStringList{"Milk"});
+    QCOMPARE(box("txtTotal")->text(), cleared ? "" : "$ 2.69");
+    QCOMPARE(find("cmdSubtract")->isHidden(), cleared);
+    QCOMPARE(box("txtTender")->text(), "$ 3.69");
+    press("cmdDone");
+    QCOMPARE(box("txtTender")->text(), cleared ? "$ 0" : "$ 3.69");
 }
 
 void TestPurchasePage::computeChangeWithAnEmptyPaidBoxDoesNothing() {
     sell("12");
-    page->cmdDone->click();
-    page->cmdChange->click();
+    press("cmdDone");
+    press("cmdChange");
     QVERIFY(!page->changeWindow());
     QVERIFY(page->findChildren<ChangeWindow*>().isEmpty());
     QVERIFY(port->messages.isEmpty());
@@ -373,61 +407,61 @@ void TestPurchasePage::computeChangeWithAnEmptyPaidBoxDoesNothing() {
 
 void TestPurchasePage::computeChangeRefusesAnUnreadablePaidAmount() {
     sell("12");
-    page->cmdDone->click();
-    QTest::keyClicks(page->txtPaid, "2.5.1");
-    QCOMPARE(page->txtPaid->text(), "2.5.1");
-    page->cmdChange->click();
+    press("cmdDone");
+    QTest::keyClicks(box("txtPaid"), "2.5.1");
+    QCOMPARE(box("txtPaid")->text(), "2.5.1");
+    press("cmdChange");
     QVERIFY(!page->changeWindow());
     QCOMPARE(port->messages, (QList<test::ScriptedInteraction::Message>{
                                  {"The amount paid is \"2.5.1\", which is not a number.",
                                   MessageIcon::Exclamation}}));
-    QCOMPARE(page->txtTender->text(), "$ 2.69");
+    QCOMPARE(box("txtTender")->text(), "$ 2.69");
 }
 
 void TestPurchasePage::changeWindowOpensOnlyOnce() {
     inventory->setTaxText("0");
     sell("12");
-    page->cmdDone->click();
-    QTest::keyClicks(page->txtPaid, "5");
-    page->cmdChange->click();
+    press("cmdDone");
+    QTest::keyClicks(box("txtPaid"), "5");
+    press("cmdChange");
     const QPointer<ChangeWindow> first = page->changeWindow();
     QVERIFY(first);
     QCOMPARE(first->objectName(), "frmChange");
     QVERIFY(first->isWindow());
-    QCOMPARE(first->lblChange->text(), "$ 2.51");
+    QCOMPARE(changeText("lblChange"), "$ 2.51");
 
     // Open already: only brought to the front, with the figures it opened with.
-    QTest::keyClicks(page->txtPaid, "0");
-    page->cmdChange->click();
+    QTest::keyClicks(box("txtPaid"), "0");
+    press("cmdChange");
     QCOMPARE(page->changeWindow(), first.data());
     QCOMPARE(page->findChildren<ChangeWindow*>().size(), 1);
-    QCOMPARE(first->lblPaid->text(), "$ 5");
-    QCOMPARE(first->lblChange->text(), "$ 2.51");
+    QCOMPARE(changeText("lblPaid"), "$ 5");
+    QCOMPARE(changeText("lblChange"), "$ 2.51");
 
     // Closed by its close box: the next Compute Change opens it afresh.
     first->close();
     QTRY_VERIFY(!first);
     QVERIFY(!page->changeWindow());
-    page->cmdChange->click();
+    press("cmdChange");
     QVERIFY(page->changeWindow());
-    QCOMPARE(page->changeWindow()->lblPaid->text(), "$ 50");
-    QCOMPARE(page->changeWindow()->lblChange->text(), "$ 47.51");
+    QCOMPARE(changeText("lblPaid"), "$ 50");
+    QCOMPARE(changeText("lblChange"), "$ 47.51");
 }
 
 void TestPurchasePage::taxBoxIsTheInventorysTaxPercentage() {
-    page->txtTax->setFocus();
-    page->txtTax->selectAll();
-    QTest::keyClicks(page->txtTax, "10");
+    box("txtTax")->setFocus();
+    box("txtTax")->selectAll();
+    QTest::keyClicks(box("txtTax"), "10");
     QCOMPARE(inventory->taxText(), "10");
     sell("7");
-    QCOMPARE(page->txtTotal->text(), "$ 1.1");
+    QCOMPARE(box("txtTotal")->text(), "$ 1.1");
 
     // A loaded inventory brings its own tax percentage into the box; nothing is recomputed.
     inventory->setTaxText("5");
-    QCOMPARE(page->txtTax->text(), "5");
-    QCOMPARE(page->txtTotal->text(), "$ 1.1");
-    QTest::keyClick(page->txtTax, Qt::Key_A);
-    QCOMPARE(page->txtTax->text(), "5");
+    QCOMPARE(box("txtTax")->text(), "5");
+    QCOMPARE(box("txtTotal")->text(), "$ 1.1");
+    QTest::keyClick(box("txtTax"), Qt::Key_A);
+    QCOMPARE(box("txtTax")->text(), "5");
     QCOMPARE(port->beeps, 1);
 }
 

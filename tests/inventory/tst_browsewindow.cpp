@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "inventory/view/BrowseWindow.h"
 
@@ -65,8 +66,7 @@ void TestBrowseWindow::laidOutAsDesigned() {
     QVERIFY(
         !(window.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
-    auto* list = window.findChild<QListView*>(QStringLiteral("File1"));
-    QVERIFY(list);
+    auto* list = test::control<QListView>(&window, "File1");
     QCOMPARE(list->geometry(), QRect(0, 0, 137, 357)); // 2055 x 5355 twips
 }
 
@@ -79,7 +79,7 @@ void TestBrowseWindow::listsTheFileNamesSorted() {
     BrowseWindow window(dir_->path(), *port_);
     const QStringList expected = {"apple", "Bakesale.inv", "inven.dat", "zeta.inv"};
     QCOMPARE(window.fileNames(), expected);
-    auto* list = window.findChild<QListView*>(QStringLiteral("File1"));
+    auto* list = test::control<QListView>(&window, "File1");
     QCOMPARE(list->model()->rowCount(), 4);
     QCOMPARE(list->model()->index(1, 0).data().toString(), QStringLiteral("Bakesale.inv"));
 

@@ -1,3 +1,4 @@
+#include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "inventory/Inventory.h"
 #include "inventory/view/InventoryPage.h"
@@ -34,27 +35,50 @@ private slots:
         QVERIFY2(port->finished(), qPrintable(port->report()));
     }
 
-    void everyControlFollowsTheLayout() {
-        for (const ui::Control& c : InventoryPage::layout()) {
-            auto* widget = page->findChild<QWidget*>(QLatin1StringView(c.name));
-            QVERIFY2(widget, c.name);
-            QCOMPARE(widget->geometry(), ui::toPixels(c.rect));
-            QCOMPARE(widget->font().pointSizeF(), c.font.points);
-            QCOMPARE(widget->font().bold(), c.font.bold);
-            QCOMPARE(widget->isEnabled(), c.enabled);
-            if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-                QCOMPARE(box->maxLength(), c.maxLength > 0 ? c.maxLength : 32767);
-                QCOMPARE(box->palette().color(QPalette::Base), ui::toQColor(c.background.rgb));
-            }
-            if (auto* label = qobject_cast<QLabel*>(widget); label && c.foreground.set)
-                QCOMPARE(label->palette().color(QPalette::WindowText),
-                         ui::toQColor(c.foreground.rgb));
+    void controlsSitWhereTheLayoutPutsThem_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("pixels");
+        // The layout's twips divided by 15, worked out by hand.
+        // clang-format off
+        QTest::newRow("name column at 120, 960, 2055 x 5280")     << "lstInv"      << QRect(8,   64,  137, 352);
+        QTest::newRow("barcode column at 4560, 960, 1575 x 5280") << "lstBarcode"  << QRect(304, 64,  105, 352);
+        QTest::newRow("name box at 6600, 960, 2535 x 315")        << "txtItemName" << QRect(440, 64,  169, 21);
+        QTest::newRow("barcode box at 6600, 2760, 2535 x 315")    << "txtItemBar"  << QRect(440, 184, 169, 21);
+        QTest::newRow("Save at 3360, 6240, 2775 x 735")           << "cmdSave"     << QRect(224, 416, 185, 49);
+        QTest::newRow("credit at 6600, 6120, 2535 x 855")         << "Label14"     << QRect(440, 408, 169, 57);
+        QTest::newRow("credit's shadow at 6610, 6130")            << "Label15"     << QRect(441, 409, 169, 57);
+        // clang-format on
+    }
+
+    void controlsSitWhereTheLayoutPutsThem() {
+        QFETCH(QString, name);
+        QFETCH(QRect, pixels);
+        QCOMPARE(page->size(), QSize(625, 473)); // 9375 x 7095 twips
+        QCOMPARE(find(name)->geometry(), pixels);
+    }
+
+    void controlsLookAsDesigned() {
+        for (const char* name : {"txtItemName", "txtItemPrice", "txtItemQ", "txtItemBar"})
+            QCOMPARE(box(name)->palette().color(QPalette::Base), QColor(0xC0, 0xFF, 0xC0));
+        QCOMPARE(box("txtItemBar")->maxLength(), 3);
+        QCOMPARE(box("txtItemName")->maxLength(), 32767); // Qt's "no limit"
+
+        // Only the name column is enabled; the others show white on dark grey.
+        QVERIFY(find("lstInv")->isEnabled());
+        QCOMPARE(find("lstInv")->palette().color(QPalette::Base), QColor(0x80, 0x80, 0x80));
+        for (const char* name : {"lstPrices", "lstQuantity", "lstBarcode"}) {
+            QVERIFY2(!find(name)->isEnabled(), name);
+            QCOMPARE(find(name)->palette().color(QPalette::Base), QColor(0x40, 0x40, 0x40));
+            QCOMPARE(find(name)->palette().color(QPalette::Text), QColor(Qt::white));
         }
-        // The conversion itself, worked by hand: 6600, 2760, 2535 × 315 twips.
-        QCOMPARE(page->txtItemBar->geometry(), QRect(440, 184, 169, 21));
-        QCOMPARE(page->lstInv->geometry(), QRect(8, 64, 137, 352));
-        QCOMPARE(page->cmdSave->text(), "Save Inventory...");
-        QVERIFY(page->Label1->font().italic() && page->Label1->font().underline());
+
+        auto* heading = find<QLabel>("Label1");
+        QCOMPARE(heading->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+        QVERIFY(heading->font().italic() && heading->font().underline());
+        QCOMPARE(find("cmdSave")->font().pointSizeF(), 11.25);
+        QVERIFY(find("cmdSave")->font().bold());
+        QVERIFY(!find("cmdAdd")->font().bold());
+        QCOMPARE(find<QPushButton>("cmdSave")->text(), "Save Inventory...");
     }
 
     void typedKeysAreFilteredWithOneBeepEach_data() {
@@ -62,27 +86,15 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("result");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("nominal: price takes digits and points") << "txtItemPrice"
-                                                                << "1.2.3"
-                                                                << "1.2.3" << 0;
-        QTest::newRow("nominal: name takes anything") << "txtItemName"
-                                                      << "Tea & cake."
-                                                      << "Tea & cake." << 0;
-        QTest::newRow("robustness: letter in price") << "txtItemPrice"
-                                                     << "a"
-                                                     << "" << 1;
-        QTest::newRow("robustness: point in barcode") << "txtItemBar"
-                                                      << "1.2"
-                                                      << "12" << 1;
-        QTest::newRow("robustness: point in quantity") << "txtItemQ"
-                                                       << "5.5"
-                                                       << "55" << 1;
-        QTest::newRow("robustness: minus and blank in price") << "txtItemPrice"
-                                                              << "-1 5"
-                                                              << "15" << 2;
-        QTest::newRow("barcode stops at three") << "txtItemBar"
-                                                << "12345"
-                                                << "123" << 0;
+        // clang-format off
+        QTest::newRow("nominal: price takes digits and points")   << "txtItemPrice" << "1.2.3"       << "1.2.3"       << 0;
+        QTest::newRow("nominal: name takes anything")             << "txtItemName"  << "Tea & cake." << "Tea & cake." << 0;
+        QTest::newRow("robustness: letter in price")              << "txtItemPrice" << "a"           << ""            << 1;
+        QTest::newRow("robustness: point in barcode")             << "txtItemBar"   << "1.2"         << "12"          << 1;
+        QTest::newRow("robustness: point in quantity")            << "txtItemQ"     << "5.5"         << "55"          << 1;
+        QTest::newRow("robustness: minus and blank in price")     << "txtItemPrice" << "-1 5"        << "15"          << 2;
+        QTest::newRow("barcode stops at three")                   << "txtItemBar"   << "12345"       << "123"         << 0;
+        // clang-format on
     }
 
     void typedKeysAreFilteredWithOneBeepEach() {
@@ -90,92 +102,91 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, result);
         QFETCH(int, beeps);
-        auto* edit = page->findChild<QLineEdit*>(box);
+        QLineEdit* edit = this->box(box);
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), result);
         QCOMPARE(port->beeps, beeps);
     }
 
     void controlKeysAreDroppedWithABeepButEditingKeysWork() {
-        QTest::keyClicks(page->txtItemPrice, "12");
-        QTest::keyClick(page->txtItemPrice, Qt::Key_Backspace);
-        QCOMPARE(page->txtItemPrice->text(), "1");
+        QLineEdit* price = box("txtItemPrice");
+        QTest::keyClicks(price, "12");
+        QTest::keyClick(price, Qt::Key_Backspace);
+        QCOMPARE(price->text(), "1");
         QCOMPARE(port->beeps, 0);
-        QTest::keyClick(page->txtItemPrice, Qt::Key_Left);
-        QTest::keyClick(page->txtItemPrice, Qt::Key_Delete);
-        QCOMPARE(page->txtItemPrice->text(), "");
+        QTest::keyClick(price, Qt::Key_Left);
+        QTest::keyClick(price, Qt::Key_Delete);
+        QCOMPARE(price->text(), "");
         QCOMPARE(port->beeps, 0);
 
         QApplication::clipboard()->setText("42");
-        QTest::keyClick(page->txtItemPrice, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(page->txtItemPrice, Qt::Key_Escape);
-        QCOMPARE(page->txtItemPrice->text(), "");
+        QTest::keyClick(price, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(price, Qt::Key_Escape);
+        QCOMPARE(price->text(), "");
         QCOMPARE(port->beeps, 2);
     }
 
     void pasteAndDropCannotBringInRejectedCharacters_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("result");
-        QTest::newRow("nominal: digits") << "4.50"
-                                         << "14.50";
-        QTest::newRow("robustness: dollar sign") << "$4.50"
-                                                 << "1";
-        QTest::newRow("robustness: line break") << "4\n5"
-                                                << "1";
+        // clang-format off
+        QTest::newRow("nominal: digits")         << "4.50"  << "14.50";
+        QTest::newRow("robustness: dollar sign") << "$4.50" << "1";
+        QTest::newRow("robustness: line break")  << "4\n5"  << "1";
+        // clang-format on
     }
 
     void pasteAndDropCannotBringInRejectedCharacters() {
         QFETCH(QString, clipboard);
         QFETCH(QString, result);
-        page->txtItemPrice->setText("1");
+        QLineEdit* price = box("txtItemPrice");
+        price->setText("1");
         QApplication::clipboard()->setText(clipboard);
-        page->txtItemPrice->paste(); // the context menu's Paste
-        QCOMPARE(page->txtItemPrice->text(), result);
+        price->paste(); // the context menu's Paste
+        QCOMPARE(price->text(), result);
 
-        page->txtItemPrice->setText("1");
-        page->txtItemPrice->insert(clipboard); // what a drop or an input method does
-        QCOMPARE(page->txtItemPrice->text(), result);
+        price->setText("1");
+        price->insert(clipboard); // what a drop or an input method does
+        QCOMPARE(price->text(), result);
     }
 
     void textSetByTheProgramIsNotFilteredAndStaysEditable() {
         inventory->table().append(InventoryRow{"Odd", "1,5", "x", "ab9z"});
         inventory->selectRow(2);
-        QCOMPARE(page->txtItemPrice->text(), "1,5");
-        QCOMPARE(page->txtItemBar->text(), "ab9");
-        page->txtItemPrice->end(false);
-        QTest::keyClicks(page->txtItemPrice, "0");
-        QCOMPARE(page->txtItemPrice->text(), "1,50");
+        QLineEdit* price = box("txtItemPrice");
+        QCOMPARE(price->text(), "1,5");
+        QCOMPARE(box("txtItemBar")->text(), "ab9");
+        price->end(false);
+        QTest::keyClicks(price, "0");
+        QCOMPARE(price->text(), "1,50");
     }
 
     void pickingARowMarksItInAllColumnsAndFillsTheBoxes() {
-        QTest::mouseClick(page->lstInv->viewport(), Qt::LeftButton, {},
-                          page->lstInv->visualRect(inventory->table().index(1, 0)).center());
+        clickRow(1);
         QCOMPARE(inventory->selectedRow(), 1);
-        for (QListView* column :
-             {page->lstInv, page->lstPrices, page->lstQuantity, page->lstBarcode}) {
-            QCOMPARE(column->selectionModel(), page->lstInv->selectionModel());
+        QListView* names = nameColumn();
+        for (const char* name : {"lstInv", "lstPrices", "lstQuantity", "lstBarcode"}) {
+            auto* column = find<QListView>(name);
+            QCOMPARE(column->selectionModel(), names->selectionModel());
             QVERIFY(column->selectionModel()->isRowSelected(1, {}));
         }
-        QCOMPARE(page->txtItemName->text(), "Bread");
-        QCOMPARE(page->txtItemPrice->text(), "3");
-        QCOMPARE(page->txtItemQ->text(), "5");
-        QCOMPARE(page->txtItemBar->text(), "7");
+        QCOMPARE(boxTexts(), (QStringList{"Bread", "3", "5", "7"}));
 
-        QTest::keyClick(page->lstInv, Qt::Key_Up);
+        QTest::keyClick(names, Qt::Key_Up);
         QCOMPARE(inventory->selectedRow(), 0);
-        QCOMPARE(page->txtItemName->text(), "Milk");
+        QCOMPARE(box("txtItemName")->text(), "Milk");
 
-        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        press("cmdDelete");
         QCOMPARE(inventory->table().size(), 1);
-        QVERIFY(!page->lstInv->selectionModel()->hasSelection());
-        QCOMPARE(page->txtItemName->text(), "Milk");
+        QVERIFY(!names->selectionModel()->hasSelection());
+        QCOMPARE(box("txtItemName")->text(), "Milk");
     }
 
     void enteringTheNameColumnKeepsTheTypedBoxes_data() {
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("key"); // 0: the program sets the focus
         // clang-format off
-        QTest::newRow("Tab from Save Inventory")    << "cmdSave"     << int(Qt::Key_Tab);
+        QTest::newRow("Tab from Save Inventory")     << "cmdSave"     << int(Qt::Key_Tab);
         QTest::newRow("Shift+Tab from the name box") << "txtItemName" << int(Qt::Key_Backtab);
         QTest::newRow("focus set by the program")    << ""            << 0;
         // clang-format on
@@ -188,26 +199,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(page.get()));
         const QStringList typed{"Tea", "1.5", "9", "13"};
         for (int i = 0; i < typed.size(); ++i)
-            QTest::keyClicks(boxes()[i], typed[i]);
+            QTest::keyClicks(box(EditBoxes[i]), typed[i]);
 
+        QListView* names = nameColumn();
         if (key) {
-            auto* start = page->findChild<QWidget*>(from);
+            QWidget* start = find(from);
             start->setFocus();
             QTest::keyClick(start, Qt::Key(key));
         } else {
-            page->lstInv->setFocus();
+            names->setFocus();
         }
-        QCOMPARE(QApplication::focusWidget(), page->lstInv);
+        QCOMPARE(QApplication::focusWidget(), names);
         QCOMPARE(boxTexts(), typed);
         QCOMPARE(inventory->selectedRow(), std::nullopt);
-        QVERIFY(!page->lstInv->currentIndex().isValid());
-        QVERIFY(!page->lstInv->selectionModel()->hasSelection());
+        QVERIFY(!names->currentIndex().isValid());
+        QVERIFY(!names->selectionModel()->hasSelection());
 
         // Delete Selected has nothing to delete; Down then picks the first row.
-        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        press("cmdDelete");
         QCOMPARE(inventory->table().size(), 2);
-        page->lstInv->setFocus();
-        QTest::keyClick(page->lstInv, Qt::Key_Down);
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_Down);
         QCOMPARE(inventory->selectedRow(), 0);
         QCOMPARE(boxTexts(), (QStringList{"Milk", "2.49", "2", "12"}));
     }
@@ -227,76 +239,85 @@ private slots:
         QFETCH(bool, click);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         clickRow(1);
-        page->txtItemQ->setText("4"); // as a sale of one Bread leaves the boxes
+        box("txtItemQ")->setText("4"); // as a sale of one Bread leaves the boxes
 
         if (click)
             clickRow(1, modifiers);
         else
-            QTest::keyClick(page->lstInv, Qt::Key_Space, modifiers);
+            QTest::keyClick(nameColumn(), Qt::Key_Space, modifiers);
         QCOMPARE(boxTexts(), (QStringList{"Bread", "3", "5", "7"}));
         QCOMPARE(inventory->selectedRow(), 1);
-        QVERIFY(page->lstInv->selectionModel()->isRowSelected(1));
+        QVERIFY(nameColumn()->selectionModel()->isRowSelected(1));
 
         // Delete Selected removes the row the columns show selected.
-        QTest::mouseClick(page->cmdDelete, Qt::LeftButton);
+        press("cmdDelete");
         QCOMPARE(inventory->table().rows(),
                  (std::vector<InventoryRow>{{"Milk", "2.49", "2", "12"}}));
     }
 
     void draggingOverTheRowsPicksEachRowReached() {
-        const auto centre = [this](int row) {
-            return page->lstInv->visualRect(inventory->table().index(row, 0)).center();
+        QListView* names = nameColumn();
+        const auto centre = [&](int row) {
+            return names->visualRect(inventory->table().index(row, 0)).center();
         };
-        QTest::mousePress(page->lstInv->viewport(), Qt::LeftButton, {}, centre(0));
-        QTest::mouseMove(page->lstInv->viewport(), centre(1));
+        QTest::mousePress(names->viewport(), Qt::LeftButton, {}, centre(0));
+        QTest::mouseMove(names->viewport(), centre(1));
         QCOMPARE(inventory->selectedRow(), 1);
-        QCOMPARE(page->txtItemName->text(), "Bread");
-        QTest::mouseRelease(page->lstInv->viewport(), Qt::LeftButton, {}, centre(1));
+        QCOMPARE(box("txtItemName")->text(), "Bread");
+        QTest::mouseRelease(names->viewport(), Qt::LeftButton, {}, centre(1));
         QCOMPARE(inventory->selectedRow(), 1);
-        QVERIFY(page->lstInv->selectionModel()->isRowSelected(1));
+        QVERIFY(names->selectionModel()->isRowSelected(1));
     }
 
     void addingThroughTheBoxesAppendsALineToEveryColumn() {
-        QTest::keyClicks(page->txtItemName, "Tea");
-        QTest::keyClicks(page->txtItemPrice, "1.5");
-        QTest::keyClicks(page->txtItemQ, "9");
-        QTest::keyClicks(page->txtItemBar, "13");
-        QTest::mouseClick(page->cmdAdd, Qt::LeftButton);
+        const QStringList typed{"Tea", "1.5", "9", "13"};
+        for (int i = 0; i < typed.size(); ++i)
+            QTest::keyClicks(box(EditBoxes[i]), typed[i]);
+        press("cmdAdd");
         QCOMPARE(inventory->table().size(), 3);
-        QCOMPARE(
-            page->lstBarcode->model()->index(2, page->lstBarcode->modelColumn()).data().toString(),
-            "13");
-        QCOMPARE(
-            page->lstPrices->model()->index(2, page->lstPrices->modelColumn()).data().toString(),
-            "1.5");
-        for (QLineEdit* box :
-             {page->txtItemName, page->txtItemPrice, page->txtItemQ, page->txtItemBar})
-            QCOMPARE(box->text(), "");
+        const QStringList columns{"lstInv", "lstPrices", "lstQuantity", "lstBarcode"};
+        for (int i = 0; i < columns.size(); ++i) {
+            auto* column = find<QListView>(columns[i]);
+            QCOMPARE(column->model()->index(2, column->modelColumn()).data().toString(), typed[i]);
+        }
+        QCOMPARE(boxTexts(), (QStringList{"", "", "", ""}));
     }
 
     void aClickTurnsANameLabelLightBlueForGood() {
-        const QColor before = page->Label15->palette().color(QPalette::WindowText);
-        QTest::mouseClick(page->Label14, Qt::LeftButton);
-        QTest::mouseClick(page->Label14, Qt::LeftButton);
-        QCOMPARE(page->Label14->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
-        QCOMPARE(page->Label15->palette().color(QPalette::WindowText), before);
-        QCOMPARE(page->Label14->text(), page->Label15->text());
-        QCOMPARE(page->Label15->pos(), page->Label14->pos() + QPoint(1, 1));
+        auto* credit = find<QLabel>("Label14");
+        auto* shadow = find<QLabel>("Label15");
+        const QColor before = shadow->palette().color(QPalette::WindowText);
+        QTest::mouseClick(credit, Qt::LeftButton);
+        QTest::mouseClick(credit, Qt::LeftButton);
+        QCOMPARE(credit->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
+        QCOMPARE(shadow->palette().color(QPalette::WindowText), before);
+        QCOMPARE(credit->text(), shadow->text());
+
+        // The shadow, clicked itself, turns light blue the same way.
+        QTest::mouseClick(shadow, Qt::LeftButton);
+        QCOMPARE(shadow->palette().color(QPalette::WindowText), QColor(0x80, 0x80, 0xFF));
     }
 
 private:
-    QList<QLineEdit*> boxes() const {
-        return {page->txtItemName, page->txtItemPrice, page->txtItemQ, page->txtItemBar};
+    static constexpr const char* EditBoxes[] = {"txtItemName", "txtItemPrice", "txtItemQ",
+                                                "txtItemBar"};
+
+    template <typename T = QWidget> T* find(const QString& name) const {
+        return test::control<T>(page.get(), name);
     }
+    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
+    QListView* nameColumn() const { return find<QListView>("lstInv"); }
+    void press(const char* button) { QTest::mouseClick(find<QPushButton>(button), Qt::LeftButton); }
     QStringList boxTexts() const {
         QStringList texts;
-        for (QLineEdit* box : boxes())
-            texts.append(box->text());
+        for (const char* name : EditBoxes)
+            texts.append(box(name)->text());
         return texts;
     }
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::mouseClick(page->lstInv->viewport(), Qt::LeftButton, modifiers,
-                          page->lstInv->visualRect(inventory->table().index(row, 0)).center());
+        QListView* names = nameColumn();
+        QTest::mouseClick(names->viewport(), Qt::LeftButton, modifiers,
+                          names->visualRect(inventory->table().index(row, 0)).center());
     }
 
     std::unique_ptr<test::ScriptedInteraction> port;

@@ -3,7 +3,6 @@
 #include "AboutLayout.h"
 #include "about/AppInfo.h"
 #include "about/SysInfo.h"
-#include "ui/ControlTable.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -33,38 +32,26 @@ AboutWindow::AboutWindow(Interaction& interaction, SysInfoTools tools, QWidget* 
     setModal(false);
     setFont(ui::toQFont(ui::Font{}));
 
-    const ui::Controls controls = ui::buildControls(this, AboutControls, interaction);
-    picIcon = controls.get<QLabel>("picIcon");
-    lblTitle = controls.get<QLabel>("lblTitle");
-    lblVersion = controls.get<QLabel>("lblVersion");
-    lblDescription = controls.get<QLabel>("lblDescription");
-    lblDisclaimer = controls.get<QLabel>("lblDisclaimer");
-    cmdOK = controls.get<QPushButton>("cmdOK");
-    cmdSysInfo = controls.get<QPushButton>("cmdSysInfo");
-    for (std::size_t i = 0; i < AboutSeparator.size(); ++i) {
-        const AboutLine& line = AboutSeparator[i];
-        Line1[i] = ui::buildLine(this, "Line1", line.from, line.to, line.widthPixels, line.rgb);
-    }
-
+    const ui::Controls c = ui::buildLayout(this, layout::AboutWindowLayout, interaction);
     setWindowTitle(aboutCaption());
-    lblTitle->setText(applicationTitle());
-    lblVersion->setText(versionText());
+    c.get<QLabel>("lblTitle")->setText(applicationTitle());
+    c.get<QLabel>("lblVersion")->setText(versionText());
 
     // The program's icon at its 32 x 32 size, in the middle of the picture's frame.
-    const QIcon icon = QGuiApplication::windowIcon();
-    if (!icon.isNull())
-        picIcon->setPixmap(icon.pixmap(QSize(32, 32)));
-    picIcon->setAlignment(Qt::AlignCenter);
+    auto* icon = c.get<QLabel>("picIcon");
+    if (const QIcon programIcon = QGuiApplication::windowIcon(); !programIcon.isNull())
+        icon->setPixmap(programIcon.pixmap(QSize(32, 32)));
+    icon->setAlignment(Qt::AlignCenter);
 
     // OK is the default and the cancel button: Return and Escape close the window. A focused
     // System Info button keeps Return for itself.
-    cmdOK->setDefault(true);
-    cmdOK->setAutoDefault(true);
-    cmdSysInfo->setAutoDefault(true);
-    setTabOrder(cmdOK, cmdSysInfo);
-    cmdOK->setFocus();
-    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cmdSysInfo, &QPushButton::clicked, this, &AboutWindow::cmdSysInfoClick);
+    QPushButton* ok = c.command("cmdOK", this, &QDialog::accept);
+    QPushButton* sysInfo = c.command("cmdSysInfo", this, &AboutWindow::startSysInfo);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    sysInfo->setAutoDefault(true);
+    setTabOrder(ok, sysInfo);
+    ok->setFocus();
 
     setAttribute(Qt::WA_DeleteOnClose);
     placeOnScreen();
@@ -88,7 +75,7 @@ AboutWindow* AboutWindow::current() {
     return openWindow();
 }
 
-void AboutWindow::cmdSysInfoClick() {
+void AboutWindow::startSysInfo() {
     StartSysInfo(tools_, interaction_);
 }
 
@@ -97,9 +84,7 @@ void AboutWindow::cmdSysInfoClick() {
 void AboutWindow::placeOnScreen() {
     QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
-    const QSize size = ui::toPixels(AboutWidth, AboutHeight);
-    setFixedSize(size);
-    setGeometry(QRect(origin + ui::toPixelPoint(AboutLeft, AboutTop), size));
+    setGeometry(ui::toPixels(layout::AboutWindowOnScreen).translated(origin));
 }
 
 } // namespace tillwick::about

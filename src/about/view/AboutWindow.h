@@ -3,10 +3,6 @@
 #include "about/SysInfoTools.h"
 
 #include <QDialog>
-#include <array>
-
-class QLabel;
-class QPushButton;
 
 namespace tillwick {
 class Interaction;
@@ -33,20 +29,11 @@ public:
     static AboutWindow* current();
 
 private:
-    void cmdSysInfoClick();
+    void startSysInfo();
     void placeOnScreen();
 
     Interaction& interaction_;
     SysInfoTools tools_;
-
-    QLabel* picIcon = nullptr;
-    QLabel* lblTitle = nullptr;
-    QLabel* lblVersion = nullptr;
-    QLabel* lblDescription = nullptr;
-    QLabel* lblDisclaimer = nullptr;
-    std::array<QWidget*, 2> Line1 = {};
-    QPushButton* cmdOK = nullptr;
-    QPushButton* cmdSysInfo = nullptr;
 };
 
 } // namespace tillwick::about

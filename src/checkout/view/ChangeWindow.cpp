@@ -18,38 +18,19 @@ ChangeWindow::ChangeWindow(const QString& paidText, const QString& tenderText, c
     setObjectName(QStringLiteral("frmChange"));
     setWindowTitle(QStringLiteral("Change"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(ui::toPixels(ChangeWindowWidthTwips, ChangeWindowHeightTwips));
 
-    const ui::Controls controls = ui::buildControls(this, ChangeLayout, interaction);
-    Label1 = controls.get<QLabel>("Label1");
-    lblPaid = controls.get<QLabel>("lblPaid");
-    Label2 = controls.get<QLabel>("Label2");
-    lblTotal = controls.get<QLabel>("lblTotal");
-    lblOpt = controls.get<QLabel>("lblOpt");
-    lblChange = controls.get<QLabel>("lblChange");
-    Label3 = controls.get<QLabel>("Label3");
-    lstChange = controls.get<QListView>("lstChange");
-    cmdok = controls.get<QPushButton>("cmdok");
-    QWidget* lines[std::size(ChangeLines)];
-    for (size_t i = 0; i < std::size(ChangeLines); ++i) {
-        const LineEnds& l = ChangeLines[i];
-        lines[i] = ui::buildLine(this, l.name, {l.x1, l.y1}, {l.x2, l.y2}, ChangeLineWidthPixels,
-                                 0x000000);
-    }
-    Line1 = lines[0];
-    Line2 = lines[1];
-
-    lblPaid->setText(paidText);
-    lblTotal->setText(tenderText);
-    lblChange->setText(change.amount().display());
-    lstChange->setModel(new QStringListModel(change.lines(), lstChange));
-
-    connect(cmdok, &QPushButton::clicked, this, &QWidget::close);
+    const ui::Controls c = ui::buildLayout(this, layout::ChangeWindowLayout, interaction);
+    c.get<QLabel>("lblPaid")->setText(paidText);
+    c.get<QLabel>("lblTotal")->setText(tenderText);
+    c.get<QLabel>("lblChange")->setText(change.amount().display());
+    lstChange_ = c.get<QListView>("lstChange");
+    lstChange_->setModel(new QStringListModel(change.lines(), lstChange_));
+    c.command("cmdok", this, &QWidget::close);
 }
 
 void ChangeWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    lstChange->setFocus();
+    lstChange_->setFocus();
 }
 
 } // namespace tillwick

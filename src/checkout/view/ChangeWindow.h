@@ -2,9 +2,7 @@
 
 #include <QWidget>
 
-class QLabel;
 class QListView;
-class QPushButton;
 
 namespace tillwick {
 
@@ -22,21 +20,11 @@ public:
     ChangeWindow(const QString& paidText, const QString& tenderText, const Change& change,
                  Interaction& interaction, QWidget* parent = nullptr);
 
-    // The controls, named as in the layout (also their objectNames).
-    QLabel* Label1;
-    QLabel* lblPaid;
-    QLabel* Label2;
-    QLabel* lblTotal;
-    QLabel* lblOpt;
-    QLabel* lblChange;
-    QLabel* Label3;
-    QListView* lstChange;
-    QPushButton* cmdok;
-    QWidget* Line1;
-    QWidget* Line2;
-
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    QListView* lstChange_;
 };
 
 } // namespace tillwick

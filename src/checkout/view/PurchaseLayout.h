@@ -2,197 +2,48 @@
 
 #include "ui/ControlTable.h"
 
-#include <array>
+namespace tillwick::layout {
 
-namespace tillwick {
+using namespace ui;
 
-// The controls of the Purchase tab, in twips relative to the tab control.
-inline constexpr auto PurchaseLayout = [] {
-    using namespace ui;
-    constexpr Colour Pink = rgb(0xFFC0C0);
-    constexpr Colour Peach = rgb(0xFFE0C0);
-    constexpr Colour LightGreen = rgb(0xC0FFC0);
-    constexpr Colour LightYellow = rgb(0xFFFFC0);
-    constexpr Colour Lavender = rgb(0xC0C0FF);
-    constexpr Colour DarkBlue = rgb(0x0000C0);
-    constexpr Colour DarkGrey = rgb(0x404040);
-    constexpr Colour LightGrey = rgb(0xE0E0E0);
-    return std::array{
-        Control{.name = "Image1",
-                .kind = Kind::Picture,
-                .rect = {480, 480, 8280, 660},
-                .accessibleName = "Tillwick 1.0",
-                .description = "The program banner"},
+namespace purchase {
 
-        // Ringing up
-        Control{.name = "Label17",
-                .kind = Kind::Label,
-                .rect = {120, 960, 1335, 255},
-                .text = "Barcode Entry:"},
-        Control{.name = "txtPurchase",
-                .kind = Kind::TextBox,
-                .rect = {120, 1200, 3615, 675},
-                .background = Pink,
-                .font = {.points = 24},
-                .align = Align::Centre,
-                .maxLength = 3,
-                .filter = KeyFilter::DigitsOnly,
-                .accessibleName = "Barcode Entry",
-                .description = "Type an item's barcode and press Return to ring it up"},
-        Control{.name = "cmdEnter",
-                .kind = Kind::Button,
-                .rect = {3840, 1080, 1815, 855},
-                .text = "Enter",
-                .background = Peach,
-                .font = {.points = 11.25},
-                .accessibleName = "Enter",
-                .description = "Ring up the barcode in the Barcode Entry box"},
-        Control{.name = "Label11",
-                .kind = Kind::Label,
-                .rect = {120, 1920, 1335, 255},
-                .text = "Current Purchase:"},
-        Control{.name = "lstGrocName",
-                .kind = Kind::Column,
-                .rect = {120, 2160, 2775, 3810},
-                .background = LightGreen,
-                .foreground = DarkBlue,
-                .accessibleName = "Purchase items",
-                .description = "The names of the items in the current purchase"},
-        Control{.name = "lstGrocPrice",
-                .kind = Kind::Column,
-                .rect = {2880, 2160, 1455, 3390},
-                .background = Lavender,
-                .foreground = DarkBlue,
-                .accessibleName = "Purchase prices",
-                .description = "The prices of the items in the current purchase"},
-        Control{.name = "cmdDeleteRec",
-                .kind = Kind::Button,
-                .rect = {2880, 5520, 1455, 450},
-                .text = "Delete Selected",
-                .background = Pink,
-                .accessibleName = "Delete Selected",
-                .description = "Remove the selected item from the purchase"},
-        Control{.name = "Label12",
-                .kind = Kind::Label,
-                .rect = {120, 6480, 975, 375},
-                .text = "Total   x",
-                .font = {.points = 9.75}},
-        Control{.name = "txtTax",
-                .kind = Kind::TextBox,
-                .rect = {885, 6465, 375, 315},
-                .text = "8",
-                .background = DarkGrey,
-                .foreground = LightGrey,
-                .align = Align::Right,
-                .filter = KeyFilter::DigitsAndPoint,
-                .accessibleName = "Tax percentage",
-                .description = "The sales tax in percent, saved with the inventory"},
-        Control{.name = "Label13",
-                .kind = Kind::Label,
-                .rect = {1335, 6480, 735, 255},
-                .text = "% Tax =",
-                .font = {.points = 9.75}},
-        Control{.name = "txtTotal",
-                .kind = Kind::TextBox,
-                .rect = {2160, 6240, 2175, 555},
-                .text = "0.0",
-                .background = DarkGrey,
-                .foreground = LightGrey,
-                .font = {.points = 18},
-                .align = Align::Right,
-                .readOnly = true,
-                .accessibleName = "Total",
-                .description = "The total of the purchase with tax"},
-        Control{.name = "Label16",
-                .kind = Kind::Label,
-                .rect = {120, 6840, 2655, 255},
-                .text = "(Note: Tax Saved with Inventory)"},
+inline constexpr char Instructions[] =
+    "Click Done When All Items Have Been Entered Then Click New When Transaction Is Complete.";
 
-        // Tendering
-        Control{.name = "cmdDone",
-                .kind = Kind::Button,
-                .rect = {5640, 1080, 1815, 855},
-                .text = "Done",
-                .background = LightYellow,
-                .font = {.points = 11.25},
-                .accessibleName = "Done",
-                .description = "Close the purchase and show the final tender"},
-        Control{.name = "cmdNew",
-                .kind = Kind::Button,
-                .rect = {7440, 1080, 1815, 855},
-                .text = "New",
-                .background = LightGreen,
-                .font = {.points = 11.25},
-                .accessibleName = "New",
-                .description = "Clear the purchase for the next customer"},
-        Control{.name = "lblTender",
-                .kind = Kind::Label,
-                .rect = {4560, 2040, 1695, 255},
-                .text = "Final Tender:"},
-        Control{.name = "txtTender",
-                .kind = Kind::TextBox,
-                .rect = {4560, 2280, 4695, 1200},
-                .background = LightGreen,
-                .font = {.points = 48},
-                .align = Align::Right,
-                .readOnly = true,
-                .accessibleName = "Final Tender",
-                .description = "The amount due, after coupons"},
-        Control{.name = "lblSpecial",
-                .kind = Kind::Label,
-                .rect = {4560, 3600, 3135, 255},
-                .text = "Special Modifications To Total (coupons) :"},
-        Control{.name = "cmdSubtract",
-                .kind = Kind::Button,
-                .rect = {4560, 3840, 2415, 615},
-                .text = "Subtract from Total",
-                .background = LightYellow,
-                .font = {.points = 9.75},
-                .accessibleName = "Subtract from Total",
-                .description = "Take a coupon amount off the final tender"},
-        Control{.name = "cmdAddTotal",
-                .kind = Kind::Button,
-                .rect = {6960, 3840, 2295, 615},
-                .text = "Add to Total",
-                .background = Peach,
-                .font = {.points = 9.75},
-                .accessibleName = "Add to Total",
-                .description = "Add an amount to the final tender"},
-        Control{.name = "lblChange",
-                .kind = Kind::Label,
-                .rect = {4560, 4560, 2895, 255},
-                .text = "Ammount Paid (Do Not Type '$') :"},
-        Control{.name = "txtPaid",
-                .kind = Kind::TextBox,
-                .rect = {4560, 4800, 3615, 1215},
-                .background = Lavender,
-                .font = {.points = 48},
-                .align = Align::Right,
-                .filter = KeyFilter::DigitsAndPoint,
-                .accessibleName = "Amount paid",
-                .description = "What the customer paid, digits and a point"},
-        Control{.name = "cmdChange",
-                .kind = Kind::Button,
-                .rect = {8160, 4800, 1095, 1215},
-                .text = "Compute Change",
-                .background = Pink,
-                .font = {.points = 12},
-                .accessibleName = "Compute Change",
-                .description = "Show the change and how to pay it out"},
-        Control{
-            .name = "Label18",
-            .kind = Kind::Label,
-            .rect = {4680, 6120, 4455, 855},
-            .text =
-                "Click Done When All Items Have Been Entered Then Click New When Transaction Is "
-                "Complete.",
-            .font = {.points = 12},
-            .align = Align::Centre},
-    };
-}();
+// The Purchase tab, in twips relative to the tab control, whose whole area it covers: ringing
+// up, then the tender panel (lblTender to cmdChange), shown from Done to New.
+// clang-format off
+inline constexpr Control Controls[] = {
+    picture("Image1",       {480,  480,  8280, 660}).speaks("Tillwick 1.0", "The program banner"),
+    label  ("Label17",      {120,  960,  1335, 255},  "Barcode Entry:"),
+    textBox("txtPurchase",  {120,  1200, 3615, 675}).background(Pink).font({.points = 24}).centred().maxLength(3).filter(KeyFilter::DigitsOnly).speaks("Barcode Entry", "Type an item's barcode and press Return to ring it up"),
+    button ("cmdEnter",     {3840, 1080, 1815, 855},  "Enter").background(Peach).font({.points = 11.25}).speaks("Enter", "Ring up the barcode in the Barcode Entry box"),
+    label  ("Label11",      {120,  1920, 1335, 255},  "Current Purchase:"),
+    column ("lstGrocName",  {120,  2160, 2775, 3810}).background(LightGreen).foreground(DarkBlue).speaks("Purchase items", "The names of the items in the current purchase"),
+    column ("lstGrocPrice", {2880, 2160, 1455, 3390}).background(Lavender).foreground(DarkBlue).speaks("Purchase prices", "The prices of the items in the current purchase"),
+    button ("cmdDeleteRec", {2880, 5520, 1455, 450},  "Delete Selected").background(Pink).speaks("Delete Selected", "Remove the selected item from the purchase"),
+    label  ("Label12",      {120,  6480, 975,  375},  "Total   x").font({.points = 9.75}),
+    textBox("txtTax",       {885,  6465, 375,  315},  "8").background(DarkGrey).foreground(LightGrey).rightAligned().filter(KeyFilter::DigitsAndPoint).speaks("Tax percentage", "The sales tax in percent, saved with the inventory"),
+    label  ("Label13",      {1335, 6480, 735,  255},  "% Tax =").font({.points = 9.75}),
+    textBox("txtTotal",     {2160, 6240, 2175, 555},  "0.0").background(DarkGrey).foreground(LightGrey).font({.points = 18}).rightAligned().readOnly().speaks("Total", "The total of the purchase with tax"),
+    label  ("Label16",      {120,  6840, 2655, 255},  "(Note: Tax Saved with Inventory)"),
+    button ("cmdDone",      {5640, 1080, 1815, 855},  "Done").background(LightYellow).font({.points = 11.25}).speaks("Done", "Close the purchase and show the final tender"),
+    button ("cmdNew",       {7440, 1080, 1815, 855},  "New").background(LightGreen).font({.points = 11.25}).speaks("New", "Clear the purchase for the next customer"),
+    label  ("lblTender",    {4560, 2040, 1695, 255},  "Final Tender:"),
+    textBox("txtTender",    {4560, 2280, 4695, 1200}).background(LightGreen).font({.points = 48}).rightAligned().readOnly().speaks("Final Tender", "The amount due, after coupons"),
+    label  ("lblSpecial",   {4560, 3600, 3135, 255},  "Special Modifications To Total (coupons) :"),
+    button ("cmdSubtract",  {4560, 3840, 2415, 615},  "Subtract from Total").background(LightYellow).font({.points = 9.75}).speaks("Subtract from Total", "Take a coupon amount off the final tender"),
+    button ("cmdAddTotal",  {6960, 3840, 2295, 615},  "Add to Total").background(Peach).font({.points = 9.75}).speaks("Add to Total", "Add an amount to the final tender"),
+    label  ("lblChange",    {4560, 4560, 2895, 255},  "Ammount Paid (Do Not Type '$') :"),
+    textBox("txtPaid",      {4560, 4800, 3615, 1215}).background(Lavender).font({.points = 48}).rightAligned().filter(KeyFilter::DigitsAndPoint).speaks("Amount paid", "What the customer paid, digits and a point"),
+    button ("cmdChange",    {8160, 4800, 1095, 1215}, "Compute Change").background(Pink).font({.points = 12}).speaks("Compute Change", "Show the change and how to pay it out"),
+    label  ("Label18",      {4680, 6120, 4455, 855},  Instructions).font({.points = 12}).centred(),
+};
+// clang-format on
 
-// The tab control's full area, which the page covers.
-inline constexpr int PurchasePageWidthTwips = 9375;
-inline constexpr int PurchasePageHeightTwips = 7095;
+} // namespace purchase
 
-} // namespace tillwick
+inline constexpr Layout PurchasePageLayout = {{9375, 7095}, purchase::Controls};
+
+} // namespace tillwick::layout

@@ -32,97 +32,83 @@ PurchasePage::PurchasePage(Inventory& inventory, Interaction& interaction, QWidg
 
 PurchasePage::~PurchasePage() = default;
 
-QList<QWidget*> PurchasePage::tenderPanel() const {
-    return {lblTender,   txtTender, lblSpecial, cmdSubtract,
-            cmdAddTotal, lblChange, txtPaid,    cmdChange};
-}
-
 void PurchasePage::build() {
     setObjectName(QStringLiteral("PurchasePage"));
-    setFixedSize(ui::toPixels(PurchasePageWidthTwips, PurchasePageHeightTwips));
+    const ui::Controls c = ui::buildLayout(this, layout::PurchasePageLayout, interaction_);
+    banner_ = c.get<QLabel>("Image1");
+    txtPurchase_ = c.get<QLineEdit>("txtPurchase");
+    txtPaid_ = c.get<QLineEdit>("txtPaid");
 
-    const ui::Controls controls = ui::buildControls(this, PurchaseLayout, interaction_);
-    Image1 = controls.get<QLabel>("Image1");
-    Label17 = controls.get<QLabel>("Label17");
-    txtPurchase = controls.get<QLineEdit>("txtPurchase");
-    cmdEnter = controls.get<QPushButton>("cmdEnter");
-    Label11 = controls.get<QLabel>("Label11");
-    lstGrocName = controls.get<QListView>("lstGrocName");
-    lstGrocPrice = controls.get<QListView>("lstGrocPrice");
-    cmdDeleteRec = controls.get<QPushButton>("cmdDeleteRec");
-    Label12 = controls.get<QLabel>("Label12");
-    txtTax = controls.get<QLineEdit>("txtTax");
-    Label13 = controls.get<QLabel>("Label13");
-    txtTotal = controls.get<QLineEdit>("txtTotal");
-    Label16 = controls.get<QLabel>("Label16");
-    cmdDone = controls.get<QPushButton>("cmdDone");
-    cmdNew = controls.get<QPushButton>("cmdNew");
-    lblTender = controls.get<QLabel>("lblTender");
-    txtTender = controls.get<QLineEdit>("txtTender");
-    lblSpecial = controls.get<QLabel>("lblSpecial");
-    cmdSubtract = controls.get<QPushButton>("cmdSubtract");
-    cmdAddTotal = controls.get<QPushButton>("cmdAddTotal");
-    lblChange = controls.get<QLabel>("lblChange");
-    txtPaid = controls.get<QLineEdit>("txtPaid");
-    cmdChange = controls.get<QPushButton>("cmdChange");
-    Label18 = controls.get<QLabel>("Label18");
-
-    connectPurchaseColumns();
+    // One selection for both columns: a line picked in either is the line of both.
+    auto* names = c.get<QListView>("lstGrocName");
+    auto* prices = c.get<QListView>("lstGrocPrice");
+    auto* lines = new ui::ColumnGroup(&sale_.lines(), {names, prices}, this);
+    connect(lines, &ui::ColumnGroup::rowPicked, &sale_, &Sale::selectLine);
+    connect(&sale_, &Sale::selectedLineChanged, lines, &ui::ColumnGroup::showSelectedRow);
+    lines->showSelectedRow(sale_.selectedLine().value_or(-1));
 
     // The tax percentage is the inventory's: it is saved and loaded with the rows.
     Inventory& inventory = sale_.inventory();
-    txtTax->setText(inventory.taxText());
-    connect(txtTax, &QLineEdit::textChanged, &inventory, &Inventory::setTaxText);
-    connect(&inventory, &Inventory::taxTextChanged, txtTax, [this](const QString& text) {
-        if (txtTax->text() != text)
-            txtTax->setText(text);
+    auto* tax = c.get<QLineEdit>("txtTax");
+    tax->setText(inventory.taxText());
+    connect(tax, &QLineEdit::textChanged, &inventory, &Inventory::setTaxText);
+    connect(&inventory, &Inventory::taxTextChanged, tax, [tax](const QString& text) {
+        if (tax->text() != text)
+            tax->setText(text);
     });
 
-    txtTotal->setText(sale_.totalText());
-    txtTender->setText(sale_.tenderText());
-    connect(&sale_, &Sale::totalTextChanged, txtTotal, &QLineEdit::setText);
-    ui::announceValueChanges(txtTotal);
-    ui::announceValueChanges(txtTender);
-    connect(&sale_, &Sale::tenderTextChanged, txtTender, &QLineEdit::setText);
-    const auto showPanel = [this](bool shown) {
-        for (QWidget* control : tenderPanel())
+    auto* total = c.get<QLineEdit>("txtTotal");
+    auto* tender = c.get<QLineEdit>("txtTender");
+    total->setText(sale_.totalText());
+    tender->setText(sale_.tenderText());
+    connect(&sale_, &Sale::totalTextChanged, total, &QLineEdit::setText);
+    connect(&sale_, &Sale::tenderTextChanged, tender, &QLineEdit::setText);
+    ui::announceValueChanges(total);
+    ui::announceValueChanges(tender);
+
+    QWidget* enter = c.command("cmdEnter", this, &PurchasePage::ringUp);
+    QWidget* deleteLine = c.command("cmdDeleteRec", &sale_, &Sale::deleteSelected);
+    QWidget* done = c.command("cmdDone", &sale_, &Sale::done);
+    QWidget* newSale = c.command("cmdNew", &sale_, &Sale::newSale);
+    QWidget* subtract = c.command("cmdSubtract", &sale_, &Sale::subtractFromTotal);
+    QWidget* addToTotal = c.command("cmdAddTotal", &sale_, &Sale::addToTotal);
+    QWidget* changeButton = c.command("cmdChange", this, &PurchasePage::computeChange);
+
+    // The tender panel shows from Done to New.
+    const QList<QWidget*> tenderPanel{c.get<QLabel>("lblTender"),
+                                      tender,
+                                      c.get<QLabel>("lblSpecial"),
+                                      subtract,
+                                      addToTotal,
+                                      c.get<QLabel>("lblChange"),
+                                      txtPaid_,
+                                      changeButton};
+    const auto showPanel = [tenderPanel](bool shown) {
+        for (QWidget* control : tenderPanel)
             control->setVisible(shown);
     };
     showPanel(sale_.panelShown());
     connect(&sale_, &Sale::panelShownChanged, this, showPanel);
 
-    connect(cmdEnter, &QPushButton::clicked, this, &PurchasePage::enter);
-    connect(cmdDeleteRec, &QPushButton::clicked, &sale_, &Sale::deleteSelected);
-    connect(cmdDone, &QPushButton::clicked, &sale_, &Sale::done);
-    connect(cmdNew, &QPushButton::clicked, &sale_, &Sale::newSale);
-    connect(cmdAddTotal, &QPushButton::clicked, &sale_, &Sale::addToTotal);
-    connect(cmdSubtract, &QPushButton::clicked, &sale_, &Sale::subtractFromTotal);
-    connect(cmdChange, &QPushButton::clicked, this, &PurchasePage::computeChange);
+    focusOrder_.head = {enter, txtPurchase_, names, prices, total, tax, done, newSale};
+    focusOrder_.tail = {tender, subtract, addToTotal, txtPaid_, changeButton, deleteLine};
 }
 
 void PurchasePage::showEvent(QShowEvent* event) {
     // The banner is drawn when the page first appears: the register opens on the other tab.
-    if (Image1->pixmap().isNull())
-        Image1->setPixmap(ui::bannerPixmap(devicePixelRatioF()));
+    if (banner_->pixmap().isNull())
+        banner_->setPixmap(ui::bannerPixmap(devicePixelRatioF()));
     QWidget::showEvent(event);
 }
 
-void PurchasePage::connectPurchaseColumns() {
-    // One selection for both columns: a line picked in either is the line of both.
-    auto* columns = new ui::ColumnGroup(&sale_.lines(), {lstGrocName, lstGrocPrice}, this);
-    connect(columns, &ui::ColumnGroup::rowPicked, &sale_, &Sale::selectLine);
-    connect(&sale_, &Sale::selectedLineChanged, columns, &ui::ColumnGroup::showSelectedRow);
-    columns->showSelectedRow(sale_.selectedLine().value_or(-1));
-}
-
-void PurchasePage::enter() {
+void PurchasePage::ringUp() {
     // A found code stays in the box, selected, so the next code typed replaces it.
-    if (sale_.enter(txtPurchase->text()))
-        txtPurchase->setSelection(0, txtPurchase->text().size());
+    if (sale_.enter(txtPurchase_->text()))
+        txtPurchase_->setSelection(0, txtPurchase_->text().size());
 }
 
 void PurchasePage::computeChange() {
-    const QString paid = txtPaid->text();
+    const QString paid = txtPaid_->text();
     if (paid.isEmpty())
         return;
     if (changeWindow_) {

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "ui/FocusOrder.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <memory>
 
 class QLabel;
 class QLineEdit;
-class QListView;
-class QPushButton;
 
 namespace tillwick {
 
@@ -29,53 +29,30 @@ public:
     PurchasePage(Inventory& inventory, Interaction& interaction, QWidget* parent = nullptr);
     ~PurchasePage() override;
 
+    Sale& sale() { return sale_; }
+    // Rings up the barcode in the Barcode Entry box, as Enter does.
+    void ringUp();
+    // The change window while it is open, else null.
+    ChangeWindow* changeWindow() const;
+    // The page's controls in Tab order: ringing up, and after the window's Exit and About, the
+    // tender panel (while shown) and Delete Selected.
+    ui::FocusOrder focusOrder() const { return focusOrder_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
-public:
-    Sale& sale() { return sale_; }
-    // The change window while it is open, else null.
-    ChangeWindow* changeWindow() const;
-
-    // The controls, named as in the layout (also their objectNames).
-    QLabel* Image1;
-    QLabel* Label17;
-    QLineEdit* txtPurchase;
-    QPushButton* cmdEnter;
-    QLabel* Label11;
-    QListView* lstGrocName;
-    QListView* lstGrocPrice;
-    QPushButton* cmdDeleteRec;
-    QLabel* Label12;
-    QLineEdit* txtTax;
-    QLabel* Label13;
-    QLineEdit* txtTotal;
-    QLabel* Label16;
-    QPushButton* cmdDone;
-    QPushButton* cmdNew;
-    QLabel* lblTender;
-    QLineEdit* txtTender;
-    QLabel* lblSpecial;
-    QPushButton* cmdSubtract;
-    QPushButton* cmdAddTotal;
-    QLabel* lblChange;
-    QLineEdit* txtPaid;
-    QPushButton* cmdChange;
-    QLabel* Label18;
-
-    // The eight controls of the tender panel, shown and hidden together.
-    QList<QWidget*> tenderPanel() const;
-
 private:
     void build();
-    void connectPurchaseColumns();
-    void enter();
     void computeChange();
 
     std::unique_ptr<Sale> ownedSale_;
     Sale& sale_;
     Interaction& interaction_;
     QPointer<ChangeWindow> changeWindow_;
+    QLabel* banner_ = nullptr;
+    QLineEdit* txtPurchase_ = nullptr;
+    QLineEdit* txtPaid_ = nullptr;
+    ui::FocusOrder focusOrder_;
 };
 
 } // namespace tillwick

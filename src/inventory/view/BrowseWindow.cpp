@@ -1,6 +1,6 @@
 #include "BrowseWindow.h"
 
-#include "ui/ControlTable.h"
+#include "BrowseLayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,17 +17,6 @@
 namespace tillwick {
 
 namespace {
-
-constexpr int InnerWidth = 2010;
-constexpr int InnerHeight = 5340;
-
-constexpr ui::Control Layout[] = {
-    {.name = "File1",
-     .kind = ui::Kind::List,
-     .rect = {0, 0, 2055, 5355},
-     .accessibleName = "Inventory files",
-     .description = "The names of the saved inventory files, to type at the load prompt"},
-};
 
 // The files of `folder` as QDir::entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name |
 // QDir::IgnoreCase) names them: files and links to files, not hidden ones (among them the
@@ -66,12 +55,10 @@ BrowseWindow::BrowseWindow(const QString& folder, Interaction& interaction, QWid
     , folder_(folder) {
     setObjectName(QStringLiteral("frmLoad"));
     setWindowTitle(QStringLiteral("Browse"));
-    setFixedSize(ui::toPixels(InnerWidth, InnerHeight));
 
-    const ui::Controls controls = ui::buildControls(this, Layout, interaction);
-    File1 = controls.get<QListView>("File1");
+    const ui::Controls controls = ui::buildLayout(this, layout::BrowseWindowLayout, interaction);
     names_ = new QStringListModel(this);
-    File1->setModel(names_);
+    controls.get<QListView>("File1")->setModel(names_);
 
     QDir().mkpath(folder_);
     watcher_ = new QFileSystemWatcher(this);

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QFileSystemWatcher;
-class QListView;
 class QStringListModel;
 
 namespace tillwick {
@@ -29,7 +28,6 @@ private:
     void refresh();
 
     QString folder_;
-    QListView* File1 = nullptr;
     QStringListModel* names_ = nullptr;
     QFileSystemWatcher* watcher_ = nullptr;
 };

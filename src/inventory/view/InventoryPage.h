@@ -1,23 +1,13 @@
 #pragma once
 
-#include "ui/ControlTable.h"
+#include "ui/FocusOrder.h"
 
 #include <QWidget>
-#include <span>
-
-class QLabel;
-class QLineEdit;
-class QListView;
-class QPushButton;
 
 namespace tillwick {
 
 class Interaction;
 class Inventory;
-
-namespace ui {
-class ColumnGroup;
-}
 
 // The "Edit Inventory" tab: the four inventory columns, the edit boxes and the editor's
 // commands. It covers the whole tab control; its controls sit where the layout puts them.
@@ -27,45 +17,16 @@ class InventoryPage : public QWidget {
 public:
     InventoryPage(Inventory& inventory, Interaction& interaction, QWidget* parent = nullptr);
 
-    // The page's layout: every control with its place and looks.
-    static std::span<const ui::Control> layout();
-
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label14;
-    QLabel* Label15;
-    QListView* lstInv;
-    QListView* lstPrices;
-    QListView* lstQuantity;
-    QListView* lstBarcode;
-    QLineEdit* txtItemName;
-    QLineEdit* txtItemPrice;
-    QLineEdit* txtItemQ;
-    QLineEdit* txtItemBar;
-    QPushButton* cmdAdd;
-    QPushButton* cmdMod;
-    QPushButton* cmdLoad;
-    QPushButton* cmdDelete;
-    QPushButton* cmdDeleteAll;
-    QPushButton* cmdSave;
+    // The page's controls in Tab order: the edit boxes, the commands and the name column, and
+    // after the window's Exit and About, Load Inventory.
+    ui::FocusOrder focusOrder() const { return focusOrder_; }
 
 signals:
     void saveRequested();
     void loadRequested();
 
 private:
-    void bindEditBox(QLineEdit* box, int field);
-
-    Inventory& inventory_;
-    ui::ColumnGroup* columns_;
+    ui::FocusOrder focusOrder_;
 };
 
 } // namespace tillwick

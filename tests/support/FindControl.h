@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QWidget>
+#include <QtGlobal>
+
+namespace tillwick::test {
+
+// The control called `name` (its objectName) under `root`, as a T. A test that names a control
+// that is not there, or is not a T, stops at once with the name instead of going on with null.
+template <typename T = QWidget> T* control(const QObject* root, const QString& name) {
+    T* found = root->findChild<T*>(name);
+    if (!found)
+        qFatal("No %s called \"%s\" under \"%s\".", T::staticMetaObject.className(),
+               qPrintable(name), qPrintable(root->objectName()));
+    return found;
+}
+
+} // namespace tillwick::test
