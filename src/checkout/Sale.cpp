@@ -1,5 +1,6 @@
 #include "Sale.h"
 
+#include "CashRounding.h"
 #include "UnreadableText.h"
 #include "inventory/Inventory.h"
 #include "port/Interaction.h"
@@ -99,7 +100,7 @@ std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
         interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
         return std::nullopt;
     }
-    return taxed->roundedToCents();
+    return taxed->roundedToCents(CashRounding);
 }
 
 bool Sale::recomputeTotal() {
