@@ -41,11 +41,11 @@ bool Sale::enter(const QString& code) {
     inventory_.selectRow(*row);
     const InventoryRow item = table.row(*row);
 
-    const auto quantity = readDouble(item.quantity);
+    const auto quantity = readDouble(item.quantity());
     if (!quantity) {
         interaction_.message(
-            unreadableTextMessage(QStringLiteral("the quantity in stock of %1").arg(item.name),
-                                  item.quantity, quantity.error(), CorrectInInventory),
+            unreadableTextMessage(QStringLiteral("the quantity in stock of %1").arg(item.name()),
+                                  item.quantity(), quantity.error(), CorrectInInventory),
             MessageIcon::Exclamation);
         return true;
     }
@@ -54,8 +54,8 @@ bool Sale::enter(const QString& code) {
         return true;
     }
 
-    std::vector<PurchaseLine> after = lines_.lines();
-    after.push_back({item.name, item.price});
+    std::vector<PurchaseLine> after = lines_.rows();
+    after.push_back({item.name(), item.price()});
     const auto total = totalOf(after);
     if (!total)
         return true;
@@ -71,11 +71,11 @@ std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
         return Money();
     Money sum;
     for (const PurchaseLine& line : lines) {
-        const auto price = Money::fromText(line.price);
+        const auto price = Money::fromText(line.price());
         if (!price) {
             interaction_.message(
-                unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name), line.price,
-                                      price.error(), CorrectInInventory),
+                unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name()),
+                                      line.price(), price.error(), CorrectInInventory),
                 MessageIcon::Exclamation);
             return std::nullopt;
         }
@@ -104,7 +104,7 @@ std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
 }
 
 bool Sale::recomputeTotal() {
-    const auto total = totalOf(lines_.lines());
+    const auto total = totalOf(lines_.rows());
     if (!total)
         return false;
     takeTotal(*total);
@@ -121,7 +121,7 @@ void Sale::deleteSelected() {
     if (!selected_)
         return;
     const int line = *selected_;
-    std::vector<PurchaseLine> after = lines_.lines();
+    std::vector<PurchaseLine> after = lines_.rows();
     after.erase(after.begin() + line);
     const auto total = totalOf(after);
     if (!total)

@@ -15,9 +15,7 @@ class Inventory : public QObject {
     Q_OBJECT
 
 public:
-    enum class Field { Name, Price, Quantity, Barcode };
-    // The barcode edit text holds at most this many characters, also when the program sets it.
-    static constexpr int BarcodeLength = 3;
+    using Field = InventoryField;
 
     explicit Inventory(Interaction& interaction, QObject* parent = nullptr);
 
@@ -29,8 +27,9 @@ public:
     void clearSelection();
     std::optional<int> selectedRow() const { return selected_; }
 
-    QString editText(Field field) const;
-    void setEditText(Field field, const QString& text);
+    QString editText(InventoryField field) const { return edit_.text(field); }
+    // Sets the edit text of `field`, cut to the field's longest text.
+    void setEditText(InventoryField field, const QString& text);
     const InventoryRow& editTexts() const { return edit_; }
 
     QString taxText() const { return tax_; }
@@ -49,7 +48,7 @@ public:
 
 signals:
     void selectedRowChanged(int row); // -1: none
-    void editTextChanged(tillwick::Inventory::Field field, const QString& text);
+    void editTextChanged(tillwick::InventoryField field, const QString& text);
     void taxTextChanged(const QString& text);
 
 private:

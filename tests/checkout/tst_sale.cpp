@@ -50,7 +50,7 @@ private:
     int addItem(const QString& name, const QString& price, const QString& quantity,
                 const QString& code);
     QStringList lineTexts() const;
-    QString quantityOf(int row) const { return inventory->table().row(row).quantity; }
+    QString quantityOf(int row) const { return inventory->table().row(row).quantity(); }
 
     std::unique_ptr<test::ScriptedInteraction> port;
     std::unique_ptr<Inventory> inventory;
@@ -78,8 +78,8 @@ int TestSale::addItem(const QString& name, const QString& price, const QString& 
 
 QStringList TestSale::lineTexts() const {
     QStringList texts;
-    for (const PurchaseLine& line : sale->lines().lines())
-        texts.append(line.name + u'/' + line.price);
+    for (const PurchaseLine& line : sale->lines().rows())
+        texts.append(line.name() + u'/' + line.price());
     return texts;
 }
 
@@ -143,8 +143,8 @@ void TestSale::enterSellsOneUnitUntilNoneIsLeft() {
     QCOMPARE(sale->selectedLine(), std::optional<int>(0));
     // The row is selected before its quantity goes down, so the edit texts show the old one.
     QCOMPARE(inventory->selectedRow(), std::optional<int>(milk));
-    QCOMPARE(inventory->editText(Inventory::Field::Quantity), "2");
-    QCOMPARE(inventory->editText(Inventory::Field::Name), "Milk");
+    QCOMPARE(inventory->editText(InventoryField::Quantity), "2");
+    QCOMPARE(inventory->editText(InventoryField::Name), "Milk");
 
     QVERIFY(sale->enter("12"));
     QCOMPARE(quantityOf(milk), "0");

@@ -6,7 +6,7 @@
 #include <memory>
 
 using namespace tillwick;
-using Field = Inventory::Field;
+using Field = InventoryField;
 
 Q_DECLARE_METATYPE(tillwick::InventoryRow)
 
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(inventory->selectedRow(), 3);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(inventory->editTexts(), (InventoryRow{"Jam", "4", "3", "123"}));
-        QCOMPARE(inventory->table().row(3).barcode, "12345"); // the row keeps its own text
+        QCOMPARE(inventory->table().row(3).barcode(), "12345"); // the row keeps its own text
     }
 
     void addNewItem_data() {
@@ -173,10 +173,8 @@ private slots:
 
 private:
     void typeIntoEditor(const InventoryRow& row) {
-        inventory->setEditText(Field::Name, row.name);
-        inventory->setEditText(Field::Price, row.price);
-        inventory->setEditText(Field::Quantity, row.quantity);
-        inventory->setEditText(Field::Barcode, row.barcode);
+        for (const FieldDescription& f : InventoryFields)
+            inventory->setEditText(f.field, row.text(f.field));
     }
 
     std::unique_ptr<test::ScriptedInteraction> port;

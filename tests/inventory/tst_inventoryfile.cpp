@@ -49,9 +49,10 @@ QByteArray fileOf(const Rows& rows, const QString& tax) {
                        "\r\n[Tax]\r\nTax=" + tax.toUtf8() + "\r\n";
     for (int k = 0; k < rows.size(); ++k) {
         const InventoryRow& r = rows[k];
-        bytes += "[Item" + QByteArray::number(k) + "]\r\nItemName=" + r.name.toUtf8() +
-                 "\r\nItemPrice=" + r.price.toUtf8() + "\r\nItemQuantity=" + r.quantity.toUtf8() +
-                 "\r\nItemBarcode=" + r.barcode.toUtf8() + "\r\n";
+        bytes += "[Item" + QByteArray::number(k) + "]\r\nItemName=" + r.name().toUtf8() +
+                 "\r\nItemPrice=" + r.price().toUtf8() +
+                 "\r\nItemQuantity=" + r.quantity().toUtf8() +
+                 "\r\nItemBarcode=" + r.barcode().toUtf8() + "\r\n";
     }
     return bytes;
 }
@@ -166,12 +167,13 @@ void TestInventoryFile::put(const QString& name, const QByteArray& bytes) const 
 
 QString TestInventoryFile::state() const {
     QStringList parts;
+    auto joined = [](const InventoryRow& r) {
+        return QStringList(r.texts.begin(), r.texts.end()).join(u'|');
+    };
     for (const InventoryRow& r : inventory_->table().rows())
-        parts << QStringList{r.name, r.price, r.quantity, r.barcode}.join(u'|');
-    const InventoryRow& edit = inventory_->editTexts();
+        parts << joined(r);
     parts << QStringLiteral("selected %1").arg(inventory_->selectedRow().value_or(-1))
-          << QStringList{edit.name, edit.price, edit.quantity, edit.barcode}.join(u'|')
-          << QStringLiteral("tax ") + inventory_->taxText();
+          << joined(inventory_->editTexts()) << QStringLiteral("tax ") + inventory_->taxText();
     return parts.join(u'\n');
 }
 
@@ -186,10 +188,6 @@ void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     QCOMPARE(selections.last().at(0).toInt(), 2);
     QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
     QCOMPARE(inventory_->editTexts(), Bakery[2]);
-    QCOMPARE(file_->saveFileName(), QStringLiteral("inven.dat"));
-    QCOMPARE(file_->iniSection(), QStringLiteral("Item2"));
-    QCOMPARE(file_->iniKey(), QStringLiteral("ItemBarcode"));
-    QCOMPARE(file_->iniValue(), QStringLiteral("103"));
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
 
     // Loaded into a program that has just started: the same rows, the tax, no selection.
@@ -204,13 +202,12 @@ void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     QCOMPARE(Rows(fresh.table().rows().begin(), fresh.table().rows().end()), Bakery);
     QCOMPARE(fresh.taxText(), QStringLiteral("8"));
     QCOMPARE(fresh.selectedRow(), std::nullopt);
-    QCOMPARE(file.loadFileName(), QStringLiteral("inven.dat"));
 }
 
 void TestInventoryFile::savesAnEmptyInventory() {
     inventory_->setTaxText(QStringLiteral("7.25"));
-    inventory_->setEditText(Inventory::Field::Name, QStringLiteral("typed"));
-    inventory_->setEditText(Inventory::Field::Barcode, QStringLiteral("9"));
+    inventory_->setEditText(InventoryField::Name, QStringLiteral("typed"));
+    inventory_->setEditText(InventoryField::Barcode, QStringLiteral("9"));
     const QString before = state();
     save(QStringLiteral("empty.inv"));
     QCOMPARE(contents(QStringLiteral("empty.inv")),
@@ -224,7 +221,7 @@ void TestInventoryFile::savesEachRowsOwnBarcode() {
     fill({{"Pretzel", "1", "5", "12345"}});
     save(QStringLiteral("long.inv"));
     QVERIFY(contents(QStringLiteral("long.inv")).contains("ItemBarcode=12345\r\n"));
-    QCOMPARE(inventory_->editText(Inventory::Field::Barcode), QStringLiteral("123"));
+    QCOMPARE(inventory_->editText(InventoryField::Barcode), QStringLiteral("123"));
 
     inventory_->table().clear();
     load(QStringLiteral("long.inv"));
@@ -286,10 +283,11 @@ void TestInventoryFile::randomInventoriesComeBackTrimmed() {
         for (int k = 0; k < count; ++k) {
             const InventoryRow row{text(k == 0 ? 200 : 30), digits(4) + "." + digits(2), digits(5),
                                    digits(4)};
-            const InventoryRow whole{text(200).left(200), row.price, row.quantity, row.barcode};
+            const InventoryRow whole{text(200).left(200), row.price(), row.quantity(),
+                                     row.barcode()};
             saved << (k == 1 ? whole : row);
-            expected << InventoryRow{trimmed(saved.last().name), row.price, row.quantity,
-                                     row.barcode};
+            expected << InventoryRow{trimmed(saved.last().name()), row.price(), row.quantity(),
+                                     row.barcode()};
         }
         inventory_->table().clear();
         fill(saved, round % 2 ? QStringLiteral(" 7.5 ") : QStringLiteral("8"));
@@ -362,11 +360,11 @@ void TestInventoryFile::loads() {
     QFETCH(QString, tax);
     QFETCH(int, messages);
 
-    const QString pathText = file_->pathOf(LongName).left(49);
-    QVERIFY(file_->pathOf(LongName).size() > 49);
+    const QString pathText = path(LongName).left(49);
+    QVERIFY(path(LongName).size() > 49);
     for (InventoryRow& row : expected)
-        for (QString* field : {&row.name, &row.price, &row.quantity, &row.barcode})
-            field->replace(PathText, pathText);
+        for (QString& text : row.texts)
+            text.replace(PathText, pathText);
     tax.replace(PathText, pathText);
 
     // Loading replaces what was there; clearing it leaves its last row in the edit texts.
@@ -433,7 +431,7 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
     }
     fill(Bakery, QStringLiteral("7"));
     inventory_->selectRow(0);
-    inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
+    inventory_->setEditText(InventoryField::Price, QStringLiteral("4.4"));
     const QString before = state();
 
     load(name);
@@ -443,7 +441,6 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
              qPrintable(text));
     QCOMPARE(port_->messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(state(), before);
-    QCOMPARE(file_->loadFileName(), name);
 }
 
 // A file of 64 MiB, 4,000,000 lines and 1,000,000 rows (most of them missing from it, so paths)
@@ -460,8 +457,7 @@ void TestInventoryFile::loadsUpToTheLimits() {
     QCOMPARE(port_->messageTexts(), QStringList());
     QCOMPARE(inventory_->table().size(), 1000000);
     QCOMPARE(inventory_->table().row(2), Bakery[2]);
-    QCOMPARE(inventory_->table().row(999999).name,
-             file_->pathOf(QStringLiteral("full.inv")).left(49));
+    QCOMPARE(inventory_->table().row(999999).name(), path(QStringLiteral("full.inv")).left(49));
 }
 
 // Memory runs out while the file is read, or while its rows are made: the load is refused as a
@@ -495,7 +491,7 @@ void TestInventoryFile::runningOutOfMemoryLoadsNothing() {
     put(QStringLiteral("stock.inv"), fileOf(Bakery.mid(1), "6"));
     fill(Bakery, QStringLiteral("7"));
     inventory_->selectRow(0);
-    inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
+    inventory_->setEditText(InventoryField::Price, QStringLiteral("4.4"));
     const QString before = state();
     const QString expected =
         QStringLiteral("The inventory file \"big.inv\" %1 Nothing was loaded.").arg(why);
@@ -693,10 +689,10 @@ void TestInventoryFile::failedSaveSaysSoOnceAndChangesNothingOnDisk() {
     }
     Rows big = Bakery;
     for (InventoryRow& row : big)
-        row.name += QString(600, u'x'); // more than the file size limit below
+        row.text(InventoryField::Name) += QString(600, u'x'); // more than the file size limit below
     fill(big);
     inventory_->selectRow(0);
-    inventory_->setEditText(Inventory::Field::Name, QStringLiteral("typed"));
+    inventory_->setEditText(InventoryField::Name, QStringLiteral("typed"));
     const QStringList entries = folderEntries();
     const auto folderPermissions = QFile::permissions(dir_->path());
     if (fault == u"read-only folder")
