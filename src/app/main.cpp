@@ -3,6 +3,7 @@
 #include "LastWindowQuits.h"
 #include "RegisterWindow.h"
 #include "ui/Branding.h"
+#include "version/Version.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QApplication::setWindowIcon(tillwick::ui::programIcon());
