@@ -69,37 +69,30 @@ bool Sale::enter(const QString& code) {
 std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     if (lines.empty())
         return Money();
+    auto refuse = [this](const QString& message) {
+        interaction_.message(message, MessageIcon::Exclamation);
+        return std::optional<Money>();
+    };
     Money sum;
     for (const PurchaseLine& line : lines) {
         const auto price = Money::fromText(line.price());
-        if (!price) {
-            interaction_.message(
-                unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name()),
-                                      line.price(), price.error(), CorrectInInventory),
-                MessageIcon::Exclamation);
-            return std::nullopt;
-        }
+        if (!price)
+            return refuse(unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name()),
+                                                line.price(), price.error(), CorrectInInventory));
         const auto next = sum.plus(*price);
-        if (!next) {
-            interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
-            return std::nullopt;
-        }
+        if (!next)
+            return refuse(TotalTooLarge);
         sum = *next;
     }
     const QString taxText = inventory_.taxText();
     const auto tax = Money::fromText(taxText);
-    if (!tax) {
-        interaction_.message(
-            unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()),
-            MessageIcon::Exclamation);
-        return std::nullopt;
-    }
+    if (!tax)
+        return refuse(
+            unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()));
     // The tax is applied once, to the exact sum, and the result rounded to cents once.
     const auto taxed = sum.increasedByPercent(*tax);
-    if (!taxed) {
-        interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
-        return std::nullopt;
-    }
+    if (!taxed)
+        return refuse(TotalTooLarge);
     return taxed->roundedToCents(CashRounding);
 }
 
