@@ -9,8 +9,8 @@ namespace tillwick {
 
 class Interaction;
 
-// The register's inventory as the editor sees it: the rows, the selected row, the four edit
-// texts and the tax percentage that is saved with the rows, and the editing commands.
+// The register's inventory as the editor sees it: the rows, the selected row, an edit text
+// per field and the tax percentage that is saved with the rows, and the editing commands.
 class Inventory : public QObject {
     Q_OBJECT
 
@@ -22,7 +22,7 @@ public:
     InventoryTable& table() { return table_; }
     const InventoryTable& table() const { return table_; }
 
-    // Select row: marks the row and copies its four texts into the edit texts.
+    // Select row: marks the row and copies its texts into the edit texts.
     void selectRow(int row);
     void clearSelection();
     std::optional<int> selectedRow() const { return selected_; }
