@@ -146,12 +146,13 @@ void checkAmount(QStringView text, Money amount) {
 
     const auto asDouble = readDouble(text);
     check(asDouble.ok());
-    const double exact = amount.toDouble();
+    const double exact = static_cast<double>(amount.raw()) / Money::Scale;
     check(std::fabs(exact - *asDouble) <= 0.5 / Money::Scale + 4e-16 * std::fabs(exact));
 
     // Whole cents, halves away from zero.
-    const std::int64_t change = amount.roundedToCents().raw() - amount.raw();
-    check(amount.roundedToCents().raw() % 100 == 0 && std::llabs(change) <= 50);
+    const Money rounded = amount.roundedToCents(CentRounding::HalfAwayFromZero);
+    const std::int64_t change = rounded.raw() - amount.raw();
+    check(rounded.raw() % 100 == 0 && std::llabs(change) <= 50);
     check(std::llabs(change) < 50 || (change > 0) == (amount.raw() > 0));
 }
 
@@ -200,12 +201,6 @@ std::optional<Money> readText(QStringView text) {
         checkGeneralText(*number);
         if (display.significantDigits <= 15)
             check(*readDouble(generalText(*number)) == *number);
-        const auto fromDouble = Money::fromDouble(*number);
-        if (fromDouble)
-            check(std::fabs(fromDouble->toDouble() - *number) <=
-                  0.5 / Money::Scale + 4e-16 * std::fabs(*number));
-        else
-            check(std::fabs(*number) > 9e14);
     }
     if (amount) {
         checkAmount(text, *amount);
@@ -236,9 +231,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         double raw = 0;
         std::memcpy(&raw, data, sizeof raw);
         checkGeneralText(raw);
-        const auto money = Money::fromDouble(raw);
-        if (money)
-            checkAmount(QString::number(raw, 'f', 30), *money);
     }
     return 0;
 }

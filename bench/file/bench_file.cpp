@@ -143,10 +143,10 @@ void qsettingsSave(benchmark::State& state) {
         settings.setValue(QStringLiteral("Tax/Tax"), saved.inventory.taxText());
         for (size_t k = 0; k < rows.size(); ++k) {
             const QString prefix = QStringLiteral("Item%1/").arg(k);
-            settings.setValue(prefix + QStringLiteral("ItemName"), rows[k].name);
-            settings.setValue(prefix + QStringLiteral("ItemPrice"), rows[k].price);
-            settings.setValue(prefix + QStringLiteral("ItemQuantity"), rows[k].quantity);
-            settings.setValue(prefix + QStringLiteral("ItemBarcode"), rows[k].barcode);
+            settings.setValue(prefix + QStringLiteral("ItemName"), rows[k].name());
+            settings.setValue(prefix + QStringLiteral("ItemPrice"), rows[k].price());
+            settings.setValue(prefix + QStringLiteral("ItemQuantity"), rows[k].quantity());
+            settings.setValue(prefix + QStringLiteral("ItemBarcode"), rows[k].barcode());
         }
         settings.sync();
     }

@@ -1,5 +1,7 @@
 #include "AppInfo.h"
 
+#include "version/Version.h"
+
 namespace tillwick::about {
 
 QString applicationTitle() {
@@ -7,10 +9,7 @@ QString applicationTitle() {
 }
 
 QString versionText() {
-    return QStringLiteral("Version %1.%2.%3")
-        .arg(TILLWICK_VERSION_MAJOR)
-        .arg(TILLWICK_VERSION_MINOR)
-        .arg(TILLWICK_VERSION_PATCH);
+    return QStringLiteral("Version " TILLWICK_VERSION);
 }
 
 QString aboutCaption() {

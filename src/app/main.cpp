@@ -3,6 +3,7 @@
 #include "LastWindowQuits.h"
 #include "RegisterWindow.h"
 #include "ui/Branding.h"
+#include "version/Version.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QApplication::setWindowIcon(tillwick::ui::programIcon());
@@ -33,10 +34,16 @@ int main(int argc, char* argv[]) {
     });
 #endif
     const int status = app.exec();
-    // Nothing is left to write when the event loop ends: an inventory reaches the disk only
-    // through Save, which has finished (and flushed) before it returns. So the program ends at
-    // once instead of taking down every widget, font and plug-in one by one; the system
-    // reclaims them together.
+    // The program ends here without running a destructor: the system reclaims every widget,
+    // font and plug-in at once instead of the program taking them down one by one, which keeps
+    // start-up within its target (bench/startup/run: about 1.25x a bare Qt program this way,
+    // about 1.35x returning from main). The price: nothing that must reach the disk or another
+    // program may be left to shutdown. No destructor may write or remove a file (an inventory
+    // saved on quit, QSettings kept in an object, a QTemporaryFile, a log flushed on close), and
+    // none may wait for a child process. Such work is done by the command itself, as Save is
+    // (the file is written, flushed and closed before it returns), or, if it ever has to run at
+    // exit, in a handler of QCoreApplication::aboutToQuit, which runs before exec() returns.
+    // C's streams are flushed here.
     std::fflush(nullptr);
     _exit(status);
 }

@@ -1,5 +1,6 @@
 #include "Change.h"
 
+#include "CashRounding.h"
 #include "UnreadableText.h"
 
 #include <cstdint>
@@ -50,7 +51,7 @@ Change Change::compute(const QString& paidText, const QString& tenderText) {
 
 QStringList Change::breakdown(Money amount) {
     QStringList lines;
-    std::int64_t remaining = amount.cents();
+    std::int64_t remaining = amount.cents(CashRounding);
     for (const Denomination& d : Denominations) {
         if (remaining <= 0)
             break;

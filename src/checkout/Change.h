@@ -16,8 +16,8 @@ public:
     // and problem() says why in words fit for the person at the register.
     static Change compute(const QString& paidText, const QString& tenderText);
 
-    // The bills and coins for `amount`, rounded to whole cents (halves away from zero), from
-    // hundreds down to pennies: one line "count - Name" for each denomination used. Empty when
+    // The bills and coins for `amount`, rounded to whole cents by CashRounding, from hundreds
+    // down to pennies: one line "count - Name" for each denomination used. Empty when
     // the amount is zero or less.
     static QStringList breakdown(Money amount);
 

@@ -1,5 +1,6 @@
 #include "Sale.h"
 
+#include "CashRounding.h"
 #include "UnreadableText.h"
 #include "inventory/Inventory.h"
 #include "port/Interaction.h"
@@ -40,11 +41,11 @@ bool Sale::enter(const QString& code) {
     inventory_.selectRow(*row);
     const InventoryRow item = table.row(*row);
 
-    const auto quantity = readDouble(item.quantity);
+    const auto quantity = readDouble(item.quantity());
     if (!quantity) {
         interaction_.message(
-            unreadableTextMessage(QStringLiteral("the quantity in stock of %1").arg(item.name),
-                                  item.quantity, quantity.error(), CorrectInInventory),
+            unreadableTextMessage(QStringLiteral("the quantity in stock of %1").arg(item.name()),
+                                  item.quantity(), quantity.error(), CorrectInInventory),
             MessageIcon::Exclamation);
         return true;
     }
@@ -53,8 +54,8 @@ bool Sale::enter(const QString& code) {
         return true;
     }
 
-    std::vector<PurchaseLine> after = lines_.lines();
-    after.push_back({item.name, item.price});
+    std::vector<PurchaseLine> after = lines_.rows();
+    after.push_back({item.name(), item.price()});
     const auto total = totalOf(after);
     if (!total)
         return true;
@@ -68,42 +69,35 @@ bool Sale::enter(const QString& code) {
 std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     if (lines.empty())
         return Money();
+    auto refuse = [this](const QString& message) {
+        interaction_.message(message, MessageIcon::Exclamation);
+        return std::optional<Money>();
+    };
     Money sum;
     for (const PurchaseLine& line : lines) {
-        const auto price = Money::fromText(line.price);
-        if (!price) {
-            interaction_.message(
-                unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name), line.price,
-                                      price.error(), CorrectInInventory),
-                MessageIcon::Exclamation);
-            return std::nullopt;
-        }
+        const auto price = Money::fromText(line.price());
+        if (!price)
+            return refuse(unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name()),
+                                                line.price(), price.error(), CorrectInInventory));
         const auto next = sum.plus(*price);
-        if (!next) {
-            interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
-            return std::nullopt;
-        }
+        if (!next)
+            return refuse(TotalTooLarge);
         sum = *next;
     }
     const QString taxText = inventory_.taxText();
     const auto tax = Money::fromText(taxText);
-    if (!tax) {
-        interaction_.message(
-            unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()),
-            MessageIcon::Exclamation);
-        return std::nullopt;
-    }
+    if (!tax)
+        return refuse(
+            unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()));
     // The tax is applied once, to the exact sum, and the result rounded to cents once.
     const auto taxed = sum.increasedByPercent(*tax);
-    if (!taxed) {
-        interaction_.message(TotalTooLarge, MessageIcon::Exclamation);
-        return std::nullopt;
-    }
-    return taxed->roundedToCents();
+    if (!taxed)
+        return refuse(TotalTooLarge);
+    return taxed->roundedToCents(CashRounding);
 }
 
 bool Sale::recomputeTotal() {
-    const auto total = totalOf(lines_.lines());
+    const auto total = totalOf(lines_.rows());
     if (!total)
         return false;
     takeTotal(*total);
@@ -120,7 +114,7 @@ void Sale::deleteSelected() {
     if (!selected_)
         return;
     const int line = *selected_;
-    std::vector<PurchaseLine> after = lines_.lines();
+    std::vector<PurchaseLine> after = lines_.rows();
     after.erase(after.begin() + line);
     const auto total = totalOf(after);
     if (!total)

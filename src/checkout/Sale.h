@@ -57,8 +57,8 @@ signals:
     void panelShownChanged(bool shown);
 
 private:
-    // The total of `lines` with the tax, rounded to cents once; nothing, after a message, when a
-    // price or the tax cannot be read or the total leaves Money's range.
+    // The total of `lines` with the tax, rounded to cents once by CashRounding; nothing, after a
+    // message, when a price or the tax cannot be read or the total leaves Money's range.
     std::optional<Money> totalOf(const std::vector<PurchaseLine>& lines);
     void adjustTotal(bool add);
     void takeTotal(Money total);

@@ -3,6 +3,7 @@
 #include "port/Interaction.h"
 
 #include <QThreadPool>
+#include <algorithm>
 
 namespace tillwick {
 
@@ -12,21 +13,6 @@ const QString FillAllFields = QStringLiteral("You Must Fill in ALL Fields");
 const QString BarcodeInUse = QStringLiteral("Barcode Already In Use");
 const QString SelectBeforeModify =
     QStringLiteral("Select the item to change in the Item Name list first, then press Modify.");
-
-// The text of one field of a row (const or not).
-template <typename Row> auto& fieldOf(Row& row, Inventory::Field field) {
-    switch (field) {
-    case Inventory::Field::Name:
-        return row.name;
-    case Inventory::Field::Price:
-        return row.price;
-    case Inventory::Field::Quantity:
-        return row.quantity;
-    case Inventory::Field::Barcode:
-        break;
-    }
-    return row.barcode;
-}
 
 } // namespace
 
@@ -48,13 +34,10 @@ void Inventory::clearSelection() {
     emit selectedRowChanged(-1);
 }
 
-QString Inventory::editText(Field field) const {
-    return fieldOf(edit_, field);
-}
-
-void Inventory::setEditText(Field field, const QString& text) {
-    const QString value = field == Field::Barcode ? text.left(BarcodeLength) : text;
-    QString& current = fieldOf(edit_, field);
+void Inventory::setEditText(InventoryField field, const QString& text) {
+    const int longest = description(field).maxLength;
+    const QString value = longest > 0 ? text.left(longest) : text;
+    QString& current = edit_.text(field);
     if (current == value)
         return;
     current = value;
@@ -62,10 +45,8 @@ void Inventory::setEditText(Field field, const QString& text) {
 }
 
 void Inventory::setEditTexts(const InventoryRow& texts) {
-    setEditText(Field::Name, texts.name);
-    setEditText(Field::Price, texts.price);
-    setEditText(Field::Quantity, texts.quantity);
-    setEditText(Field::Barcode, texts.barcode);
+    for (const FieldDescription& f : InventoryFields)
+        setEditText(f.field, texts.text(f.field));
 }
 
 void Inventory::setTaxText(const QString& text) {
@@ -76,8 +57,7 @@ void Inventory::setTaxText(const QString& text) {
 }
 
 bool Inventory::editTextsComplete() const {
-    return !edit_.name.isEmpty() && !edit_.price.isEmpty() && !edit_.quantity.isEmpty() &&
-           !edit_.barcode.isEmpty();
+    return std::ranges::none_of(edit_.texts, &QString::isEmpty);
 }
 
 void Inventory::addNewItem() {
@@ -85,7 +65,7 @@ void Inventory::addNewItem() {
         interaction_.message(FillAllFields);
         return;
     }
-    if (table_.findBarcode(edit_.barcode)) {
+    if (table_.findBarcode(edit_.barcode())) {
         interaction_.message(BarcodeInUse);
         return;
     }
@@ -103,7 +83,7 @@ void Inventory::modify() {
         return;
     }
     // A row may keep its own barcode; only another row's equal barcode is in the way.
-    if (table_.findBarcode(edit_.barcode, selected_)) {
+    if (table_.findBarcode(edit_.barcode(), selected_)) {
         interaction_.message(BarcodeInUse);
         return;
     }

@@ -9,28 +9,25 @@ namespace tillwick {
 
 class Interaction;
 
-// The register's inventory as the editor sees it: the rows, the selected row, the four edit
-// texts and the tax percentage that is saved with the rows, and the editing commands.
+// The register's inventory as the editor sees it: the rows, the selected row, an edit text
+// per field and the tax percentage that is saved with the rows, and the editing commands.
 class Inventory : public QObject {
     Q_OBJECT
 
 public:
-    enum class Field { Name, Price, Quantity, Barcode };
-    // The barcode edit text holds at most this many characters, also when the program sets it.
-    static constexpr int BarcodeLength = 3;
-
     explicit Inventory(Interaction& interaction, QObject* parent = nullptr);
 
     InventoryTable& table() { return table_; }
     const InventoryTable& table() const { return table_; }
 
-    // Select row: marks the row and copies its four texts into the edit texts.
+    // Select row: marks the row and copies its texts into the edit texts.
     void selectRow(int row);
     void clearSelection();
     std::optional<int> selectedRow() const { return selected_; }
 
-    QString editText(Field field) const;
-    void setEditText(Field field, const QString& text);
+    QString editText(InventoryField field) const { return edit_.text(field); }
+    // Sets the edit text of `field`, cut to the field's longest text.
+    void setEditText(InventoryField field, const QString& text);
     const InventoryRow& editTexts() const { return edit_; }
 
     QString taxText() const { return tax_; }
@@ -49,7 +46,7 @@ public:
 
 signals:
     void selectedRowChanged(int row); // -1: none
-    void editTextChanged(tillwick::Inventory::Field field, const QString& text);
+    void editTextChanged(tillwick::InventoryField field, const QString& text);
     void taxTextChanged(const QString& text);
 
 private:

@@ -30,11 +30,15 @@ const QString Browse = QStringLiteral("browse");
 
 const QString ListCount = QStringLiteral("ListCount");
 const QString Tax = QStringLiteral("Tax");
-const QString ItemName = QStringLiteral("ItemName");
-const QString ItemPrice = QStringLiteral("ItemPrice");
-const QString ItemQuantity = QStringLiteral("ItemQuantity");
-const QString ItemBarcode = QStringLiteral("ItemBarcode");
 
+// Bytes of an item's section besides its values: "[Item", up to seven digits and "]", and a key,
+// "=" and a line end per field, all with their line ends.
+constexpr qsizetype ItemSectionBytes = [] {
+    qsizetype bytes = 5 + 7 + 3;
+    for (const FieldDescription& f : InventoryFields)
+        bytes += f.fileKey.size() + 3;
+    return bytes;
+}();
 // A value missing from the file reads as the file's path, cut to this many characters.
 constexpr qsizetype PathDefaultLength = 49;
 // Longest file name the system takes, in bytes.
@@ -99,6 +103,41 @@ void refuseLoad(Interaction& interaction, const QString& name, const QString& wh
                         MessageIcon::Exclamation);
 }
 
+// The values of one load, read from its file's document, each whole and trimmed of blanks. A
+// missing value reads as the file's path, cut to 49 characters; an empty one says so and
+// repeats the value read before it.
+class ValueReader {
+public:
+    ValueReader(const profile::ProfileDocument& document, const QString& path,
+                Interaction& interaction)
+        : document_(document)
+        , interaction_(interaction)
+        , missing_(path.left(PathDefaultLength)) {
+        if (!missing_.isEmpty() && missing_.back().isHighSurrogate())
+            missing_.chop(1);
+    }
+
+    // Reads a value straight into its place, `into`.
+    void read(QStringView section, QStringView key, QString& into) {
+        std::optional<QString> found = document_.value(section, key);
+        if (!found) {
+            into = missing_;
+        } else if (QString value = trimBlanks(std::move(*found)); !value.isEmpty()) {
+            into = std::move(value);
+        } else {
+            interaction_.message(ApiError, MessageIcon::Exclamation);
+            into = *last_;
+        }
+        last_ = &into;
+    }
+
+private:
+    const profile::ProfileDocument& document_;
+    Interaction& interaction_;
+    QString missing_;
+    const QString* last_ = &missing_; // where the value read last went
+};
+
 } // namespace
 
 QString inventoryFolder() {
@@ -130,29 +169,6 @@ bool InventoryFile::acceptName(const QString& name) {
     return plain;
 }
 
-// One value into the file being saved. The values reach the disk together when the save ends;
-// one that a line of the file cannot hold (a line break or a NUL, which only a loaded file can
-// bring) is left out and counted.
-void InventoryFile::writeIniValue(QStringView section, const QString& key, const QString& value) {
-    if (!file_->document().setValue(section, key, value))
-        ++unwritableValues_;
-}
-
-// One value from the file being loaded, into `into`: whole and trimmed of blanks. A missing
-// value reads as the file's path; an empty one says so and repeats the value read before it.
-void InventoryFile::readIniValue(QStringView section, const QString& key, QString& into) {
-    std::optional<QString> found = file_->document().value(section, key);
-    if (!found) {
-        into = missingValue_;
-    } else if (QString value = trimBlanks(std::move(*found)); !value.isEmpty()) {
-        into = std::move(value);
-    } else {
-        interaction_.message(ApiError, MessageIcon::Exclamation);
-        into = *lastRead_;
-    }
-    lastRead_ = &into;
-}
-
 void InventoryFile::cmdSave() {
     saveFileName_ = interaction_.prompt(SaveTitle, SavePrompt);
     if (saveFileName_.isEmpty() || !acceptName(saveFileName_))
@@ -162,15 +178,8 @@ void InventoryFile::cmdSave() {
     // in turn, so the last one is selected and its texts stand in the edit texts.
     const InventoryTable& table = inventory_.table();
     auto endAsCompleted = [&] {
-        if (!table.isEmpty()) {
+        if (!table.isEmpty())
             inventory_.selectRow(table.size() - 1);
-            iniSection_ = ItemSection(table.size() - 1).view().toString();
-            iniKey_ = ItemBarcode;
-            iniValue_ = table.row(table.size() - 1).barcode;
-        } else {
-            iniSection_ = iniKey_ = Tax;
-            iniValue_ = inventory_.taxText();
-        }
     };
     // One save, one message: the file is replaced as a whole or not at all.
     const QString name = cutForMessage(saveFileName_);
@@ -189,27 +198,31 @@ void InventoryFile::cmdSave() {
     if (file.read() == profile::ProfileFile::Status::Unreadable)
         return failed(file.errorString());
 
-    // Room for every line, as if the file were new: "[ItemK]" and four keys per row.
+    // Room for every line, as if the file were new.
     qsizetype bytes = 64;
-    for (const InventoryRow& row : table.rows())
-        bytes += 72 + row.name.size() + row.price.size() + row.quantity.size() + row.barcode.size();
-    file.document().reserve(4 + 5 * qsizetype(table.size()), bytes);
-    file_ = &file;
-    unwritableValues_ = 0;
-    const QString count = QString::number(table.size());
-    writeIniValue(ListCount, ListCount, count);
-    writeIniValue(Tax, Tax, inventory_.taxText());
+    for (const InventoryRow& row : table.rows()) {
+        bytes += ItemSectionBytes;
+        for (const QString& text : row.texts)
+            bytes += text.size();
+    }
+    file.document().reserve(4 + (1 + InventoryFieldCount) * qsizetype(table.size()), bytes);
+    // The values reach the disk together when the save ends; one that a line of the file cannot
+    // hold (a line break or a NUL, which only a loaded file can bring) is left out and counted.
+    int unwritable = 0;
+    auto write = [&](QStringView section, QStringView key, QStringView value) {
+        if (!file.document().setValue(section, key, value))
+            ++unwritable;
+    };
+    write(ListCount, ListCount, QString::number(table.size()));
+    write(Tax, Tax, inventory_.taxText());
     for (int k = 0; k < table.size(); ++k) {
         // Each row's own texts are written: the barcode edit text holds only the first three
         // characters of a longer barcode.
         const InventoryRow& row = table.row(k);
         const ItemSection section(k);
-        writeIniValue(section.view(), ItemName, row.name);
-        writeIniValue(section.view(), ItemPrice, row.price);
-        writeIniValue(section.view(), ItemQuantity, row.quantity);
-        writeIniValue(section.view(), ItemBarcode, row.barcode);
+        for (const FieldDescription& f : InventoryFields)
+            write(section.view(), f.fileKey, row.text(f.field));
     }
-    file_ = nullptr;
 
     if (!file.write()) {
         if (!file.changedOnDisk())
@@ -223,13 +236,12 @@ void InventoryFile::cmdSave() {
         return;
     }
     endAsCompleted();
-    if (unwritableValues_ > 0)
+    if (unwritable > 0)
         interaction_.message(
             QStringLiteral("The inventory was saved to \"%1\" without %2 that held a line break "
                            "or a NUL character, which a line of the file cannot hold.")
-                .arg(name, unwritableValues_ == 1
-                               ? QStringLiteral("1 value")
-                               : QStringLiteral("%1 values").arg(unwritableValues_)),
+                .arg(name, unwritable == 1 ? QStringLiteral("1 value")
+                                           : QStringLiteral("%1 values").arg(unwritable)),
             MessageIcon::Exclamation);
 }
 
@@ -281,51 +293,34 @@ void InventoryFile::cmdLoad() {
         return;
 
     // Everything is read before the inventory is replaced: the old rows go only once the new
-    // ones stand ready. Each value goes straight to its place; iniValue() is the last of them
-    // afterwards. Memory running out on the way refuses the load like a damaged file: the file's
-    // document and the rows made so far are freed before the message.
-    qint64 count = 0;
+    // ones stand ready. Memory running out on the way refuses the load like a damaged file: the
+    // file's document and the rows made so far are freed before the message.
     QString tax;
-    QString lastValue;
     std::vector<InventoryRow> rows;
     try {
         profile::ProfileFile file(pathOf(loadFileName_), fileSystem_);
+        qint64 count = 0;
         if (!checkBeforeLoad(file, count))
             return;
-        file_ = &file;
-        missingValue_ = file.path().left(PathDefaultLength);
-        if (!missingValue_.isEmpty() && missingValue_.back().isHighSurrogate())
-            missingValue_.chop(1);
-        lastRead_ = &iniValue_;
+        ValueReader reader(file.document(), file.path(), interaction_);
         QString countText;
-        readIniValue(ListCount, ListCount, countText);
-        readIniValue(Tax, Tax, tax);
+        reader.read(ListCount, ListCount, countText);
+        reader.read(Tax, Tax, tax);
         rows.reserve(static_cast<size_t>(count));
         profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
         rows.resize(static_cast<size_t>(count));
         for (int k = 0; k < count; ++k) {
             const ItemSection section(k);
             InventoryRow& row = rows[static_cast<size_t>(k)];
-            readIniValue(section.view(), ItemName, row.name);
-            readIniValue(section.view(), ItemPrice, row.price);
-            readIniValue(section.view(), ItemQuantity, row.quantity);
-            readIniValue(section.view(), ItemBarcode, row.barcode);
+            for (const FieldDescription& f : InventoryFields)
+                reader.read(section.view(), f.fileKey, row.text(f.field));
         }
-        lastValue = *lastRead_;
     } catch (const std::bad_alloc&) {
-        file_ = nullptr;
-        lastRead_ = nullptr;
         std::vector<InventoryRow>().swap(rows);
         refuseLoad(interaction_, loadFileName_,
                    QStringLiteral("could not be loaded: there is not enough memory for it."));
         return;
     }
-    file_ = nullptr;
-    lastRead_ = nullptr;
-    iniSection_ = count > 0 ? ItemSection(int(count - 1)).view().toString() : Tax;
-    iniKey_ = count > 0 ? ItemBarcode : Tax;
-    iniValue_ = lastValue;
-
     inventory_.replaceInventory(std::move(rows), tax);
 }
 

@@ -24,13 +24,6 @@ void makeRoom(std::vector<InventoryRow>& rows, size_t wanted) {
 
 } // namespace
 
-void InventoryTable::append(InventoryRow row) {
-    const int at = size();
-    beginInsertRows({}, at, at);
-    rows_.push_back(std::move(row));
-    endInsertRows();
-}
-
 void InventoryTable::append(std::vector<InventoryRow> rows) {
     if (rows.empty())
         return;
@@ -42,27 +35,10 @@ void InventoryTable::append(std::vector<InventoryRow> rows) {
     endInsertRows();
 }
 
-void InventoryTable::replace(int index, InventoryRow row) {
-    rows_.at(static_cast<size_t>(index)) = std::move(row);
-    emit dataChanged(this->index(index, 0), this->index(index, ColumnCount - 1));
-}
-
 void InventoryTable::setQuantity(int index, const QString& quantity) {
-    rows_.at(static_cast<size_t>(index)).quantity = quantity;
-    emit dataChanged(this->index(index, Quantity), this->index(index, Quantity));
-}
-
-void InventoryTable::remove(int index) {
-    Q_ASSERT(index >= 0 && index < size());
-    beginRemoveRows({}, index, index);
-    rows_.erase(rows_.begin() + index);
-    endRemoveRows();
-}
-
-void InventoryTable::clear() {
-    beginResetModel();
-    rows_.clear();
-    endResetModel();
+    constexpr int Column = static_cast<int>(InventoryField::Quantity);
+    rows_.at(static_cast<size_t>(index)).text(InventoryField::Quantity) = quantity;
+    textsChanged(index, Column, Column);
 }
 
 std::vector<InventoryRow> InventoryTable::replaceAll(std::vector<InventoryRow> rows) {
@@ -75,43 +51,9 @@ std::vector<InventoryRow> InventoryTable::replaceAll(std::vector<InventoryRow> r
 
 std::optional<int> InventoryTable::findBarcode(QStringView code, std::optional<int> except) const {
     for (int i = 0; i < size(); ++i)
-        if (i != except && rows_[static_cast<size_t>(i)].barcode == code)
+        if (i != except && rows_[static_cast<size_t>(i)].barcode() == code)
             return i;
     return std::nullopt;
-}
-
-// The views ask for an index of every row when they lay out: answered without the virtual
-// calls of the general check.
-QModelIndex InventoryTable::index(int row, int column, const QModelIndex& parent) const {
-    if (parent.isValid() || row < 0 || row >= size() || column < 0 || column >= ColumnCount)
-        return {};
-    return createIndex(row, column);
-}
-
-int InventoryTable::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : size();
-}
-
-int InventoryTable::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
-}
-
-QVariant InventoryTable::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= size())
-        return {};
-    const InventoryRow& r = row(index.row());
-    switch (index.column()) {
-    case Name:
-        return r.name;
-    case Price:
-        return r.price;
-    case Quantity:
-        return r.quantity;
-    case Barcode:
-        return r.barcode;
-    default:
-        return {};
-    }
 }
 
 } // namespace tillwick

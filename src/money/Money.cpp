@@ -1,7 +1,5 @@
 #include "Money.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
 
 namespace tillwick {
@@ -68,22 +66,6 @@ Read<Money> Money::fromDisplayText(QStringView text) {
     return fromText(withoutDisplayPrefix(text));
 }
 
-Read<Money> Money::fromDouble(double value) {
-    if (std::isnan(value))
-        return ReadError::NotANumber;
-    if (!std::isfinite(value) || std::fabs(value) > 1e16)
-        return ReadError::OutOfRange;
-    // Its decimals start after the fifth place: it rounds to 0 (and would not fit the buffer).
-    if (std::fabs(value) < 1e-5)
-        return Money();
-    char buffer[64];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    if (result.ec != std::errc())
-        return ReadError::OutOfRange;
-    return fromText(QString::fromLatin1(buffer, result.ptr - buffer));
-}
-
 QString Money::text() const {
     const bool negative = raw_ < 0;
     const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_)
@@ -99,16 +81,22 @@ QString Money::text() const {
     return text;
 }
 
-std::int64_t Money::cents() const {
+std::int64_t Money::cents(CentRounding rounding) const {
     const bool negative = raw_ < 0;
     const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_)
                                     : static_cast<std::uint64_t>(raw_);
-    const auto wholeCents = static_cast<std::int64_t>((magnitude + 50) / 100);
+    auto wholeCents = static_cast<std::int64_t>(magnitude / 100);
+    const auto rest = magnitude % 100; // hundredths of a cent beyond the whole cents
+    switch (rounding) {
+    case CentRounding::HalfAwayFromZero:
+        wholeCents += rest >= 50 ? 1 : 0;
+        break;
+    }
     return negative ? -wholeCents : wholeCents;
 }
 
-Money Money::roundedToCents() const {
-    return Money(cents() * 100);
+Money Money::roundedToCents(CentRounding rounding) const {
+    return Money(cents(rounding) * 100);
 }
 
 std::optional<Money> Money::plus(Money other) const {

@@ -10,6 +10,12 @@
 
 namespace tillwick {
 
+// How an amount that falls between two whole cents is rounded to one of them. Each caller names
+// the rule it rounds by, so no caller's rounding follows another's by accident.
+enum class CentRounding {
+    HalfAwayFromZero, // 2.345 is 2.35, -2.345 is -2.35, 2.3449 is 2.34
+};
+
 // An exact amount of money: a signed 64-bit count of ten-thousandths of the currency unit.
 class Money {
 public:
@@ -24,23 +30,16 @@ public:
     static Read<Money> fromText(QStringView text);
     // As fromText, but also accepts the display form ("$ 3.24").
     static Read<Money> fromDisplayText(QStringView text);
-    // Rounds a double to four decimals, halves to even, taking the double as its shortest
-    // decimal text (so 2.6892 is 2.6892, not the binary value just below it).
-    static Read<Money> fromDouble(double value);
-
-    // The exact value as a double (the nearest one).
-    double toDouble() const { return static_cast<double>(raw_) / Scale; }
 
     // Shortest text: "3.3", "4", "0", "-0.5", "1.0692".
     QString text() const;
     // Display form: "$ " followed by the shortest text.
     QString display() const { return QStringLiteral("$ ") + text(); }
 
-    // Rounded to whole cents, halves away from zero.
-    Money roundedToCents() const;
-
-    // Whole cents, halves away from zero (the value of roundedToCents() in cents).
-    std::int64_t cents() const;
+    // Whole cents, rounded by `rounding`.
+    std::int64_t cents(CentRounding rounding) const;
+    // Rounded to whole cents by `rounding`: cents(rounding) as an amount.
+    Money roundedToCents(CentRounding rounding) const;
 
     // Checked arithmetic: nothing when the result leaves the range.
     std::optional<Money> plus(Money other) const;

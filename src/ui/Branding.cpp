@@ -1,5 +1,7 @@
 #include "Branding.h"
 
+#include "version/Version.h"
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -64,7 +66,7 @@ QPixmap bannerPixmap(qreal devicePixelRatio) {
     font.setItalic(true);
     font.setPixelSize(34);
     QPainterPath path;
-    path.addText(0, 0, font, QStringLiteral("Tillwick 1.0"));
+    path.addText(0, 0, font, QStringLiteral("Tillwick " TILLWICK_VERSION_SHORT));
     const QRectF bounds = path.boundingRect();
     path.translate((size.width() - bounds.width()) / 2 - bounds.left(),
                    (size.height() - bounds.height()) / 2 - bounds.top());

@@ -90,7 +90,7 @@ private slots:
         QTest::keyClick(box("txtItemName"), Qt::Key_Return);
         QTest::keyClick(tabs()->tabBar(), Qt::Key_Return);
         QCOMPARE(window->sale().lines().rowCount(), 5);
-        QCOMPARE(window->inventory().table().row(0).quantity, "0");
+        QCOMPARE(window->inventory().table().row(0).quantity(), "0");
         QCOMPARE(box("txtItemQ")->text(), "1"); // selected before the last sale
 
         // A focused button keeps Return for itself.

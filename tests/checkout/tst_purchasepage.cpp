@@ -209,7 +209,7 @@ void TestPurchasePage::wholeSaleFromTheKeyboard() {
     QCOMPARE(box("txtPaid")->text(), "20");
     press("cmdDone");
     QCOMPARE(box("txtTender")->text(), "$ 0");
-    QCOMPARE(inventory->table().row(0).quantity, "4");
+    QCOMPARE(inventory->table().row(0).quantity(), "4");
     QVERIFY(port->messages.isEmpty());
 }
 
@@ -219,7 +219,7 @@ void TestPurchasePage::typingAfterEnterReplacesTheCode() {
     QCOMPARE(box("txtPurchase")->selectedText(), "12");
     // Entering the same code again at once sells one more.
     press("cmdEnter");
-    QCOMPARE(inventory->table().row(0).quantity, "3");
+    QCOMPARE(inventory->table().row(0).quantity(), "3");
 
     box("txtPurchase")->setFocus();
     QTest::keyClick(box("txtPurchase"), Qt::Key_7);

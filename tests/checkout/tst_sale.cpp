@@ -50,7 +50,7 @@ private:
     int addItem(const QString& name, const QString& price, const QString& quantity,
                 const QString& code);
     QStringList lineTexts() const;
-    QString quantityOf(int row) const { return inventory->table().row(row).quantity; }
+    QString quantityOf(int row) const { return inventory->table().row(row).quantity(); }
 
     std::unique_ptr<test::ScriptedInteraction> port;
     std::unique_ptr<Inventory> inventory;
@@ -78,8 +78,8 @@ int TestSale::addItem(const QString& name, const QString& price, const QString& 
 
 QStringList TestSale::lineTexts() const {
     QStringList texts;
-    for (const PurchaseLine& line : sale->lines().lines())
-        texts.append(line.name + u'/' + line.price);
+    for (const PurchaseLine& line : sale->lines().rows())
+        texts.append(line.name() + u'/' + line.price());
     return texts;
 }
 
@@ -87,30 +87,19 @@ void TestSale::totalIsTaxedOnceAndRoundedOnce_data() {
     QTest::addColumn<QStringList>("prices");
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("total");
-
-    QTest::newRow("nominal: one Milk at 8%") << QStringList{"2.49"} << "8"
-                                             << "$ 2.69";
-    QTest::newRow("nominal: two Milk at 8%, not taxed twice") << QStringList{"2.49", "2.49"} << "8"
-                                                              << "$ 5.38";
-    QTest::newRow("nominal: 1.00 + 2.00 at 8%") << QStringList{"1.00", "2.00"} << "8"
-                                                << "$ 3.24";
-    QTest::newRow("nominal: ten items of 1.00 at 8%") << QStringList(10, "1.00") << "8"
-                                                      << "$ 10.8";
-    QTest::newRow("nominal: tax 0 is the plain sum") << QStringList{"2.25", "2.25"} << "0"
-                                                     << "$ 4.5";
-    QTest::newRow("edge: tax with decimals") << QStringList{"9.99"} << "8.25"
-                                             << "$ 10.81";
-    QTest::newRow("edge: an exact half cent rounds up, whatever the binary double says")
-        << QStringList{"2.05"} << "10"
-        << "$ 2.26";
-    QTest::newRow("edge: price with three decimals") << QStringList{"1.005"} << "0"
-                                                     << "$ 1.01";
-    QTest::newRow("edge: price written without a leading zero") << QStringList{".5"} << "0"
-                                                                << "$ 0.5";
-    QTest::newRow("edge: free item") << QStringList{"0"} << "8"
-                                     << "$ 0";
-    QTest::newRow("edge: negative tax loaded from a file") << QStringList{"10"} << "-10"
-                                                           << "$ 9";
+    // clang-format off
+    QTest::newRow("nominal: one Milk at 8%")                    << QStringList{"2.49"}         << "8"    << "$ 2.69";
+    QTest::newRow("nominal: two Milk at 8%, not taxed twice")   << QStringList{"2.49", "2.49"} << "8"    << "$ 5.38";
+    QTest::newRow("nominal: 1.00 + 2.00 at 8%")                 << QStringList{"1.00", "2.00"} << "8"    << "$ 3.24";
+    QTest::newRow("nominal: ten items of 1.00 at 8%")           << QStringList(10, "1.00")     << "8"    << "$ 10.8";
+    QTest::newRow("nominal: tax 0 is the plain sum")            << QStringList{"2.25", "2.25"} << "0"    << "$ 4.5";
+    QTest::newRow("edge: tax with decimals")                    << QStringList{"9.99"}         << "8.25" << "$ 10.81";
+    QTest::newRow("edge: an exact half cent rounds up, whatever the binary double says") << QStringList{"2.05"}         << "10"   << "$ 2.26";
+    QTest::newRow("edge: price with three decimals")            << QStringList{"1.005"}        << "0"    << "$ 1.01";
+    QTest::newRow("edge: price written without a leading zero") << QStringList{".5"}           << "0"    << "$ 0.5";
+    QTest::newRow("edge: free item")                            << QStringList{"0"}            << "8"    << "$ 0";
+    QTest::newRow("edge: negative tax loaded from a file")      << QStringList{"10"}           << "-10"  << "$ 9";
+    // clang-format on
 }
 
 void TestSale::totalIsTaxedOnceAndRoundedOnce() {
@@ -143,8 +132,8 @@ void TestSale::enterSellsOneUnitUntilNoneIsLeft() {
     QCOMPARE(sale->selectedLine(), std::optional<int>(0));
     // The row is selected before its quantity goes down, so the edit texts show the old one.
     QCOMPARE(inventory->selectedRow(), std::optional<int>(milk));
-    QCOMPARE(inventory->editText(Inventory::Field::Quantity), "2");
-    QCOMPARE(inventory->editText(Inventory::Field::Name), "Milk");
+    QCOMPARE(inventory->editText(InventoryField::Quantity), "2");
+    QCOMPARE(inventory->editText(InventoryField::Name), "Milk");
 
     QVERIFY(sale->enter("12"));
     QCOMPARE(quantityOf(milk), "0");
@@ -167,21 +156,15 @@ void TestSale::quantityGoesDownByOne_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("sold");
-
-    QTest::newRow("nominal: 5 becomes 4") << "5"
-                                          << "4" << true;
-    QTest::newRow("nominal: 1 becomes 0") << "1"
-                                          << "0" << true;
-    QTest::newRow("edge: 0.5 is sold and becomes -0.5") << "0.5"
-                                                        << "-0.5" << true;
-    QTest::newRow("edge: 2.5 becomes 1.5") << "2.5"
-                                           << "1.5" << true;
-    QTest::newRow("edge: written with decimals, 3.00 becomes 2") << "3.00"
-                                                                 << "2" << true;
-    QTest::newRow("edge: 0 is refused") << "0"
-                                        << "0" << false;
-    QTest::newRow("edge: a negative stock is refused") << "-0.5"
-                                                       << "-0.5" << false;
+    // clang-format off
+    QTest::newRow("nominal: 5 becomes 4")                        << "5"    << "4"    << true;
+    QTest::newRow("nominal: 1 becomes 0")                        << "1"    << "0"    << true;
+    QTest::newRow("edge: 0.5 is sold and becomes -0.5")          << "0.5"  << "-0.5" << true;
+    QTest::newRow("edge: 2.5 becomes 1.5")                       << "2.5"  << "1.5"  << true;
+    QTest::newRow("edge: written with decimals, 3.00 becomes 2") << "3.00" << "2"    << true;
+    QTest::newRow("edge: 0 is refused")                          << "0"    << "0"    << false;
+    QTest::newRow("edge: a negative stock is refused")           << "-0.5" << "-0.5" << false;
+    // clang-format on
 }
 
 void TestSale::quantityGoesDownByOne() {
@@ -204,20 +187,13 @@ void TestSale::writtenQuantityIsSoldAgain_data() {
     QTest::addColumn<QString>("afterTwo");
     QTest::addColumn<bool>("soldTwice");
     // clang-format off
-    QTest::newRow("edge: 15 digits") << "999999999999999"
-        << "999999999999998" << "999999999999997" << true;
-    QTest::newRow("edge: 1e15 + 1") << "1000000000000001"
-        << "1000000000000000" << "999999999999999" << true;
-    QTest::newRow("edge: 1e16, where a double cannot hold one less")
-        << "10000000000000000" << "10000000000000000" << "10000000000000000" << true;
-    QTest::newRow("edge: 2^53, rounded to 15 digits")
-        << "9007199254740992" << "9007199254740990" << "9007199254740990" << true;
-    QTest::newRow("edge: 1e20") << "100000000000000000000"
-        << "100000000000000000000" << "100000000000000000000" << true;
-    QTest::newRow("edge: just above 1 leaves a tiny stock, still sold")
-        << "1.0000000000000002" << "0.000000000000000222044604925031" << "-1" << true;
-    QTest::newRow("edge: 0.5 becomes -0.5, then none is left")
-        << "0.5" << "-0.5" << "-0.5" << false;
+    QTest::newRow("edge: 15 digits")                                    << "999999999999999"       << "999999999999998"                  << "999999999999997"       << true;
+    QTest::newRow("edge: 1e15 + 1")                                     << "1000000000000001"      << "1000000000000000"                 << "999999999999999"       << true;
+    QTest::newRow("edge: 1e16, where a double cannot hold one less")    << "10000000000000000"     << "10000000000000000"                << "10000000000000000"     << true;
+    QTest::newRow("edge: 2^53, rounded to 15 digits")                   << "9007199254740992"      << "9007199254740990"                 << "9007199254740990"      << true;
+    QTest::newRow("edge: 1e20")                                         << "100000000000000000000" << "100000000000000000000"            << "100000000000000000000" << true;
+    QTest::newRow("edge: just above 1 leaves a tiny stock, still sold") << "1.0000000000000002"    << "0.000000000000000222044604925031" << "-1"                    << true;
+    QTest::newRow("edge: 0.5 becomes -0.5, then none is left")          << "0.5"                   << "-0.5"                             << "-0.5"                  << false;
     // clang-format on
 }
 
@@ -238,10 +214,12 @@ void TestSale::writtenQuantityIsSoldAgain() {
 
 void TestSale::unknownOrEmptyCodeChangesNothing_data() {
     QTest::addColumn<QString>("code");
-    QTest::newRow("edge: empty barcode box") << "";
-    QTest::newRow("edge: a code no row carries") << "99";
-    QTest::newRow("edge: only the start of a code") << "1";
+    // clang-format off
+    QTest::newRow("edge: empty barcode box")                 << "";
+    QTest::newRow("edge: a code no row carries")             << "99";
+    QTest::newRow("edge: only the start of a code")          << "1";
     QTest::newRow("edge: a leading zero makes another code") << "012";
+    // clang-format on
 }
 
 void TestSale::unknownOrEmptyCodeChangesNothing() {
@@ -263,54 +241,18 @@ void TestSale::enterRefusesUnreadableTexts_data() {
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QString>("message");
-
-    QTest::newRow("robustness: price is letters")
-        << "abc"
-        << "5"
-        << "8"
-        << "The price of Milk is \"abc\", which is not a number." + CorrectIt;
-    QTest::newRow("robustness: price is empty")
-        << ""
-        << "5"
-        << "8"
-        << "The price of Milk is empty; it must be a number." + CorrectIt;
-    QTest::newRow("robustness: price has two points")
-        << "2.5.1"
-        << "5"
-        << "8"
-        << "The price of Milk is \"2.5.1\", which is not a number." + CorrectIt;
-    QTest::newRow("robustness: price beyond the range")
-        << "99999999999999999"
-        << "5"
-        << "8"
-        << "The price of Milk is \"99999999999999999\", which is too large for the register." +
-               CorrectIt;
-    QTest::newRow("robustness: quantity is letters")
-        << "2.49"
-        << "lots"
-        << "8"
-        << "The quantity in stock of Milk is \"lots\", which is not a number." + CorrectIt;
-    QTest::newRow("robustness: quantity is empty")
-        << "2.49"
-        << ""
-        << "8"
-        << "The quantity in stock of Milk is empty; it must be a number." + CorrectIt;
-    QTest::newRow("robustness: tax is empty")
-        << "2.49"
-        << "5"
-        << ""
-        << "The tax percentage is empty; it must be a number.";
-    QTest::newRow("robustness: tax is 1.2.3")
-        << "2.49"
-        << "5"
-        << "1.2.3"
-        << "The tax percentage is \"1.2.3\", which is not a number.";
-    QTest::newRow("robustness: sum beyond the range") << "922337203685477"
-                                                      << "5"
-                                                      << "0" << TooLarge;
-    QTest::newRow("robustness: taxed total beyond the range") << "900000000000000"
-                                                              << "5"
-                                                              << "8" << TooLarge;
+    // clang-format off
+    QTest::newRow("robustness: price is letters")             << "abc"               << "5"    << "8"     << "The price of Milk is \"abc\", which is not a number." + CorrectIt;
+    QTest::newRow("robustness: price is empty")               << ""                  << "5"    << "8"     << "The price of Milk is empty; it must be a number." + CorrectIt;
+    QTest::newRow("robustness: price has two points")         << "2.5.1"             << "5"    << "8"     << "The price of Milk is \"2.5.1\", which is not a number." + CorrectIt;
+    QTest::newRow("robustness: price beyond the range")       << "99999999999999999" << "5"    << "8"     << "The price of Milk is \"99999999999999999\", which is too large for the register." + CorrectIt;
+    QTest::newRow("robustness: quantity is letters")          << "2.49"              << "lots" << "8"     << "The quantity in stock of Milk is \"lots\", which is not a number." + CorrectIt;
+    QTest::newRow("robustness: quantity is empty")            << "2.49"              << ""     << "8"     << "The quantity in stock of Milk is empty; it must be a number." + CorrectIt;
+    QTest::newRow("robustness: tax is empty")                 << "2.49"              << "5"    << ""      << "The tax percentage is empty; it must be a number.";
+    QTest::newRow("robustness: tax is 1.2.3")                 << "2.49"              << "5"    << "1.2.3" << "The tax percentage is \"1.2.3\", which is not a number.";
+    QTest::newRow("robustness: sum beyond the range")         << "922337203685477"   << "5"    << "0"     << TooLarge;
+    QTest::newRow("robustness: taxed total beyond the range") << "900000000000000"   << "5"    << "8"     << TooLarge;
+    // clang-format on
 }
 
 void TestSale::enterRefusesUnreadableTexts() {
@@ -341,32 +283,23 @@ void TestSale::enterRefusesUnreadableTexts() {
 
 void TestSale::deleteSelected_data() {
     QTest::addColumn<QStringList>("sold");
-    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("selected"); // -1: none; -2: the selection Enter left
     QTest::addColumn<QString>("tax");
     QTest::addColumn<QStringList>("remaining");
-    QTest::addColumn<QString>("total");
-    QTest::addColumn<QString>("tender");
+    QTest::addColumn<QString>("total"); // the total and the tender after the delete
     QTest::addColumn<QStringList>("messages");
 
     const QStringList three{"1", "2", "3"};
-    QTest::newRow("nominal: the selected line goes, total and tender are rewritten")
-        << three << 0 << "8" << QStringList{"Two/2.00", "Three/3.00"} << "$ 5.4"
-        << "$ 5.4" << QStringList{};
-    QTest::newRow("nominal: right after Enter the new line goes")
-        << three << -2 << "8" << QStringList{"One/1.00", "Two/2.00"} << "$ 3.24"
-        << "$ 3.24" << QStringList{};
-    QTest::newRow("edge: the only line goes, leaving $ 0")
-        << QStringList{"1"} << 0 << "8" << QStringList{} << "$ 0"
-        << "$ 0" << QStringList{};
-    QTest::newRow("edge: no line selected changes nothing")
-        << three << -1 << "8" << QStringList{"One/1.00", "Two/2.00", "Three/3.00"} << "$ 6.48"
-        << "$ 6.48" << QStringList{};
-    QTest::newRow("robustness: tax unreadable, nothing removed")
-        << three << 0 << "x" << QStringList{"One/1.00", "Two/2.00", "Three/3.00"} << "$ 6.48"
-        << "$ 6.48" << QStringList{"The tax percentage is \"x\", which is not a number."};
-    QTest::newRow("edge: the last line goes even with an unreadable tax, which it no longer needs")
-        << QStringList{"1"} << 0 << "x" << QStringList{} << "$ 0"
-        << "$ 0" << QStringList{};
+    const QStringList all{"One/1.00", "Two/2.00", "Three/3.00"};
+    const QString taxX = QStringLiteral("The tax percentage is \"x\", which is not a number.");
+    // clang-format off
+    QTest::newRow("nominal: the selected line goes, total and tender are rewritten") << three            << 0  << "8" << QStringList{"Two/2.00", "Three/3.00"} << "$ 5.4"  << QStringList{};
+    QTest::newRow("nominal: right after Enter the new line goes") << three            << -2 << "8" << QStringList{"One/1.00", "Two/2.00"}   << "$ 3.24" << QStringList{};
+    QTest::newRow("edge: the only line goes, leaving $ 0")        << QStringList{"1"} << 0  << "8" << QStringList{}                         << "$ 0"    << QStringList{};
+    QTest::newRow("edge: no line selected changes nothing")       << three            << -1 << "8" << all                                   << "$ 6.48" << QStringList{};
+    QTest::newRow("robustness: tax unreadable, nothing removed")  << three            << 0  << "x" << all                                   << "$ 6.48" << QStringList{taxX};
+    QTest::newRow("edge: the last line goes even with an unreadable tax, which it no longer needs") << QStringList{"1"} << 0  << "x" << QStringList{}                         << "$ 0"    << QStringList{};
+    // clang-format on
 }
 
 void TestSale::deleteSelected() {
@@ -375,7 +308,6 @@ void TestSale::deleteSelected() {
     QFETCH(QString, tax);
     QFETCH(QStringList, remaining);
     QFETCH(QString, total);
-    QFETCH(QString, tender);
     QFETCH(QStringList, messages);
     addItem("One", "1.00", "5", "1");
     addItem("Two", "2.00", "5", "2");
@@ -383,14 +315,14 @@ void TestSale::deleteSelected() {
     for (const QString& code : sold)
         QVERIFY(sale->enter(code));
     sale->done();
-    if (selected != -2) // -2: keep the selection Enter left
+    if (selected != -2)
         sale->selectLine(selected);
     inventory->setTaxText(tax);
 
     sale->deleteSelected();
     QCOMPARE(lineTexts(), remaining);
     QCOMPARE(sale->totalText(), total);
-    QCOMPARE(sale->tenderText(), tender);
+    QCOMPARE(sale->tenderText(), total);
     QCOMPARE(port->messageTexts(), messages);
     // The last remaining line ends selected, so repeated deletes go from the bottom up.
     if (messages.isEmpty() && selected != -1)
@@ -421,36 +353,19 @@ void TestSale::coupons_data() {
     QTest::addColumn<QStringList>("answers");
     QTest::addColumn<QString>("tender");
     QTest::addColumn<QStringList>("messages");
-
-    QTest::newRow("nominal: subtract 1")
-        << QStringList{"Subtract"} << QStringList{"1"} << "$ 2.24" << QStringList{};
-    QTest::newRow("nominal: subtract 1, then add 0.5")
-        << QStringList{"Subtract", "Add"} << QStringList{"1", "0.5"} << "$ 2.74" << QStringList{};
-    QTest::newRow("edge: subtract more than the total")
-        << QStringList{"Subtract"} << QStringList{"5"} << "$ -1.76" << QStringList{};
-    QTest::newRow("edge: add four decimals")
-        << QStringList{"Add"} << QStringList{"0.0001"} << "$ 3.2401" << QStringList{};
-    QTest::newRow("edge: cancelled add")
-        << QStringList{"Add"} << QStringList{""} << "$ 3.24" << QStringList{};
-    QTest::newRow("edge: cancelled subtract")
-        << QStringList{"Subtract"} << QStringList{""} << "$ 3.24" << QStringList{};
-    QTest::newRow("robustness: add abc")
-        << QStringList{"Add"} << QStringList{"abc"} << "$ 3.24"
-        << QStringList{"The amount to add is \"abc\", which is not a number."};
-    QTest::newRow("robustness: subtract 2.5.1")
-        << QStringList{"Subtract"} << QStringList{"2.5.1"} << "$ 3.24"
-        << QStringList{"The amount to subtract is \"2.5.1\", which is not a number."};
-    QTest::newRow("robustness: add blanks")
-        << QStringList{"Add"} << QStringList{"  "} << "$ 3.24"
-        << QStringList{"The amount to add is empty; it must be a number."};
-    QTest::newRow("robustness: add beyond the range")
-        << QStringList{"Add"} << QStringList{"99999999999999999"} << "$ 3.24"
-        << QStringList{
-               "The amount to add is \"99999999999999999\", which is too large for the register."};
-    QTest::newRow("robustness: subtract that takes the total out of range")
-        << QStringList{"Subtract"} << QStringList{"-922337203685477"} << "$ 3.24"
-        << QStringList{"The amount to subtract is \"-922337203685477\", which is too large for the "
-                       "register."};
+    // clang-format off
+    QTest::newRow("nominal: subtract 1")                                    << QStringList{"Subtract"}        << QStringList{"1"}                 << "$ 2.24"   << QStringList{};
+    QTest::newRow("nominal: subtract 1, then add 0.5")                      << QStringList{"Subtract", "Add"} << QStringList{"1", "0.5"}          << "$ 2.74"   << QStringList{};
+    QTest::newRow("edge: subtract more than the total")                     << QStringList{"Subtract"}        << QStringList{"5"}                 << "$ -1.76"  << QStringList{};
+    QTest::newRow("edge: add four decimals")                                << QStringList{"Add"}             << QStringList{"0.0001"}            << "$ 3.2401" << QStringList{};
+    QTest::newRow("edge: cancelled add")                                    << QStringList{"Add"}             << QStringList{""}                  << "$ 3.24"   << QStringList{};
+    QTest::newRow("edge: cancelled subtract")                               << QStringList{"Subtract"}        << QStringList{""}                  << "$ 3.24"   << QStringList{};
+    QTest::newRow("robustness: add abc")                                    << QStringList{"Add"}             << QStringList{"abc"}               << "$ 3.24"   << QStringList{"The amount to add is \"abc\", which is not a number."};
+    QTest::newRow("robustness: subtract 2.5.1")                             << QStringList{"Subtract"}        << QStringList{"2.5.1"}             << "$ 3.24"   << QStringList{"The amount to subtract is \"2.5.1\", which is not a number."};
+    QTest::newRow("robustness: add blanks")                                 << QStringList{"Add"}             << QStringList{"  "}                << "$ 3.24"   << QStringList{"The amount to add is empty; it must be a number."};
+    QTest::newRow("robustness: add beyond the range")                       << QStringList{"Add"}             << QStringList{"99999999999999999"} << "$ 3.24"   << QStringList{"The amount to add is \"99999999999999999\", which is too large for the register."};
+    QTest::newRow("robustness: subtract that takes the total out of range") << QStringList{"Subtract"}        << QStringList{"-922337203685477"}  << "$ 3.24"   << QStringList{"The amount to subtract is \"-922337203685477\", which is too large for the register."};
+    // clang-format on
 }
 
 void TestSale::coupons() {
@@ -501,11 +416,13 @@ void TestSale::laterEnterDropsCouponsButLeavesTheTender() {
 void TestSale::newSale_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("cleared");
-    QTest::newRow("nominal: yes") << "yes" << true;
-    QTest::newRow("edge: Yes with a capital") << "Yes" << false;
-    QTest::newRow("edge: no") << "no" << false;
-    QTest::newRow("edge: yes with a blank") << "yes " << false;
-    QTest::newRow("edge: empty or cancelled") << "" << false;
+    // clang-format off
+    QTest::newRow("nominal: yes")             << "yes"  << true;
+    QTest::newRow("edge: Yes with a capital") << "Yes"  << false;
+    QTest::newRow("edge: no")                 << "no"   << false;
+    QTest::newRow("edge: yes with a blank")   << "yes " << false;
+    QTest::newRow("edge: empty or cancelled") << ""     << false;
+    // clang-format on
 }
 
 void TestSale::newSale() {
@@ -544,10 +461,11 @@ void TestSale::computeChange_data() {
     QTest::addColumn<QString>("paid");
     QTest::addColumn<bool>("computed");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("nominal: 20 against $ 12.34") << "20" << true << QStringList{};
-    QTest::newRow("edge: empty paid box does nothing") << "" << false << QStringList{};
-    QTest::newRow("robustness: paid 2.5.1")
-        << "2.5.1" << false << QStringList{"The amount paid is \"2.5.1\", which is not a number."};
+    // clang-format off
+    QTest::newRow("nominal: 20 against $ 12.34")       << "20"    << true  << QStringList{};
+    QTest::newRow("edge: empty paid box does nothing") << ""      << false << QStringList{};
+    QTest::newRow("robustness: paid 2.5.1")            << "2.5.1" << false << QStringList{"The amount paid is \"2.5.1\", which is not a number."};
+    // clang-format on
 }
 
 void TestSale::computeChange() {

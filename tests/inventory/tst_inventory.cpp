@@ -6,7 +6,7 @@
 #include <memory>
 
 using namespace tillwick;
-using Field = Inventory::Field;
+using Field = InventoryField;
 
 Q_DECLARE_METATYPE(tillwick::InventoryRow)
 
@@ -14,6 +14,8 @@ namespace {
 
 const QString FillAll = QStringLiteral("You Must Fill in ALL Fields");
 const QString InUse = QStringLiteral("Barcode Already In Use");
+const QString SelectFirst =
+    QStringLiteral("Select the item to change in the Item Name list first, then press Modify.");
 
 const InventoryRow Milk{"Milk", "2.49", "2", "12"};
 const InventoryRow Bread{"Bread", "3", "5", "7"};
@@ -47,25 +49,22 @@ private slots:
         QCOMPARE(inventory->selectedRow(), 3);
         QCOMPARE(selected.count(), 1);
         QCOMPARE(inventory->editTexts(), (InventoryRow{"Jam", "4", "3", "123"}));
-        QCOMPARE(inventory->table().row(3).barcode, "12345"); // the row keeps its own text
+        QCOMPARE(inventory->table().row(3).barcode(), "12345"); // the row keeps its own text
     }
 
     void addNewItem_data() {
         QTest::addColumn<InventoryRow>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nominal: new barcode") << InventoryRow{"Tea", "1.5", "9", "13"} << QString();
-        QTest::newRow("nominal: 7 and 007 differ") << InventoryRow{"Tea", "1.5", "9", "7"} << InUse;
-        QTest::newRow("nominal: 12 and 012 differ")
-            << InventoryRow{"Tea", "1.5", "9", "012"} << QString();
-        QTest::newRow("robustness: taken barcode")
-            << InventoryRow{"Tea", "1.5", "9", "12"} << InUse;
-        QTest::newRow("robustness: empty name, taken barcode")
-            << InventoryRow{"", "1.5", "9", "12"} << FillAll;
-        QTest::newRow("robustness: empty price") << InventoryRow{"Tea", "", "9", "13"} << FillAll;
-        QTest::newRow("robustness: empty quantity")
-            << InventoryRow{"Tea", "1.5", "", "13"} << FillAll;
-        QTest::newRow("robustness: empty barcode")
-            << InventoryRow{"Tea", "1.5", "9", ""} << FillAll;
+        // clang-format off
+        QTest::newRow("nominal: new barcode")                  << InventoryRow{"Tea", "1.5", "9", "13"}  << QString();
+        QTest::newRow("nominal: 7 and 007 differ")             << InventoryRow{"Tea", "1.5", "9", "7"}   << InUse;
+        QTest::newRow("nominal: 12 and 012 differ")            << InventoryRow{"Tea", "1.5", "9", "012"} << QString();
+        QTest::newRow("robustness: taken barcode")             << InventoryRow{"Tea", "1.5", "9", "12"}  << InUse;
+        QTest::newRow("robustness: empty name, taken barcode") << InventoryRow{"", "1.5", "9", "12"}     << FillAll;
+        QTest::newRow("robustness: empty price")               << InventoryRow{"Tea", "", "9", "13"}     << FillAll;
+        QTest::newRow("robustness: empty quantity")            << InventoryRow{"Tea", "1.5", "", "13"}   << FillAll;
+        QTest::newRow("robustness: empty barcode")             << InventoryRow{"Tea", "1.5", "9", ""}    << FillAll;
+        // clang-format on
     }
 
     void addNewItem() {
@@ -90,18 +89,13 @@ private slots:
         QTest::addColumn<int>("selected"); // -1: none
         QTest::addColumn<InventoryRow>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("nominal: keeps its own barcode")
-            << 0 << InventoryRow{"Oat milk", "2.99", "4", "12"} << QString();
-        QTest::newRow("nominal: takes a free barcode")
-            << 0 << InventoryRow{"Milk", "2.49", "2", "99"} << QString();
-        QTest::newRow("robustness: another row's barcode")
-            << 0 << InventoryRow{"Milk", "2.49", "2", "7"} << InUse;
-        QTest::newRow("robustness: empty field first")
-            << 0 << InventoryRow{"Milk", "", "2", "7"} << FillAll;
-        QTest::newRow("robustness: nothing selected")
-            << -1 << InventoryRow{"Milk", "2.49", "2", "12"}
-            << "Select the item to change in the Item Name list first, "
-               "then press Modify.";
+        // clang-format off
+        QTest::newRow("nominal: keeps its own barcode")    << 0  << InventoryRow{"Oat milk", "2.99", "4", "12"} << QString();
+        QTest::newRow("nominal: takes a free barcode")     << 0  << InventoryRow{"Milk", "2.49", "2", "99"}     << QString();
+        QTest::newRow("robustness: another row's barcode") << 0  << InventoryRow{"Milk", "2.49", "2", "7"}      << InUse;
+        QTest::newRow("robustness: empty field first")     << 0  << InventoryRow{"Milk", "", "2", "7"}          << FillAll;
+        QTest::newRow("robustness: nothing selected")      << -1 << InventoryRow{"Milk", "2.49", "2", "12"}     << SelectFirst;
+        // clang-format on
     }
 
     void modify() {
@@ -138,11 +132,13 @@ private slots:
     void deleteAllNeedsExactlyYes_data() {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("cleared");
-        QTest::newRow("nominal: yes") << "yes" << true;
-        QTest::newRow("robustness: Yes") << "Yes" << false;
-        QTest::newRow("robustness: YES") << "YES" << false;
+        // clang-format off
+        QTest::newRow("nominal: yes")                 << "yes"  << true;
+        QTest::newRow("robustness: Yes")              << "Yes"  << false;
+        QTest::newRow("robustness: YES")              << "YES"  << false;
         QTest::newRow("robustness: yes with a blank") << "yes " << false;
-        QTest::newRow("robustness: cancelled") << "" << false;
+        QTest::newRow("robustness: cancelled")        << ""     << false;
+        // clang-format on
     }
 
     void deleteAllNeedsExactlyYes() {
@@ -173,10 +169,8 @@ private slots:
 
 private:
     void typeIntoEditor(const InventoryRow& row) {
-        inventory->setEditText(Field::Name, row.name);
-        inventory->setEditText(Field::Price, row.price);
-        inventory->setEditText(Field::Quantity, row.quantity);
-        inventory->setEditText(Field::Barcode, row.barcode);
+        for (const FieldDescription& f : InventoryFields)
+            inventory->setEditText(f.field, row.text(f.field));
     }
 
     std::unique_ptr<test::ScriptedInteraction> port;

@@ -49,9 +49,10 @@ QByteArray fileOf(const Rows& rows, const QString& tax) {
                        "\r\n[Tax]\r\nTax=" + tax.toUtf8() + "\r\n";
     for (int k = 0; k < rows.size(); ++k) {
         const InventoryRow& r = rows[k];
-        bytes += "[Item" + QByteArray::number(k) + "]\r\nItemName=" + r.name.toUtf8() +
-                 "\r\nItemPrice=" + r.price.toUtf8() + "\r\nItemQuantity=" + r.quantity.toUtf8() +
-                 "\r\nItemBarcode=" + r.barcode.toUtf8() + "\r\n";
+        bytes += "[Item" + QByteArray::number(k) + "]\r\nItemName=" + r.name().toUtf8() +
+                 "\r\nItemPrice=" + r.price().toUtf8() +
+                 "\r\nItemQuantity=" + r.quantity().toUtf8() +
+                 "\r\nItemBarcode=" + r.barcode().toUtf8() + "\r\n";
     }
     return bytes;
 }
@@ -166,12 +167,13 @@ void TestInventoryFile::put(const QString& name, const QByteArray& bytes) const 
 
 QString TestInventoryFile::state() const {
     QStringList parts;
+    auto joined = [](const InventoryRow& r) {
+        return QStringList(r.texts.begin(), r.texts.end()).join(u'|');
+    };
     for (const InventoryRow& r : inventory_->table().rows())
-        parts << QStringList{r.name, r.price, r.quantity, r.barcode}.join(u'|');
-    const InventoryRow& edit = inventory_->editTexts();
+        parts << joined(r);
     parts << QStringLiteral("selected %1").arg(inventory_->selectedRow().value_or(-1))
-          << QStringList{edit.name, edit.price, edit.quantity, edit.barcode}.join(u'|')
-          << QStringLiteral("tax ") + inventory_->taxText();
+          << joined(inventory_->editTexts()) << QStringLiteral("tax ") + inventory_->taxText();
     return parts.join(u'\n');
 }
 
@@ -186,10 +188,6 @@ void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     QCOMPARE(selections.last().at(0).toInt(), 2);
     QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
     QCOMPARE(inventory_->editTexts(), Bakery[2]);
-    QCOMPARE(file_->saveFileName(), QStringLiteral("inven.dat"));
-    QCOMPARE(file_->iniSection(), QStringLiteral("Item2"));
-    QCOMPARE(file_->iniKey(), QStringLiteral("ItemBarcode"));
-    QCOMPARE(file_->iniValue(), QStringLiteral("103"));
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
 
     // Loaded into a program that has just started: the same rows, the tax, no selection.
@@ -204,13 +202,12 @@ void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     QCOMPARE(Rows(fresh.table().rows().begin(), fresh.table().rows().end()), Bakery);
     QCOMPARE(fresh.taxText(), QStringLiteral("8"));
     QCOMPARE(fresh.selectedRow(), std::nullopt);
-    QCOMPARE(file.loadFileName(), QStringLiteral("inven.dat"));
 }
 
 void TestInventoryFile::savesAnEmptyInventory() {
     inventory_->setTaxText(QStringLiteral("7.25"));
-    inventory_->setEditText(Inventory::Field::Name, QStringLiteral("typed"));
-    inventory_->setEditText(Inventory::Field::Barcode, QStringLiteral("9"));
+    inventory_->setEditText(InventoryField::Name, QStringLiteral("typed"));
+    inventory_->setEditText(InventoryField::Barcode, QStringLiteral("9"));
     const QString before = state();
     save(QStringLiteral("empty.inv"));
     QCOMPARE(contents(QStringLiteral("empty.inv")),
@@ -224,7 +221,7 @@ void TestInventoryFile::savesEachRowsOwnBarcode() {
     fill({{"Pretzel", "1", "5", "12345"}});
     save(QStringLiteral("long.inv"));
     QVERIFY(contents(QStringLiteral("long.inv")).contains("ItemBarcode=12345\r\n"));
-    QCOMPARE(inventory_->editText(Inventory::Field::Barcode), QStringLiteral("123"));
+    QCOMPARE(inventory_->editText(InventoryField::Barcode), QStringLiteral("123"));
 
     inventory_->table().clear();
     load(QStringLiteral("long.inv"));
@@ -286,10 +283,11 @@ void TestInventoryFile::randomInventoriesComeBackTrimmed() {
         for (int k = 0; k < count; ++k) {
             const InventoryRow row{text(k == 0 ? 200 : 30), digits(4) + "." + digits(2), digits(5),
                                    digits(4)};
-            const InventoryRow whole{text(200).left(200), row.price, row.quantity, row.barcode};
+            const InventoryRow whole{text(200).left(200), row.price(), row.quantity(),
+                                     row.barcode()};
             saved << (k == 1 ? whole : row);
-            expected << InventoryRow{trimmed(saved.last().name), row.price, row.quantity,
-                                     row.barcode};
+            expected << InventoryRow{trimmed(saved.last().name()), row.price(), row.quantity(),
+                                     row.barcode()};
         }
         inventory_->table().clear();
         fill(saved, round % 2 ? QStringLiteral(" 7.5 ") : QStringLiteral("8"));
@@ -313,47 +311,44 @@ void TestInventoryFile::loads_data() {
     QTest::addColumn<QString>("tax");
     QTest::addColumn<int>("messages");
 
-    QTest::newRow("nominal: a file edited by hand: comments, blank lines, other case, LF")
-        << QByteArray("; stock of the bake sale\n\n[listcount]\nLISTCOUNT = 2\n\n[TAX]\ntax=6.5\n"
-                      "# first item\n[item0]\nitemname=Lemon bar\nITEMPRICE=1.00\n"
-                      "ItemQuantity=12\nitembarcode=7\n[Item1]\nItemName=Scone\nItemPrice=2\n"
-                      "ItemQuantity=5\nItemBarcode=007\n")
-        << Rows{{"Lemon bar", "1.00", "12", "7"}, {"Scone", "2", "5", "007"}} << "6.5" << 0;
-    const QString sixty = QStringLiteral("A sixty-character item name that must not lose its e") +
-                          QStringLiteral("nd, 0123");
-    QTest::newRow("edge: a 60-character name loads whole")
-        << fileOf({{sixty, "1", "1", "1"}}, "8") << Rows{{sixty, "1", "1", "1"}} << "8" << 0;
-    QTest::newRow("edge: blanks around values are dropped")
-        << QByteArray("[ListCount]\r\nListCount= 1 \r\n[Tax]\r\nTax=\t8 \r\n[Item0]\r\n"
-                      "ItemName=  Tea cake \t\r\nItemPrice= 3\r\nItemQuantity=4 \r\n"
-                      "ItemBarcode= 5 \r\n")
-        << Rows{{"Tea cake", "3", "4", "5"}} << "8" << 0;
-    QByteArray lacking = fileOf({{"Bun", "1", "2", "3"}, {"Roll", "4", "5", "6"}}, "8");
-    lacking.replace("ItemQuantity=5\r\n", "");
-    QTest::newRow("edge: a missing key reads as the file's path, cut to 49 characters")
-        << lacking << Rows{{"Bun", "1", "2", "3"}, {"Roll", "4", PathText, "6"}} << "8" << 0;
-    QTest::newRow("edge: a missing item section gives a row of paths")
-        << fileOf({{"Bun", "1", "2", "3"}}, "8").replace("ListCount=1", "ListCount=2")
-        << Rows{{"Bun", "1", "2", "3"}, {PathText, PathText, PathText, PathText}} << "8" << 0;
-    QTest::newRow("edge: a missing tax reads as the file's path")
-        << QByteArray("[ListCount]\r\nListCount=0\r\n") << Rows{} << PathText << 0;
-    QTest::newRow("edge: an empty tax says so once and leaves the count in the tax box")
-        << fileOf(Bakery, "") << Bakery << "3" << 1;
-    QByteArray emptyPrice = fileOf({{"Bun", "1", "2", "3"}}, "8");
-    emptyPrice.replace("ItemPrice=1", "ItemPrice=  ");
-    QTest::newRow("edge: an empty value says so and repeats the value read before it")
-        << emptyPrice << Rows{{"Bun", "Bun", "2", "3"}} << "8" << 1;
-    QTest::newRow("edge: sections past the count are not read")
-        << fileOf(Bakery, "8").replace("ListCount=3", "ListCount=1") << Bakery.mid(0, 1) << "8"
-        << 0;
-    QTest::newRow("edge: a count of zero loads the tax only")
-        << fileOf(Bakery, "5").replace("ListCount=3", "ListCount=0") << Rows{} << "5" << 0;
-    QTest::newRow("edge: a file from an older program, in Windows-1252")
-        << QByteArray("[ListCount]\r\nListCount=1\r\n[Tax]\r\nTax=8\r\n[Item0]\r\n"
-                      "ItemName=Caf\xe9 cr\xe8me \x80\r\nItemPrice=1\r\nItemQuantity=1\r\n"
-                      "ItemBarcode=1\r\n")
-        << Rows{{QString::fromUtf8("Caf\xc3\xa9 cr\xc3\xa8me \xe2\x82\xac"), "1", "1", "1"}} << "8"
-        << 0;
+    const QByteArray byHand =
+        "; stock of the bake sale\n\n[listcount]\nLISTCOUNT = 2\n\n[TAX]\ntax=6.5\n"
+        "# first item\n[item0]\nitemname=Lemon bar\nITEMPRICE=1.00\n"
+        "ItemQuantity=12\nitembarcode=7\n[Item1]\nItemName=Scone\nItemPrice=2\n"
+        "ItemQuantity=5\nItemBarcode=007\n";
+    const Rows byHandRows = {{"Lemon bar", "1.00", "12", "7"}, {"Scone", "2", "5", "007"}};
+    const Rows sixty = {
+        {"A sixty-character item name that must not lose its end, 0123", "1", "1", "1"}};
+    const QByteArray blanks = "[ListCount]\r\nListCount= 1 \r\n[Tax]\r\nTax=\t8 \r\n[Item0]\r\n"
+                              "ItemName=  Tea cake \t\r\nItemPrice= 3\r\nItemQuantity=4 \r\n"
+                              "ItemBarcode= 5 \r\n";
+    const InventoryRow bun{"Bun", "1", "2", "3"};
+    const InventoryRow roll{"Roll", "4", "5", "6"};
+    const QByteArray noQuantity = fileOf({bun, roll}, "8").replace("ItemQuantity=5\r\n", "");
+    const QByteArray noItem1 = fileOf({bun}, "8").replace("ListCount=1", "ListCount=2");
+    const QByteArray noTax = "[ListCount]\r\nListCount=0\r\n";
+    const QByteArray emptyPrice = fileOf({bun}, "8").replace("ItemPrice=1", "ItemPrice=  ");
+    const QByteArray countOne = fileOf(Bakery, "8").replace("ListCount=3", "ListCount=1");
+    const QByteArray countZero = fileOf(Bakery, "5").replace("ListCount=3", "ListCount=0");
+    const QByteArray cp1252 = "[ListCount]\r\nListCount=1\r\n[Tax]\r\nTax=8\r\n[Item0]\r\n"
+                              "ItemName=Caf\xe9 cr\xe8me \x80\r\nItemPrice=1\r\nItemQuantity=1\r\n"
+                              "ItemBarcode=1\r\n";
+    const InventoryRow cafe{QString::fromUtf8("Caf\xc3\xa9 cr\xc3\xa8me \xe2\x82\xac"), "1", "1",
+                            "1"};
+    const InventoryRow paths{PathText, PathText, PathText, PathText};
+    // clang-format off
+    QTest::newRow("nominal: a file edited by hand: comments, blank lines, other case, LF") << byHand             << byHandRows                              << "6.5"    << 0;
+    QTest::newRow("edge: a 60-character name loads whole")               << fileOf(sixty, "8") << sixty                                   << "8"      << 0;
+    QTest::newRow("edge: blanks around values are dropped")              << blanks             << Rows{{"Tea cake", "3", "4", "5"}}       << "8"      << 0;
+    QTest::newRow("edge: a missing key reads as the file's path, cut to 49 characters") << noQuantity         << Rows{bun, {"Roll", "4", PathText, "6"}} << "8"      << 0;
+    QTest::newRow("edge: a missing item section gives a row of paths")   << noItem1            << Rows{bun, paths}                        << "8"      << 0;
+    QTest::newRow("edge: a missing tax reads as the file's path")        << noTax              << Rows{}                                  << PathText << 0;
+    QTest::newRow("edge: an empty tax says so once and leaves the count in the tax box") << fileOf(Bakery, "") << Bakery                                  << "3"      << 1;
+    QTest::newRow("edge: an empty value says so and repeats the value read before it") << emptyPrice         << Rows{{"Bun", "Bun", "2", "3"}}          << "8"      << 1;
+    QTest::newRow("edge: sections past the count are not read")          << countOne           << Bakery.mid(0, 1)                        << "8"      << 0;
+    QTest::newRow("edge: a count of zero loads the tax only")            << countZero          << Rows{}                                  << "5"      << 0;
+    QTest::newRow("edge: a file from an older program, in Windows-1252") << cp1252             << Rows{cafe}                              << "8"      << 0;
+    // clang-format on
 }
 
 void TestInventoryFile::loads() {
@@ -362,11 +357,11 @@ void TestInventoryFile::loads() {
     QFETCH(QString, tax);
     QFETCH(int, messages);
 
-    const QString pathText = file_->pathOf(LongName).left(49);
-    QVERIFY(file_->pathOf(LongName).size() > 49);
+    const QString pathText = path(LongName).left(49);
+    QVERIFY(path(LongName).size() > 49);
     for (InventoryRow& row : expected)
-        for (QString* field : {&row.name, &row.price, &row.quantity, &row.barcode})
-            field->replace(PathText, pathText);
+        for (QString& text : row.texts)
+            text.replace(PathText, pathText);
     tax.replace(PathText, pathText);
 
     // Loading replaces what was there; clearing it leaves its last row in the edit texts.
@@ -388,34 +383,22 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything_data() {
     QTest::addColumn<QByteArray>("bytes"); // empty: no file; "<folder>": a folder of that name
     QTest::addColumn<QString>("why");
 
-    QTest::newRow("robustness: no such file") << QByteArray() << "was not found in";
-    QTest::newRow("robustness: a folder of that name")
-        << QByteArray("<folder>") << "could not be read";
-    QTest::newRow("robustness: no ListCount")
-        << QByteArray("[Tax]\r\nTax=8\r\n") << "has no item count (ListCount)";
     const char* notWhole = "is not a whole number of zero or more";
-    QTest::newRow("robustness: ListCount is a word")
-        << QByteArray("[ListCount]\r\nListCount=three\r\n") << notWhole;
-    QTest::newRow("robustness: ListCount is negative")
-        << QByteArray("[ListCount]\r\nListCount=-1\r\n") << notWhole;
-    QTest::newRow("robustness: ListCount is a fraction")
-        << QByteArray("[ListCount]\r\nListCount=1.5\r\n") << notWhole;
-    QTest::newRow("robustness: ListCount is empty")
-        << QByteArray("[ListCount]\r\nListCount=\r\n") << notWhole;
-    QTest::newRow("robustness: ListCount beyond any number")
-        << QByteArray("[ListCount]\r\nListCount=99999999999999999999999\r\n")
-        << "larger than the file can hold";
-    QTest::newRow("robustness: ListCount beyond what the file holds")
-        << QByteArray("[ListCount]\r\nListCount=1000\r\n[Tax]\r\nTax=8\r\n")
-        << "larger than the file can hold";
-    QTest::newRow("robustness: more rows than a load takes, each with a line of its own")
-        << "[ListCount]\nListCount=1000001\n" + QByteArray(1000001, '\n')
-        << "is 1000001, and at most 1,000,000 rows can be loaded";
-    QTest::newRow("robustness: more lines than a file may have")
-        << "[ListCount]\nListCount=1\n" + QByteArray(4000000 - 1, '\n') + "last"
-        << "could not be read: it has more than 4,000,000 lines";
-    QTest::newRow("robustness: larger than a file may be")
-        << QByteArray("<sparse>") << "could not be read: it is too large: more than 64 MiB";
+    const char* tooLarge = "larger than the file can hold";
+    // clang-format off
+    QTest::newRow("robustness: no such file")                         << QByteArray()                                     << "was not found in";
+    QTest::newRow("robustness: a folder of that name")                << QByteArray("<folder>")                           << "could not be read";
+    QTest::newRow("robustness: no ListCount")                         << QByteArray("[Tax]\r\nTax=8\r\n")                 << "has no item count (ListCount)";
+    QTest::newRow("robustness: ListCount is a word")                  << QByteArray("[ListCount]\r\nListCount=three\r\n") << notWhole;
+    QTest::newRow("robustness: ListCount is negative")                << QByteArray("[ListCount]\r\nListCount=-1\r\n")    << notWhole;
+    QTest::newRow("robustness: ListCount is a fraction")              << QByteArray("[ListCount]\r\nListCount=1.5\r\n")   << notWhole;
+    QTest::newRow("robustness: ListCount is empty")                   << QByteArray("[ListCount]\r\nListCount=\r\n")      << notWhole;
+    QTest::newRow("robustness: ListCount beyond any number")          << QByteArray("[ListCount]\r\nListCount=99999999999999999999999\r\n") << tooLarge;
+    QTest::newRow("robustness: ListCount beyond what the file holds") << QByteArray("[ListCount]\r\nListCount=1000\r\n[Tax]\r\nTax=8\r\n") << tooLarge;
+    QTest::newRow("robustness: more rows than a load takes, each with a line of its own") << "[ListCount]\nListCount=1000001\n" + QByteArray(1000001, '\n') << "is 1000001, and at most 1,000,000 rows can be loaded";
+    QTest::newRow("robustness: more lines than a file may have")      << "[ListCount]\nListCount=1\n" + QByteArray(4000000 - 1, '\n') + "last" << "could not be read: it has more than 4,000,000 lines";
+    QTest::newRow("robustness: larger than a file may be")            << QByteArray("<sparse>")                           << "could not be read: it is too large: more than 64 MiB";
+    // clang-format on
 }
 
 void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
@@ -433,7 +416,7 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
     }
     fill(Bakery, QStringLiteral("7"));
     inventory_->selectRow(0);
-    inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
+    inventory_->setEditText(InventoryField::Price, QStringLiteral("4.4"));
     const QString before = state();
 
     load(name);
@@ -443,7 +426,6 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
              qPrintable(text));
     QCOMPARE(port_->messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(state(), before);
-    QCOMPARE(file_->loadFileName(), name);
 }
 
 // A file of 64 MiB, 4,000,000 lines and 1,000,000 rows (most of them missing from it, so paths)
@@ -460,8 +442,7 @@ void TestInventoryFile::loadsUpToTheLimits() {
     QCOMPARE(port_->messageTexts(), QStringList());
     QCOMPARE(inventory_->table().size(), 1000000);
     QCOMPARE(inventory_->table().row(2), Bakery[2]);
-    QCOMPARE(inventory_->table().row(999999).name,
-             file_->pathOf(QStringLiteral("full.inv")).left(49));
+    QCOMPARE(inventory_->table().row(999999).name(), path(QStringLiteral("full.inv")).left(49));
 }
 
 // Memory runs out while the file is read, or while its rows are made: the load is refused as a
@@ -471,12 +452,8 @@ void TestInventoryFile::runningOutOfMemoryLoadsNothing_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("why");
     // clang-format off
-    QTest::newRow("robustness: while the file's lines are read")
-        << "[ListCount]\nListCount=1\n" + QByteArray(3999000, '\n')
-        << "could not be read: there is not enough memory to read it.";
-    QTest::newRow("robustness: while its rows are made")
-        << "[ListCount]\nListCount=1000000\n" + QByteArray(1000000, '\n')
-        << "could not be loaded: there is not enough memory for it.";
+    QTest::newRow("robustness: while the file's lines are read") << "[ListCount]\nListCount=1\n" + QByteArray(3999000, '\n')       << "could not be read: there is not enough memory to read it.";
+    QTest::newRow("robustness: while its rows are made")         << "[ListCount]\nListCount=1000000\n" + QByteArray(1000000, '\n') << "could not be loaded: there is not enough memory for it.";
     // clang-format on
 }
 
@@ -495,7 +472,7 @@ void TestInventoryFile::runningOutOfMemoryLoadsNothing() {
     put(QStringLiteral("stock.inv"), fileOf(Bakery.mid(1), "6"));
     fill(Bakery, QStringLiteral("7"));
     inventory_->selectRow(0);
-    inventory_->setEditText(Inventory::Field::Price, QStringLiteral("4.4"));
+    inventory_->setEditText(InventoryField::Price, QStringLiteral("4.4"));
     const QString before = state();
     const QString expected =
         QStringLiteral("The inventory file \"big.inv\" %1 Nothing was loaded.").arg(why);
@@ -584,12 +561,14 @@ void TestInventoryFile::emptyAnswersChangeNothing() {
 
 void TestInventoryFile::refusesNamesOutsideTheFolder_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("robustness: the folder above") << "../escaped.inv";
-    QTest::newRow("robustness: an absolute path") << "<dir>/../escaped.inv";
-    QTest::newRow("robustness: a subfolder") << "sub/escaped.inv";
-    QTest::newRow("robustness: the folder itself") << ".";
-    QTest::newRow("robustness: its parent") << "..";
+    // clang-format off
+    QTest::newRow("robustness: the folder above")          << "../escaped.inv";
+    QTest::newRow("robustness: an absolute path")          << "<dir>/../escaped.inv";
+    QTest::newRow("robustness: a subfolder")               << "sub/escaped.inv";
+    QTest::newRow("robustness: the folder itself")         << ".";
+    QTest::newRow("robustness: its parent")                << "..";
     QTest::newRow("robustness: longer than a name can be") << QString(256, u'n');
+    // clang-format on
 }
 
 void TestInventoryFile::refusesNamesOutsideTheFolder() {
@@ -661,12 +640,12 @@ void TestInventoryFile::failedSaveSaysSoOnceAndChangesNothingOnDisk_data() {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("why");
     // clang-format off
-    QTest::newRow("robustness: the file is read-only (0444)") << "read-only file" << "the file is read-only";
-    QTest::newRow("robustness: the folder is read-only (0555)") << "read-only folder" << "the folder is read-only";
-    QTest::newRow("robustness: the disk is full (file size limit)") << "full" << qt_error_string(EFBIG);
-    QTest::newRow("robustness: the name is a folder") << "folder" << "it is a folder";
-    QTest::newRow("robustness: flushing to disk fails") << "flush" << qt_error_string(EIO);
-    QTest::newRow("robustness: the data folder cannot be made") << "no folder" << "could not be created";
+    QTest::newRow("robustness: the file is read-only (0444)")       << "read-only file"   << "the file is read-only";
+    QTest::newRow("robustness: the folder is read-only (0555)")     << "read-only folder" << "the folder is read-only";
+    QTest::newRow("robustness: the disk is full (file size limit)") << "full"             << qt_error_string(EFBIG);
+    QTest::newRow("robustness: the name is a folder")               << "folder"           << "it is a folder";
+    QTest::newRow("robustness: flushing to disk fails")             << "flush"            << qt_error_string(EIO);
+    QTest::newRow("robustness: the data folder cannot be made")     << "no folder"        << "could not be created";
     // clang-format on
 }
 
@@ -693,10 +672,10 @@ void TestInventoryFile::failedSaveSaysSoOnceAndChangesNothingOnDisk() {
     }
     Rows big = Bakery;
     for (InventoryRow& row : big)
-        row.name += QString(600, u'x'); // more than the file size limit below
+        row.text(InventoryField::Name) += QString(600, u'x'); // more than the file size limit below
     fill(big);
     inventory_->selectRow(0);
-    inventory_->setEditText(Inventory::Field::Name, QStringLiteral("typed"));
+    inventory_->setEditText(InventoryField::Name, QStringLiteral("typed"));
     const QStringList entries = folderEntries();
     const auto folderPermissions = QFile::permissions(dir_->path());
     if (fault == u"read-only folder")

@@ -22,8 +22,6 @@ private slots:
     void shortestTextAndDisplay();
     void roundsToCentsHalfAwayFromZero_data();
     void roundsToCentsHalfAwayFromZero();
-    void fromDoubleUsesTheDecimalItShows_data();
-    void fromDoubleUsesTheDecimalItShows();
     void increasesByPercentExactly_data();
     void increasesByPercentExactly();
     void checkedArithmeticReportsOverflow();
@@ -38,25 +36,25 @@ private slots:
 void TestMoney::readsTextExactly_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qint64>("raw");
-    QTest::newRow("nominal: whole") << "4" << qint64(40000);
-    QTest::newRow("nominal: two decimals") << "2.49" << qint64(24900);
-    QTest::newRow("nominal: four decimals") << "1.0692" << qint64(10692);
-    QTest::newRow("blanks around") << "  3.3\t" << qint64(33000);
-    QTest::newRow("leading point") << ".5" << qint64(5000);
-    QTest::newRow("trailing point") << "5." << qint64(50000);
-    QTest::newRow("leading zeros") << "007.10" << qint64(71000);
-    QTest::newRow("negative") << "-0.5" << qint64(-5000);
-    QTest::newRow("explicit plus") << "+2" << qint64(20000);
-    QTest::newRow("half to even: down") << "0.00025" << qint64(2);
-    QTest::newRow("half to even: up") << "0.00035" << qint64(4);
-    QTest::newRow("above half rounds up") << "0.000250001" << qint64(3);
-    QTest::newRow("below half rounds down") << "0.00004999" << qint64(0);
-    QTest::newRow("negative half to even") << "-0.00015" << qint64(-2);
-    QTest::newRow("exact, not via double: 0.1 + many digits")
-        << "0.10000000000000000001" << qint64(1000);
-    QTest::newRow("largest amount") << "922337203685477.5807" << std::numeric_limits<qint64>::max();
-    QTest::newRow("smallest amount")
-        << "-922337203685477.5808" << std::numeric_limits<qint64>::min();
+    // clang-format off
+    QTest::newRow("nominal: whole")                           << "4"                      << qint64(40000);
+    QTest::newRow("nominal: two decimals")                    << "2.49"                   << qint64(24900);
+    QTest::newRow("nominal: four decimals")                   << "1.0692"                 << qint64(10692);
+    QTest::newRow("blanks around")                            << "  3.3\t"                << qint64(33000);
+    QTest::newRow("leading point")                            << ".5"                     << qint64(5000);
+    QTest::newRow("trailing point")                           << "5."                     << qint64(50000);
+    QTest::newRow("leading zeros")                            << "007.10"                 << qint64(71000);
+    QTest::newRow("negative")                                 << "-0.5"                   << qint64(-5000);
+    QTest::newRow("explicit plus")                            << "+2"                     << qint64(20000);
+    QTest::newRow("half to even: down")                       << "0.00025"                << qint64(2);
+    QTest::newRow("half to even: up")                         << "0.00035"                << qint64(4);
+    QTest::newRow("above half rounds up")                     << "0.000250001"            << qint64(3);
+    QTest::newRow("below half rounds down")                   << "0.00004999"             << qint64(0);
+    QTest::newRow("negative half to even")                    << "-0.00015"               << qint64(-2);
+    QTest::newRow("exact, not via double: 0.1 + many digits") << "0.10000000000000000001" << qint64(1000);
+    QTest::newRow("largest amount")                           << "922337203685477.5807"   << std::numeric_limits<qint64>::max();
+    QTest::newRow("smallest amount")                          << "-922337203685477.5808"  << std::numeric_limits<qint64>::min();
+    // clang-format on
 }
 
 void TestMoney::readsTextExactly() {
@@ -70,24 +68,22 @@ void TestMoney::readsTextExactly() {
 void TestMoney::refusesTextThatIsNotAnAmount_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<ReadError>("error");
-    QTest::newRow("robustness: empty") << "" << ReadError::NotANumber;
-    QTest::newRow("robustness: blanks only") << "   " << ReadError::NotANumber;
-    QTest::newRow("robustness: letters") << "abc" << ReadError::NotANumber;
-    QTest::newRow("robustness: two points") << "2.5.1" << ReadError::NotANumber;
-    QTest::newRow("robustness: lone point") << "." << ReadError::NotANumber;
-    QTest::newRow("robustness: lone sign") << "-" << ReadError::NotANumber;
-    QTest::newRow("robustness: blank inside") << "1 2" << ReadError::NotANumber;
-    QTest::newRow("robustness: exponent") << "1e3" << ReadError::NotANumber;
-    QTest::newRow("robustness: comma") << "1,5" << ReadError::NotANumber;
-    QTest::newRow("robustness: non-ASCII digit")
-        << QString::fromUtf8("\u0663") << ReadError::NotANumber;
-    QTest::newRow("robustness: just above the range")
-        << "922337203685477.5808" << ReadError::OutOfRange;
-    QTest::newRow("robustness: rounding leaves the range")
-        << "922337203685477.58075" << ReadError::OutOfRange;
-    QTest::newRow("robustness: twenty digits") << "99999999999999999999" << ReadError::OutOfRange;
-    QTest::newRow("robustness: below the range")
-        << "-922337203685477.5809" << ReadError::OutOfRange;
+    // clang-format off
+    QTest::newRow("robustness: empty")                     << ""                          << ReadError::NotANumber;
+    QTest::newRow("robustness: blanks only")               << "   "                       << ReadError::NotANumber;
+    QTest::newRow("robustness: letters")                   << "abc"                       << ReadError::NotANumber;
+    QTest::newRow("robustness: two points")                << "2.5.1"                     << ReadError::NotANumber;
+    QTest::newRow("robustness: lone point")                << "."                         << ReadError::NotANumber;
+    QTest::newRow("robustness: lone sign")                 << "-"                         << ReadError::NotANumber;
+    QTest::newRow("robustness: blank inside")              << "1 2"                       << ReadError::NotANumber;
+    QTest::newRow("robustness: exponent")                  << "1e3"                       << ReadError::NotANumber;
+    QTest::newRow("robustness: comma")                     << "1,5"                       << ReadError::NotANumber;
+    QTest::newRow("robustness: non-ASCII digit")           << QString::fromUtf8("\u0663") << ReadError::NotANumber;
+    QTest::newRow("robustness: just above the range")      << "922337203685477.5808"      << ReadError::OutOfRange;
+    QTest::newRow("robustness: rounding leaves the range") << "922337203685477.58075"     << ReadError::OutOfRange;
+    QTest::newRow("robustness: twenty digits")             << "99999999999999999999"      << ReadError::OutOfRange;
+    QTest::newRow("robustness: below the range")           << "-922337203685477.5809"     << ReadError::OutOfRange;
+    // clang-format on
 }
 
 void TestMoney::refusesTextThatIsNotAnAmount() {
@@ -111,30 +107,20 @@ void TestMoney::readsDisplayForm() {
 void TestMoney::shortestTextAndDisplay_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shortest");
-    QTest::newRow("3.3") << "3.3"
-                         << "3.3";
-    QTest::newRow("4") << "4.00"
-                       << "4";
-    QTest::newRow("0") << "0"
-                       << "0";
-    QTest::newRow("negative zero") << "-0"
-                                   << "0";
-    QTest::newRow("0.25") << "0.25"
-                          << "0.25";
-    QTest::newRow("1.0692") << "1.0692"
-                            << "1.0692";
-    QTest::newRow("10") << "10"
-                        << "10";
-    QTest::newRow("0.5") << "0.5"
-                         << "0.5";
-    QTest::newRow("-0.5") << "-0.5"
-                          << "-0.5";
-    QTest::newRow("0.0001") << "0.0001"
-                            << "0.0001";
-    QTest::newRow("largest") << "922337203685477.5807"
-                             << "922337203685477.5807";
-    QTest::newRow("smallest") << "-922337203685477.5808"
-                              << "-922337203685477.5808";
+    // clang-format off
+    QTest::newRow("3.3")           << "3.3"                   << "3.3";
+    QTest::newRow("4")             << "4.00"                  << "4";
+    QTest::newRow("0")             << "0"                     << "0";
+    QTest::newRow("negative zero") << "-0"                    << "0";
+    QTest::newRow("0.25")          << "0.25"                  << "0.25";
+    QTest::newRow("1.0692")        << "1.0692"                << "1.0692";
+    QTest::newRow("10")            << "10"                    << "10";
+    QTest::newRow("0.5")           << "0.5"                   << "0.5";
+    QTest::newRow("-0.5")          << "-0.5"                  << "-0.5";
+    QTest::newRow("0.0001")        << "0.0001"                << "0.0001";
+    QTest::newRow("largest")       << "922337203685477.5807"  << "922337203685477.5807";
+    QTest::newRow("smallest")      << "-922337203685477.5808" << "-922337203685477.5808";
+    // clang-format on
 }
 
 void TestMoney::shortestTextAndDisplay() {
@@ -148,77 +134,40 @@ void TestMoney::shortestTextAndDisplay() {
 void TestMoney::roundsToCentsHalfAwayFromZero_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("rounded");
-    QTest::newRow("1.0692") << "1.0692"
-                            << "1.07";
-    QTest::newRow("2.345") << "2.345"
-                           << "2.35";
-    QTest::newRow("3.3264") << "3.3264"
-                            << "3.33";
-    QTest::newRow("0.125") << "0.125"
-                           << "0.13";
-    QTest::newRow("0.135") << "0.135"
-                           << "0.14";
-    QTest::newRow("below half") << "0.1249"
-                                << "0.12";
-    QTest::newRow("negative half") << "-2.345"
-                                   << "-2.35";
-    QTest::newRow("negative below half") << "-2.3449"
-                                         << "-2.34";
-    QTest::newRow("largest") << "922337203685477.5807"
-                             << "922337203685477.58";
-    QTest::newRow("smallest") << "-922337203685477.5808"
-                              << "-922337203685477.58";
+    // clang-format off
+    QTest::newRow("1.0692")              << "1.0692"                << "1.07";
+    QTest::newRow("2.345")               << "2.345"                 << "2.35";
+    QTest::newRow("3.3264")              << "3.3264"                << "3.33";
+    QTest::newRow("0.125")               << "0.125"                 << "0.13";
+    QTest::newRow("0.135")               << "0.135"                 << "0.14";
+    QTest::newRow("below half")          << "0.1249"                << "0.12";
+    QTest::newRow("negative half")       << "-2.345"                << "-2.35";
+    QTest::newRow("negative below half") << "-2.3449"               << "-2.34";
+    QTest::newRow("largest")             << "922337203685477.5807"  << "922337203685477.58";
+    QTest::newRow("smallest")            << "-922337203685477.5808" << "-922337203685477.58";
+    // clang-format on
 }
 
 void TestMoney::roundsToCentsHalfAwayFromZero() {
     QFETCH(QString, text);
     QFETCH(QString, rounded);
-    QCOMPARE(Money::fromText(text)->roundedToCents().text(), rounded);
-}
-
-void TestMoney::fromDoubleUsesTheDecimalItShows_data() {
-    QTest::addColumn<double>("value");
-    QTest::addColumn<qint64>("raw");
-    QTest::newRow("2.49 x 1.08") << 2.49 * 1.08 << qint64(26892);
-    QTest::newRow("half to even") << 0.00025 << qint64(2);
-    QTest::newRow("negative") << -1.5 << qint64(-15000);
-    QTest::newRow("tiny") << 1e-20 << qint64(0);
-    QTest::newRow("edge: tinier, with more decimals than a fixed text holds")
-        << -1e-70 << qint64(0);
-    QTest::newRow("edge: smallest double") << 5e-324 << qint64(0);
-    QTest::newRow("edge: just below half the smallest step") << 0.0000499 << qint64(0);
-}
-
-void TestMoney::fromDoubleUsesTheDecimalItShows() {
-    QFETCH(double, value);
-    QFETCH(qint64, raw);
-    const auto money = Money::fromDouble(value);
-    QVERIFY(money.ok());
-    QCOMPARE(money->raw(), raw);
+    const Money amount = *Money::fromText(text);
+    QCOMPARE(amount.roundedToCents(CentRounding::HalfAwayFromZero).text(), rounded);
+    QCOMPARE(amount.cents(CentRounding::HalfAwayFromZero), Money::fromText(rounded)->raw() / 100);
 }
 
 void TestMoney::increasesByPercentExactly_data() {
     QTest::addColumn<QString>("amount");
     QTest::addColumn<QString>("percent");
     QTest::addColumn<QString>("result");
-    QTest::newRow("nominal: 2.49 at 8%") << "2.49"
-                                         << "8"
-                                         << "2.6892";
-    QTest::newRow("nominal: 3 at 8%") << "3"
-                                      << "8"
-                                      << "3.24";
-    QTest::newRow("zero percent") << "4.5"
-                                  << "0"
-                                  << "4.5";
-    QTest::newRow("fractional percent") << "10"
-                                        << "8.875"
-                                        << "10.8875";
-    QTest::newRow("half to even at the fifth decimal") << "0.0001"
-                                                       << "50"
-                                                       << "0.0002";
-    QTest::newRow("negative amount") << "-2.49"
-                                     << "8"
-                                     << "-2.6892";
+    // clang-format off
+    QTest::newRow("nominal: 2.49 at 8%")               << "2.49"   << "8"     << "2.6892";
+    QTest::newRow("nominal: 3 at 8%")                  << "3"      << "8"     << "3.24";
+    QTest::newRow("zero percent")                      << "4.5"    << "0"     << "4.5";
+    QTest::newRow("fractional percent")                << "10"     << "8.875" << "10.8875";
+    QTest::newRow("half to even at the fifth decimal") << "0.0001" << "50"    << "0.0002";
+    QTest::newRow("negative amount")                   << "-2.49"  << "8"     << "-2.6892";
+    // clang-format on
 }
 
 void TestMoney::increasesByPercentExactly() {
@@ -245,18 +194,19 @@ void TestMoney::readsDoubles_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<double>("value");
-    QTest::newRow("whole") << "5" << true << 5.0;
-    QTest::newRow("fraction") << "0.5" << true << 0.5;
-    QTest::newRow("display form") << "$ 12.34" << true << 12.34;
-    QTest::newRow("negative") << "-3" << true << -3.0;
-    QTest::newRow("display form with blanks around") << " $  7 " << true << 7.0;
-    QTest::newRow("robustness: a dollar sign without its blank") << "$7" << false << 0.0;
-    QTest::newRow("robustness: an exponent") << "1E+16" << false << 0.0;
-    QTest::newRow("robustness: two points") << "2.5.1" << false << 0.0;
-    QTest::newRow("robustness: empty") << "" << false << 0.0;
-    QTest::newRow("robustness: huge") << QString(400, u'9') << false << 0.0;
-    QTest::newRow("edge: smaller than the smallest double reads as 0")
-        << "0." + QString(400, u'0') + "1" << true << 0.0;
+    // clang-format off
+    QTest::newRow("whole")                                             << "5"                             << true  << 5.0;
+    QTest::newRow("fraction")                                          << "0.5"                           << true  << 0.5;
+    QTest::newRow("display form")                                      << "$ 12.34"                       << true  << 12.34;
+    QTest::newRow("negative")                                          << "-3"                            << true  << -3.0;
+    QTest::newRow("display form with blanks around")                   << " $  7 "                        << true  << 7.0;
+    QTest::newRow("robustness: a dollar sign without its blank")       << "$7"                            << false << 0.0;
+    QTest::newRow("robustness: an exponent")                           << "1E+16"                         << false << 0.0;
+    QTest::newRow("robustness: two points")                            << "2.5.1"                         << false << 0.0;
+    QTest::newRow("robustness: empty")                                 << ""                              << false << 0.0;
+    QTest::newRow("robustness: huge")                                  << QString(400, u'9')              << false << 0.0;
+    QTest::newRow("edge: smaller than the smallest double reads as 0") << "0." + QString(400, u'0') + "1" << true  << 0.0;
+    // clang-format on
 }
 
 void TestMoney::readsDoubles() {
@@ -273,29 +223,25 @@ void TestMoney::generalTextOfDouble_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
     // clang-format off
-    QTest::newRow("whole") << 1.0 << "1";
-    QTest::newRow("7.66") << 7.66 << "7.66";
-    QTest::newRow("20 - 12.34") << 20 - 12.34 << "7.66";
-    QTest::newRow("5 - 4.95") << 5 - 4.95 << "0.0499999999999998";
-    QTest::newRow("zero") << 0.0 << "0";
-    QTest::newRow("negative zero") << -0.0 << "0";
-    QTest::newRow("0.5 - 1") << 0.5 - 1 << "-0.5";
-    QTest::newRow("edge: 15 digits") << 999999999999999.0 << "999999999999999";
-    QTest::newRow("edge: 1e15, no exponent") << 1e15 << "1000000000000000";
-    QTest::newRow("edge: 1e15 + 1, rounded to 15 digits") << 1e15 + 1 << "1000000000000000";
-    QTest::newRow("edge: 1e16") << 1e16 << "10000000000000000";
-    QTest::newRow("edge: -1e16") << -1e16 << "-10000000000000000";
-    QTest::newRow("edge: 2^53 - 1, rounded to 15 digits")
-        << 9007199254740991.0 << "9007199254740990";
-    QTest::newRow("edge: 1e20") << 1e20 << "100000000000000000000";
-    QTest::newRow("edge: largest double, rounded down to stay a double")
-        << -std::numeric_limits<double>::max() << "-179769313486231" + QString(294, u'0');
-    QTest::newRow("edge: rounding carries into a new digit") << 9999999999999999.0
-                                                             << "10000000000000000";
-    QTest::newRow("edge: 1e-5, no exponent") << 1e-5 << "0.00001";
-    QTest::newRow("edge: just above 1, less 1")
-        << (1.0 + std::numeric_limits<double>::epsilon()) - 1 << "0.000000000000000222044604925031";
-    QTest::newRow("edge: 1.5e-7") << -1.5e-7 << "-0.00000015";
+    QTest::newRow("whole")                                               << 1.0                                                << "1";
+    QTest::newRow("7.66")                                                << 7.66                                               << "7.66";
+    QTest::newRow("20 - 12.34")                                          << 20 - 12.34                                         << "7.66";
+    QTest::newRow("5 - 4.95")                                            << 5 - 4.95                                           << "0.0499999999999998";
+    QTest::newRow("zero")                                                << 0.0                                                << "0";
+    QTest::newRow("negative zero")                                       << -0.0                                               << "0";
+    QTest::newRow("0.5 - 1")                                             << 0.5 - 1                                            << "-0.5";
+    QTest::newRow("edge: 15 digits")                                     << 999999999999999.0                                  << "999999999999999";
+    QTest::newRow("edge: 1e15, no exponent")                             << 1e15                                               << "1000000000000000";
+    QTest::newRow("edge: 1e15 + 1, rounded to 15 digits")                << 1e15 + 1                                           << "1000000000000000";
+    QTest::newRow("edge: 1e16")                                          << 1e16                                               << "10000000000000000";
+    QTest::newRow("edge: -1e16")                                         << -1e16                                              << "-10000000000000000";
+    QTest::newRow("edge: 2^53 - 1, rounded to 15 digits")                << 9007199254740991.0                                 << "9007199254740990";
+    QTest::newRow("edge: 1e20")                                          << 1e20                                               << "100000000000000000000";
+    QTest::newRow("edge: largest double, rounded down to stay a double") << -std::numeric_limits<double>::max()                << "-179769313486231" + QString(294, u'0');
+    QTest::newRow("edge: rounding carries into a new digit")             << 9999999999999999.0                                 << "10000000000000000";
+    QTest::newRow("edge: 1e-5, no exponent")                             << 1e-5                                               << "0.00001";
+    QTest::newRow("edge: just above 1, less 1")                          << (1.0 + std::numeric_limits<double>::epsilon()) - 1 << "0.000000000000000222044604925031";
+    QTest::newRow("edge: 1.5e-7")                                        << -1.5e-7                                            << "-0.00000015";
     // clang-format on
 }
 
@@ -314,12 +260,11 @@ void TestMoney::keyFilters_data() {
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("rejected");
     const QString controls = QStringLiteral("\x03\x16\x1b\r\t\x7f");
-    QTest::newRow("digits only") << KeyFilter::DigitsOnly << "0123456789\b"
-                                 << ".a-+ $," + controls;
-    QTest::newRow("digits and point") << KeyFilter::DigitsAndPoint << "0123456789.\b"
-                                      << "a-+ $," + controls;
-    QTest::newRow("no filter") << KeyFilter::None << "a.1 $"
-                               << "";
+    // clang-format off
+    QTest::newRow("digits only")      << KeyFilter::DigitsOnly     << "0123456789\b"  << ".a-+ $," + controls;
+    QTest::newRow("digits and point") << KeyFilter::DigitsAndPoint << "0123456789.\b" << "a-+ $," + controls;
+    QTest::newRow("no filter")        << KeyFilter::None           << "a.1 $"         << "";
+    // clang-format on
 }
 
 void TestMoney::keyFilters() {

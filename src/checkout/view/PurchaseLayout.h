@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ControlTable.h"
+#include "version/Version.h"
 
 namespace tillwick::layout {
 
@@ -15,7 +16,7 @@ inline constexpr char Instructions[] =
 // up, then the tender panel (lblTender to cmdChange), shown from Done to New.
 // clang-format off
 inline constexpr Control Controls[] = {
-    picture("Image1",       {480,  480,  8280, 660}).speaks("Tillwick 1.0", "The program banner"),
+    picture("Image1",       {480,  480,  8280, 660}).speaks("Tillwick " TILLWICK_VERSION_SHORT, "The program banner"),
     label  ("Label17",      {120,  960,  1335, 255},  "Barcode Entry:"),
     textBox("txtPurchase",  {120,  1200, 3615, 675}).background(Pink).font({.points = 24}).centred().maxLength(3).filter(KeyFilter::DigitsOnly).speaks("Barcode Entry", "Type an item's barcode and press Return to ring it up"),
     button ("cmdEnter",     {3840, 1080, 1815, 855},  "Enter").background(Peach).font({.points = 11.25}).speaks("Enter", "Ring up the barcode in the Barcode Entry box"),

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "inventory/InventoryFields.h"
 #include "ui/ControlTable.h"
+#include "version/Version.h"
 
 namespace tillwick::layout {
 
@@ -13,7 +15,17 @@ inline constexpr Font CommandFont = {.points = 11.25};
 inline constexpr Font FileCommandFont = {.points = 11.25, .bold = true};
 inline constexpr Font CreditFont = {.points = 12, .bold = true, .italic = true};
 
-inline constexpr char Credit[] = "Tillwick 1.0: a till for bake sales and market stalls";
+inline constexpr char Credit[] = "Tillwick " TILLWICK_VERSION_SHORT ": a till for bake sales and market stalls";
+
+// A field's list column and edit box take their names, key filter and length from the field's
+// description.
+constexpr Control fieldColumn(InventoryField field, TwipRect rect) {
+    return column(description(field).column, rect);
+}
+constexpr Control fieldBox(InventoryField field, TwipRect rect) {
+    const FieldDescription& d = description(field);
+    return textBox(d.editBox, rect).filter(d.filter).maxLength(d.maxLength);
+}
 
 // The Edit Inventory tab, in twips relative to the tab control, whose whole area it covers.
 // Label15 comes before Label14 so that it lies under it, as the credit's shadow.
@@ -25,18 +37,18 @@ inline constexpr Control Controls[] = {
     label  ("Label8",       {2160, 720,  1215, 255},  "Price").centred(),
     label  ("Label9",       {3360, 720,  1215, 255},  "Quantity").centred(),
     label  ("Label10",      {4560, 720,  1575, 255},  "Barcode").centred(),
-    column ("lstInv",       {120,  960,  2055, 5280}).background(Grey).speaks("Item names", "The inventory, one item a line; pick an item to edit it"),
-    column ("lstPrices",    {2160, 960,  1215, 5280}).background(DarkGrey).foreground(White).disabled().speaks("Prices", "The price of each item in the inventory"),
-    column ("lstQuantity",  {3360, 960,  1215, 5280}).background(DarkGrey).foreground(White).disabled().speaks("Quantities", "How many of each item are in stock"),
-    column ("lstBarcode",   {4560, 960,  1575, 5280}).background(DarkGrey).foreground(White).disabled().speaks("Barcodes", "The barcode of each item in the inventory"),
+    fieldColumn(InventoryField::Name,     {120,  960,  2055, 5280}).background(Grey).speaks("Item names", "The inventory, one item a line; pick an item to edit it"),
+    fieldColumn(InventoryField::Price,    {2160, 960,  1215, 5280}).background(DarkGrey).foreground(White).disabled().speaks("Prices", "The price of each item in the inventory"),
+    fieldColumn(InventoryField::Quantity, {3360, 960,  1215, 5280}).background(DarkGrey).foreground(White).disabled().speaks("Quantities", "How many of each item are in stock"),
+    fieldColumn(InventoryField::Barcode,  {4560, 960,  1575, 5280}).background(DarkGrey).foreground(White).disabled().speaks("Barcodes", "The barcode of each item in the inventory"),
     label  ("Label3",       {6600, 720,  975,  255},  "Item Name:"),
-    textBox("txtItemName",  {6600, 960,  2535, 315}).background(LightGreen).speaks("Item Name", "Name of the item to add or change"),
+    fieldBox   (InventoryField::Name,     {6600, 960,  2535, 315}).background(LightGreen).speaks("Item Name", "Name of the item to add or change"),
     label  ("Label4",       {6600, 1320, 855,  255},  "Price:"),
-    textBox("txtItemPrice", {6600, 1560, 2535, 315}).background(LightGreen).filter(KeyFilter::DigitsAndPoint).speaks("Price", "Price of the item, digits and a point"),
+    fieldBox   (InventoryField::Price,    {6600, 1560, 2535, 315}).background(LightGreen).speaks("Price", "Price of the item, digits and a point"),
     label  ("Label5",       {6600, 1920, 855,  255},  "Quantity:"),
-    textBox("txtItemQ",     {6600, 2160, 2535, 315}).background(LightGreen).filter(KeyFilter::DigitsOnly).speaks("Quantity", "How many are in stock, digits only"),
+    fieldBox   (InventoryField::Quantity, {6600, 2160, 2535, 315}).background(LightGreen).speaks("Quantity", "How many are in stock, digits only"),
     label  ("Label6",       {6600, 2520, 1335, 255},  "Barcode:"),
-    textBox("txtItemBar",   {6600, 2760, 2535, 315}).background(LightGreen).maxLength(3).filter(KeyFilter::DigitsOnly).speaks("Barcode", "The item's code of up to three digits"),
+    fieldBox   (InventoryField::Barcode,  {6600, 2760, 2535, 315}).background(LightGreen).speaks("Barcode", "The item's code of up to three digits"),
     button ("cmdAdd",       {6600, 3360, 2535, 855},  "Add New Item").background(LightYellow).font(CommandFont),
     button ("cmdMod",       {6600, 4200, 2535, 855},  "Modify").background(Peach).font(CommandFont),
     button ("cmdLoad",      {6600, 5040, 2535, 855},  "Load Inventory...").background(Lavender).font(FileCommandFont),

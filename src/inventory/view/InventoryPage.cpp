@@ -13,27 +13,14 @@ namespace tillwick {
 
 namespace {
 
-// Each field's edit box and list column, in the table's column order.
-struct FieldControls {
-    Inventory::Field field;
-    const char* editBox;
-    const char* column;
-};
-constexpr FieldControls Fields[] = {
-    {Inventory::Field::Name, "txtItemName", "lstInv"},
-    {Inventory::Field::Price, "txtItemPrice", "lstPrices"},
-    {Inventory::Field::Quantity, "txtItemQ", "lstQuantity"},
-    {Inventory::Field::Barcode, "txtItemBar", "lstBarcode"},
-};
-
 // The box shows the field's edit text, and what the person types in it becomes the edit text.
-void bindEditBox(Inventory& inventory, QLineEdit* box, Inventory::Field field) {
+void bindEditBox(Inventory& inventory, QLineEdit* box, InventoryField field) {
     box->setText(inventory.editText(field));
     QObject::connect(
         box, &QLineEdit::textChanged, &inventory,
         [&inventory, field](const QString& text) { inventory.setEditText(field, text); });
     QObject::connect(&inventory, &Inventory::editTextChanged, box,
-                     [box, field](Inventory::Field changed, const QString& text) {
+                     [box, field](InventoryField changed, const QString& text) {
                          if (changed == field && box->text() != text)
                              box->setText(text);
                      });
@@ -56,7 +43,7 @@ InventoryPage::InventoryPage(Inventory& inventory, Interaction& interaction, QWi
 
     QList<QWidget*> editBoxes;
     std::vector<QListView*> columns;
-    for (const FieldControls& f : Fields) {
+    for (const FieldDescription& f : InventoryFields) {
         auto* box = c.get<QLineEdit>(f.editBox);
         bindEditBox(inventory, box, f.field);
         editBoxes.append(box);
