@@ -28,6 +28,39 @@ bool ColumnView::pick(int row) {
     return true;
 }
 
+// A QListView lays out every row again after any change of data, in case an item's size changed:
+// a few milliseconds per column at 100,000 rows, and a column in back keeps that layout pending
+// until it is next asked where a row is (a ring-up asks the four inventory columns). Our rows
+// are one line each and all take the size of the last row, so a change to any other row moves
+// nothing: only a change that reaches the last row goes through the list's own handling; for
+// the others the changed rows are repainted and assistive technology is told.
+void ColumnView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                             const QList<int>& roles) {
+    const int column = modelColumn();
+    const bool inColumn = topLeft.column() <= column && column <= bottomRight.column();
+    if (inColumn && bottomRight.row() >= model()->rowCount(rootIndex()) - 1) {
+        QListView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    if (inColumn && isVisible()) {
+        constexpr int FewRows = 64;
+        if (bottomRight.row() - topLeft.row() < FewRows) {
+            for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                update(model()->index(row, column, rootIndex()));
+        } else {
+            viewport()->update();
+        }
+    }
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 int ColumnView::selectedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() && selectionModel()->isRowSelected(current.row(), rootIndex())
