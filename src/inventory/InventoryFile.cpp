@@ -306,7 +306,7 @@ void InventoryFile::cmdLoad() {
         QString countText;
         reader.read(ListCount, ListCount, countText);
         reader.read(Tax, Tax, tax);
-        rows.reserve(static_cast<size_t>(count));
+        rows.reserve(InventoryTable::roomFor(static_cast<size_t>(count)));
         profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
         rows.resize(static_cast<size_t>(count));
         for (int k = 0; k < count; ++k) {

@@ -8,14 +8,12 @@ namespace tillwick {
 
 namespace {
 
-// Makes room for `wanted` rows and an eighth more. Rows loaded or appended in one piece would
-// otherwise fill their vector exactly, and the next row added would move every row to a larger
-// one: more than a frame's time at 100,000 rows, paid here once with the rows taken in.
+// Makes room for `wanted` rows and more (see roomFor()).
 void makeRoom(std::vector<InventoryRow>& rows, size_t wanted) {
     if (rows.capacity() >= wanted)
         return;
     std::vector<InventoryRow> roomy;
-    roomy.reserve(std::max(wanted + wanted / 8 + 16, 2 * rows.capacity()));
+    roomy.reserve(std::max(InventoryTable::roomFor(wanted), 2 * rows.capacity()));
     profile::adviseHugePages(roomy.data(), roomy.capacity() * sizeof(InventoryRow));
     roomy.insert(roomy.end(), std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));

@@ -16,6 +16,12 @@ class InventoryTable : public RowTableModel<InventoryRow> {
 public:
     using RowTableModel::RowTableModel;
 
+    // The room to keep for `rows` rows: an eighth more. Rows loaded or appended in one piece
+    // would otherwise fill their vector exactly, and the next row added would move every row to
+    // a larger one, more than a frame's time at 100,000 rows. A load builds its rows with this
+    // room, so taking them in moves nothing either.
+    static constexpr size_t roomFor(size_t rows) { return rows + rows / 8 + 16; }
+
     using RowTableModel::append;
     // Appends `rows` as one change of the model.
     void append(std::vector<InventoryRow> rows);
