@@ -2,8 +2,10 @@
 # Shared set-up for ./run and ./test: install missing Debian packages, configure and build.
 # Sourced, not run; expects "set -euo pipefail" from the caller.
 
+# The same names on Debian 12 and 13: "clang" and "libclang-rt-dev" (libFuzzer and the
+# sanitizer runtimes) stand for the release's own clang version (14 on 12, 19 on 13).
 TILLWICK_PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-14-dev
+    cmake ninja-build g++ clang libclang-rt-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev fonts-liberation
     libbenchmark-dev
