@@ -1,7 +1,6 @@
 #pragma once
 
 #include "NameIndex.h"
-#include "TextBlocks.h"
 #include "TextEncoding.h"
 
 #include <QByteArray>
@@ -43,7 +42,8 @@ public:
     // MaxBytes). Any bytes are accepted.
     static ProfileDocument fromBytes(QByteArray bytes);
 
-    // The value of `key` in `section`, or nothing when the section or the key is missing.
+    // The value of `key` in `section`, or nothing when the section or the key is missing. Short
+    // values of the same bytes may share one string, as copies of a QString do.
     std::optional<QString> value(QStringView section, QStringView key) const;
 
     // Writes one value. Fails, changing nothing, when the text would not read back as written:
@@ -115,14 +115,13 @@ private:
     int sectionNamed(QStringView section) const;
     void rememberSection(QStringView section, int id) const;
     int findKey(int section, const char* name, qsizetype size) const;
+    QString valueText(QByteArrayView bytes) const;
     int appendLine(QByteArrayView text, Kind kind, qsizetype nameBegin, qsizetype nameLength);
     void rewriteLine(int index, QByteArrayView text);
     void writeText(Line& line, QByteArrayView text);
     void ensureLineBreak(int index);
     void linkAfter(int after, int index);
     void convertToUtf8();
-    bool spellKeyValue(QStringView section, QStringView key, QStringView value,
-                       QVarLengthArray<char, 256>& out, qsizetype& keySize);
 
     QByteArray read_;      // the file as read
     QByteArray written_;   // lines written since, each with its CR LF
@@ -139,7 +138,11 @@ private:
     // written one after the other, so its name is encoded and looked up only once.
     mutable QVarLengthArray<char16_t, 64> lastSectionText_;
     mutable int lastSectionId_ = -1;
-    mutable TextBlocks values_; // the strings value() returns
+    // Short values (prices, counts, codes) repeat from row to row: each is made once and then
+    // shared, through a table of the values made last, by their bytes.
+    static constexpr int RecentBits = 11;
+    static constexpr size_t RecentValues = size_t(1) << RecentBits;
+    mutable std::vector<std::pair<quint64, QString>> recent_;
     int head_ = -1;
     int tail_ = -1;
     Encoding encoding_ = Encoding::Utf8;

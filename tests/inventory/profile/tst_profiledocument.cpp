@@ -344,21 +344,25 @@ void TestProfileDocument::manyWritesAgreeWithASimpleModel() {
     QCOMPARE(reread.encoding(), Encoding::Utf8);
 }
 
-// Values read share large blocks of memory: each must stay whole after the document is gone,
-// change without touching the others, and be freed once, from any thread (the sanitizer build
-// checks the memory).
+// Values read are strings of their own, and short values that repeat share one: each must stay
+// whole after the document is gone, change without touching the others, and be freed once, from
+// any thread (the sanitizer build checks the memory).
 void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
     for (const Encoding encoding : {Encoding::Utf8, Encoding::Windows1252}) {
         QByteArray bytes = "[s]\r\n";
         QStringList expected;
         for (int i = 0; i < 3000; ++i) {
             QString value = QStringLiteral("value number %1").arg(i);
+            if (i % 3 == 0) // short values of every length up to the longest shared, many times
+                value = QString(i / 3 % 9, QChar(u'0' + i / 27 % 10));
             if (i % 500 == 7)
-                value += QString(1500, u'x'); // longer than a shared string
+                value += QString(1500, u'x');
             if (i % 700 == 3)
                 value += QStringLiteral("Caf\u00e9");
             if (i % 700 == 4)
                 value.prepend(QStringLiteral("Caf\u00e9 "));
+            if (i % 1000 == 5)
+                value = QString(i / 1000 + 1, QChar(0)) + u'5'; // neither "5" nor "" alike
             expected << value;
             bytes += "k" + QByteArray::number(i) + "=" +
                      (encoding == Encoding::Utf8 ? value.toUtf8() : value.toLatin1()) + "\r\n";
@@ -376,14 +380,18 @@ void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
 
         values[1] += QStringLiteral(" changed");
         values[2].prepend(u'>');
-        values[3][0] = u'V';
+        values[4][0] = u'V';
+        values[6] += u'!'; // "00", shared with the other rows read as the same bytes
         QCOMPARE(values[0], expected[0]);
         QCOMPARE(values[1], expected[1] + QStringLiteral(" changed"));
         QCOMPARE(values[2], u'>' + expected[2]);
-        QCOMPARE(values[4], expected[4]);
+        QCOMPARE(values[4], u'V' + expected[4].mid(1));
+        QCOMPARE(values[6], expected[6] + u'!');
+        QCOMPARE(values[6 + 3 * 90], expected[6]);
+        QCOMPARE(values[5], expected[5]);
 
         // Half are freed on another thread while this one frees the rest; the last string left
-        // of a block may grow over the space the others had.
+        // grows.
         QStringList half = values.mid(0, 1500);
         values = values.mid(1500);
         std::thread other([strings = std::move(half)]() mutable { strings.clear(); });
