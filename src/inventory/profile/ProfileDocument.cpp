@@ -310,24 +310,8 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     if (index < 0)
         return std::nullopt;
     const Line& line = lines_[static_cast<size_t>(index)];
-    return valueText(QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin));
-}
-
-QString ProfileDocument::valueText(QByteArrayView bytes) const {
-    if (bytes.size() >= 8)
-        return decode(bytes, encoding_);
-    // The bytes and, above them, their count: at most 7, so no value packs as ~0.
-    quint64 packed = quint64(bytes.size()) << 56;
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        packed |= quint64(static_cast<unsigned char>(bytes[i])) << (8 * i);
-    if (recent_.empty())
-        recent_.assign(RecentValues, {~quint64(0), QString()});
-    auto& [recentBytes, string] = recent_[(packed * 0x9E3779B97F4A7C15ULL) >> (64 - RecentBits)];
-    if (recentBytes != packed) {
-        recentBytes = packed;
-        string = decode(bytes, encoding_);
-    }
-    return string;
+    return values_.decode(
+        QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin), encoding_);
 }
 
 bool ProfileDocument::isWritable(QStringView section, QStringView key, QStringView value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NameIndex.h"
+#include "TextBlocks.h"
 #include "TextEncoding.h"
 
 #include <QByteArray>
@@ -42,8 +43,7 @@ public:
     // MaxBytes). Any bytes are accepted.
     static ProfileDocument fromBytes(QByteArray bytes);
 
-    // The value of `key` in `section`, or nothing when the section or the key is missing. Short
-    // values of the same bytes may share one string, as copies of a QString do.
+    // The value of `key` in `section`, or nothing when the section or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
 
     // Writes one value. Fails, changing nothing, when the text would not read back as written:
@@ -115,7 +115,6 @@ private:
     int sectionNamed(QStringView section) const;
     void rememberSection(QStringView section, int id) const;
     int findKey(int section, const char* name, qsizetype size) const;
-    QString valueText(QByteArrayView bytes) const;
     int appendLine(QByteArrayView text, Kind kind, qsizetype nameBegin, qsizetype nameLength);
     void rewriteLine(int index, QByteArrayView text);
     void writeText(Line& line, QByteArrayView text);
@@ -138,11 +137,7 @@ private:
     // written one after the other, so its name is encoded and looked up only once.
     mutable QVarLengthArray<char16_t, 64> lastSectionText_;
     mutable int lastSectionId_ = -1;
-    // Short values (prices, counts, codes) repeat from row to row: each is made once and then
-    // shared, through a table of the values made last, by their bytes.
-    static constexpr int RecentBits = 11;
-    static constexpr size_t RecentValues = size_t(1) << RecentBits;
-    mutable std::vector<std::pair<quint64, QString>> recent_;
+    mutable TextBlocks values_; // the strings value() returns
     int head_ = -1;
     int tail_ = -1;
     Encoding encoding_ = Encoding::Utf8;

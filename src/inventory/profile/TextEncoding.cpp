@@ -24,11 +24,16 @@ bool isCp1252High(char16_t c) {
 QString decode(QByteArrayView bytes, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return QString::fromUtf8(bytes);
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& c : text)
-        if (isCp1252High(c.unicode()))
-            c = QChar(Cp1252High[c.unicode() - 0x80]);
+    QString text(bytes.size(), Qt::Uninitialized);
+    windows1252ToUtf16(bytes, reinterpret_cast<char16_t*>(text.data()));
     return text;
+}
+
+void windows1252ToUtf16(QByteArrayView bytes, char16_t* out) {
+    for (const char byte : bytes) {
+        const auto c = static_cast<unsigned char>(byte);
+        *out++ = isCp1252High(c) ? Cp1252High[c - 0x80] : char16_t(c);
+    }
 }
 
 bool encode(QStringView text, Encoding encoding, QVarLengthArray<char, 256>& out) {

@@ -31,6 +31,7 @@ private slots:
     void unchangedDocumentIsTheSameBytes();
     void manyWritesAgreeWithASimpleModel();
     void valuesOutliveTheDocumentAndChangeAlone();
+    void stringBlocks();
 };
 
 // Bytes of a file, a lookup, and the value found (a null string: none).
@@ -344,25 +345,21 @@ void TestProfileDocument::manyWritesAgreeWithASimpleModel() {
     QCOMPARE(reread.encoding(), Encoding::Utf8);
 }
 
-// Values read are strings of their own, and short values that repeat share one: each must stay
-// whole after the document is gone, change without touching the others, and be freed once, from
-// any thread (the sanitizer build checks the memory).
+// Values read share large blocks of memory: each must stay whole after the document is gone,
+// change without touching the others, and be freed once, from any thread (the sanitizer build
+// checks the memory).
 void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
     for (const Encoding encoding : {Encoding::Utf8, Encoding::Windows1252}) {
         QByteArray bytes = "[s]\r\n";
         QStringList expected;
         for (int i = 0; i < 3000; ++i) {
             QString value = QStringLiteral("value number %1").arg(i);
-            if (i % 3 == 0) // short values of every length up to the longest shared, many times
-                value = QString(i / 3 % 9, QChar(u'0' + i / 27 % 10));
             if (i % 500 == 7)
-                value += QString(1500, u'x');
+                value += QString(1500, u'x'); // longer than a shared string
             if (i % 700 == 3)
                 value += QStringLiteral("Caf\u00e9");
             if (i % 700 == 4)
                 value.prepend(QStringLiteral("Caf\u00e9 "));
-            if (i % 1000 == 5)
-                value = QString(i / 1000 + 1, QChar(0)) + u'5'; // neither "5" nor "" alike
             expected << value;
             bytes += "k" + QByteArray::number(i) + "=" +
                      (encoding == Encoding::Utf8 ? value.toUtf8() : value.toLatin1()) + "\r\n";
@@ -380,18 +377,14 @@ void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
 
         values[1] += QStringLiteral(" changed");
         values[2].prepend(u'>');
-        values[4][0] = u'V';
-        values[6] += u'!'; // "00", shared with the other rows read as the same bytes
+        values[3][0] = u'V';
         QCOMPARE(values[0], expected[0]);
         QCOMPARE(values[1], expected[1] + QStringLiteral(" changed"));
         QCOMPARE(values[2], u'>' + expected[2]);
-        QCOMPARE(values[4], u'V' + expected[4].mid(1));
-        QCOMPARE(values[6], expected[6] + u'!');
-        QCOMPARE(values[6 + 3 * 90], expected[6]);
-        QCOMPARE(values[5], expected[5]);
+        QCOMPARE(values[4], expected[4]);
 
         // Half are freed on another thread while this one frees the rest; the last string left
-        // grows.
+        // of a block may grow over the space the others had.
         QStringList half = values.mid(0, 1500);
         values = values.mid(1500);
         std::thread other([strings = std::move(half)]() mutable { strings.clear(); });
@@ -402,6 +395,39 @@ void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
         QVERIFY(last.startsWith(expected.last()));
         QCOMPARE(last.size(), expected.last().size() + 20000);
     }
+}
+
+// Short values are made in blocks on Qt's own string data, as Qt 6.4 to 6.8 lay it out (see
+// TextBlocks.h). Each check below is one thing the blocks rely on: should a Qt change one, this
+// fails here rather than somewhere in the program.
+void TestProfileDocument::stringBlocks() {
+    QString first;
+    QString second;
+    {
+        const ProfileDocument document = ProfileDocument::fromBytes("[s]\nk=12.99\nj=7\n");
+        first = *document.value(u"s", u"k");
+        second = *document.value(u"s", u"j");
+    }
+    QCOMPARE(first, u"12.99");
+    QCOMPARE(second, u"7");
+    // One block: each text follows the one before it, after its NUL.
+    QCOMPARE(first.data_ptr().d_ptr(), second.data_ptr().d_ptr());
+    QCOMPARE(first.constData()[first.size()], QChar(u'\0'));
+    QCOMPARE(second.constData(), first.constData() + first.size() + 1);
+    // Qt sees where in the block each text starts, and so the room left after it.
+    QCOMPARE(second.data_ptr().freeSpaceAtBegin() - first.data_ptr().freeSpaceAtBegin(),
+             first.size() + 1);
+    QCOMPARE(first.data_ptr().freeSpaceAtEnd() - second.data_ptr().freeSpaceAtEnd(),
+             second.size() + 1);
+    // Shared, a string copies its text before a change and leaves the block to the others.
+    QVERIFY(!first.isDetached());
+    first[0] = u'3';
+    QVERIFY(first.data_ptr().d_ptr() != second.data_ptr().d_ptr());
+    QCOMPARE(second, u"7");
+    // The last string left holds the only reference: the block's count came out exact.
+    QVERIFY(second.isDetached());
+    second += QString(20000, u'y');
+    QCOMPARE(second.size(), 20001);
 }
 
 QTEST_APPLESS_MAIN(TestProfileDocument)
