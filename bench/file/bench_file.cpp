@@ -272,16 +272,19 @@ public:
                 times[run.run_name.str()] = run.GetAdjustedRealTime();
             else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
                 times[run.run_name.str()] = run.GetAdjustedRealTime();
+            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.str()] = run.GetAdjustedRealTime();
         }
     }
-    double time(const char* name, int rows) const {
-        const auto found =
-            times.find(std::string(name) + "/" + std::to_string(rows) + "/real_time");
-        if (found == times.end())
+    double time(const char* name, int rows, bool median = false) const {
+        const auto& from = median && !medians.empty() ? medians : times;
+        const auto found = from.find(std::string(name) + "/" + std::to_string(rows) + "/real_time");
+        if (found == from.end())
             return 0;
         return found->second;
     }
-    std::map<std::string, double> times; // milliseconds
+    std::map<std::string, double> times;   // milliseconds
+    std::map<std::string, double> medians; // of several repetitions
 };
 
 // "a / b" to one decimal, or "-" when either was not measured.
@@ -315,6 +318,13 @@ void summary(const Recorder& r) {
     for (int rows : {1'000, 10'000, 100'000})
         std::printf("%8d %9.3f %9.3f %9.3f\n", rows, 1000 * r.time("save", rows) / rows,
                     1000 * r.time("saveNew", rows) / rows, 1000 * r.time("load", rows) / rows);
+    std::printf("\nMedians of the repetitions instead: QSettings against the program\n");
+    std::printf("%8s %9s %9s\n", "rows", "QS/save", "QS/load");
+    for (int rows : {1'000, 10'000, 100'000}) {
+        const double save = std::max(r.time("save", rows, true), r.time("saveNew", rows, true));
+        std::printf("%8d %9s %9s\n", rows, ratio(r.time("qsettingsSave", rows, true), save).c_str(),
+                    ratio(r.time("qsettingsLoad", rows, true), r.time("load", rows, true)).c_str());
+    }
     std::printf("\n(\"x raw\" and \"QS/save\" use the slower of the two saves.)\n");
 }
 

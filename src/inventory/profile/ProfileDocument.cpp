@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
-#ifdef __SSE2__
+#if defined(__SSE2__) && !defined(TILLWICK_PORTABLE)
 #include <emmintrin.h>
 #endif
 
@@ -23,72 +23,30 @@ inline bool isBlank(char16_t c) {
 
 using Text = QVarLengthArray<char, 256>;
 
-// A character that no written text may hold: a line break, a NUL, or the one a name forbids.
-inline bool isUnwritable(char16_t c, char16_t forbidden) {
-    return (c == u'\r') | (c == u'\n') | (c == u'\0') | (c == forbidden);
+// True when a text that is to be written holds no line break, no NUL, no `forbidden` character
+// and no broken surrogate pair. One look at each character clears the usual text, which holds
+// no control character, no `forbidden` and no surrogate at all.
+bool isClean(QStringView text, char16_t forbidden) {
+    char16_t unusual = 0;
+    for (const QChar c : text)
+        unusual |= (c.unicode() < 0x20) | (c.unicode() == forbidden) | c.isSurrogate();
+    if (!unusual)
+        return true;
+    for (const QChar c : text)
+        if (c == u'\r' || c == u'\n' || c == u'\0' || c == forbidden)
+            return false;
+    return text.isValidUtf16();
 }
 
-#ifdef __SSE2__
-// The same for eight characters at once: the lanes that hold one.
-inline __m128i unwritableLanes(__m128i c, __m128i forbidden) {
-    const __m128i lines = _mm_or_si128(_mm_cmpeq_epi16(c, _mm_set1_epi16('\r')),
-                                       _mm_cmpeq_epi16(c, _mm_set1_epi16('\n')));
-    return _mm_or_si128(lines, _mm_or_si128(_mm_cmpeq_epi16(c, _mm_setzero_si128()),
-                                            _mm_cmpeq_epi16(c, forbidden)));
-}
-#endif
-
-// One pass over a text that is to be written: true when it holds no line break, no NUL, no
-// `forbidden` character and no broken surrogate pair. The pass looks at every character
-// without stopping early, eight at a time where it can; pairs are checked only in a text that
-// has surrogates.
-bool isCleanText(QStringView text, char16_t forbidden) {
-    const char16_t* p = text.utf16();
-    const qsizetype size = text.size();
-    bool breaks = false;
-    bool surrogates = false;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i other = _mm_set1_epi16(static_cast<short>(forbidden));
-    const __m128i surrogateBits = _mm_set1_epi16(static_cast<short>(0xF800));
-    const __m128i surrogate = _mm_set1_epi16(static_cast<short>(0xD800));
-    __m128i found = _mm_setzero_si128();
-    __m128i pairs = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        found = _mm_or_si128(found, unwritableLanes(c, other));
-        pairs = _mm_or_si128(pairs, _mm_cmpeq_epi16(_mm_and_si128(c, surrogateBits), surrogate));
-    }
-    breaks = _mm_movemask_epi8(found) != 0;
-    surrogates = _mm_movemask_epi8(pairs) != 0;
-#endif
-    for (; i < size; ++i) {
-        breaks |= isUnwritable(p[i], forbidden);
-        surrogates |= (p[i] & 0xF800) == 0xD800;
-    }
-    if (breaks)
-        return false;
-    if (surrogates) {
-        for (qsizetype i = 0; i < size; ++i) {
-            const char16_t c = p[i];
-            if (c < 0xD800 || c > 0xDFFF)
-                continue;
-            if (c >= 0xDC00 || i + 1 == size || p[i + 1] < 0xDC00 || p[i + 1] > 0xDFFF)
-                return false;
-            ++i;
-        }
-    }
-    return true;
-}
-
-bool blankAtEdge(QStringView text) {
-    return !text.isEmpty() && (isBlank(text.front().unicode()) || isBlank(text.back().unicode()));
+bool isCleanName(QStringView text, char16_t forbidden) {
+    return isClean(text, forbidden) && (text.isEmpty() || (!isBlank(text.front().unicode()) &&
+                                                           !isBlank(text.back().unicode())));
 }
 
 // The first CR or LF from `p` on, or `end`. Lines are short, so this looks at sixteen bytes at a
 // time where it can rather than calling a search for each of the two.
 const char* findLineBreak(const char* p, const char* end) {
-#ifdef __SSE2__
+#if defined(__SSE2__) && !defined(TILLWICK_PORTABLE)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     while (end - p >= 16) {
@@ -112,71 +70,6 @@ const char* findByte(const char* p, const char* end, char c) {
     return p;
 }
 
-// Short byte strings compared in place, eight bytes at a time, rather than through a call.
-bool sameBytes(QByteArrayView a, QByteArrayView b) {
-    const qsizetype size = a.size();
-    if (size != b.size())
-        return false;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 x;
-        quint64 y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y)
-            return false;
-    }
-    for (; i < size; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
-enum class Ascii { Written, Beyond, Refused };
-
-// The usual write in one pass: appends an ASCII text to `out` and checks it for a line break,
-// a NUL or `forbidden`. Beyond: the text has other characters, and `out` is as it was.
-Ascii appendAscii(QStringView text, char16_t forbidden, Text& out) {
-    const char16_t* p = text.utf16();
-    const qsizetype size = text.size();
-    const qsizetype start = out.size();
-    out.resize(start + size);
-    char* o = out.data() + start;
-    bool beyond = false;
-    bool refused = false;
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i other = _mm_set1_epi16(static_cast<short>(forbidden));
-    const __m128i highBits = _mm_set1_epi16(static_cast<short>(0xFF80));
-    __m128i high = _mm_setzero_si128();
-    __m128i found = _mm_setzero_si128();
-    for (; i + 8 <= size; i += 8) {
-        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        high = _mm_or_si128(high, _mm_and_si128(c, highBits));
-        found = _mm_or_si128(found, unwritableLanes(c, other));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(c, c));
-    }
-    beyond = _mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF;
-    refused = _mm_movemask_epi8(found) != 0;
-#endif
-    for (; i < size; ++i) {
-        beyond |= p[i] >= 0x80;
-        refused |= isUnwritable(p[i], forbidden);
-        o[i] = static_cast<char>(p[i]);
-    }
-    if (beyond) {
-        out.resize(start);
-        return Ascii::Beyond;
-    }
-    return refused ? Ascii::Refused : Ascii::Written;
-}
-
-// Appends text to `out` in `encoding`. Names and most values are ASCII, which both encodings
-// spell the same way, byte for byte (whatever the text holds: a file's name may hold a NUL).
-bool encodeText(QStringView text, Encoding encoding, Text& out) {
-    return appendAscii(text, u'\0', out) != Ascii::Beyond || encode(text, encoding, out);
-}
-
 } // namespace
 
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes) {
@@ -191,7 +84,7 @@ ProfileDocument ProfileDocument::fromBytes(QByteArray bytes) {
 void ProfileDocument::parse() {
     const char* data = read_.constData();
     const qsizetype size = read_.size();
-    encoding_ = isValidUtf8(data, size) ? Encoding::Utf8 : Encoding::Windows1252;
+    encoding_ = read_.isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1252;
     // A UTF-8 byte order mark is never text, whatever the rest of the file turns out to be: read
     // as Windows-1252 it would make a first "[Section]" line unreadable until the file became
     // valid UTF-8, and the same name would then mean two different sections.
@@ -392,7 +285,7 @@ int ProfileDocument::sectionNamed(QStringView section) const {
         std::equal(section.utf16(), section.utf16() + section.size(), lastSectionText_.constData()))
         return lastSectionId_;
     Text bytes;
-    if (!encodeText(section, encoding_, bytes))
+    if (!encode(section, encoding_, bytes))
         return -1; // no name in this file can be spelt so
     const int id = findSection(bytes.constData(), bytes.size());
     if (id >= 0)
@@ -411,67 +304,36 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     if (id < 0)
         return std::nullopt;
     Text keyBytes;
-    if (!encodeText(key, encoding_, keyBytes))
+    if (!encode(key, encoding_, keyBytes))
         return std::nullopt;
     const int index = findKey(id, keyBytes.constData(), keyBytes.size());
     if (index < 0)
         return std::nullopt;
     const Line& line = lines_[static_cast<size_t>(index)];
-    return values_.decode(text(line) + line.valueBegin, line.length - line.valueBegin, encoding_);
+    return values_.decode(
+        QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin), encoding_);
 }
 
 bool ProfileDocument::isWritable(QStringView section, QStringView key, QStringView value) {
     if (section.size() + key.size() + value.size() > MaxTextLength)
         return false;
-    if (!isCleanText(section, u']') || blankAtEdge(section))
+    if (key.isEmpty() || key.front() == u'[' || key.front() == u';' || key.front() == u'#')
         return false;
-    if (key.isEmpty() || !isCleanText(key, u'=') || blankAtEdge(key))
-        return false;
-    if (key.front() == u'[' || key.front() == u';' || key.front() == u'#')
-        return false;
-    return isCleanText(value, u'\0');
-}
-
-// Checks the texts of a write as isWritable() does and spells "key=value" in the file's
-// encoding into `out`, turning the file into UTF-8 first when the texts need it.
-bool ProfileDocument::spellKeyValue(QStringView section, QStringView key, QStringView value,
-                                    Text& out, qsizetype& keySize) {
-    if (section.size() + key.size() + value.size() > MaxTextLength)
-        return false;
-    const Ascii keyText = appendAscii(key, u'=', out);
-    keySize = out.size();
-    out.append('=');
-    const Ascii valueText = keyText == Ascii::Written ? appendAscii(value, u'\0', out) : keyText;
-    if (keyText == Ascii::Refused || valueText == Ascii::Refused)
-        return false;
-    if (valueText == Ascii::Written) {
-        if (key.isEmpty() || blankAtEdge(key) || key.front() == u'[' || key.front() == u';' ||
-            key.front() == u'#')
-            return false;
-        if (!isCleanText(section, u']') || blankAtEdge(section))
-            return false;
-        if (encoding_ == Encoding::Windows1252 && !isAscii(section))
-            convertToUtf8(); // the ASCII bytes stay the same
-        return true;
-    }
-    // Beyond ASCII: the general way.
-    if (!isWritable(section, key, value))
-        return false;
-    if (encoding_ == Encoding::Windows1252 && !(isAscii(section) && isAscii(key) && isAscii(value)))
-        convertToUtf8();
-    out.clear();
-    encodeText(key, encoding_, out);
-    keySize = out.size();
-    out.append('=');
-    encodeText(value, encoding_, out);
-    return true;
+    return isCleanName(section, u']') && isCleanName(key, u'=') && isClean(value, u'\0');
 }
 
 bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView value) {
-    Text keyValue; // "key=value": the line a new key gets
-    qsizetype keySize = 0;
-    if (!spellKeyValue(section, key, value, keyValue, keySize))
+    if (!isWritable(section, key, value))
         return false;
+    // A Windows-1252 file becomes UTF-8 as a whole, first, when a text is beyond ASCII: its ASCII
+    // bytes stay the same.
+    if (encoding_ == Encoding::Windows1252 && !(isAscii(section) && isAscii(key) && isAscii(value)))
+        convertToUtf8();
+    Text keyValue; // "key=value": the line a new key gets
+    encode(key, encoding_, keyValue);
+    const qsizetype keySize = keyValue.size();
+    keyValue.append('=');
+    encode(value, encoding_, keyValue);
     const QByteArrayView valueBytes(keyValue.constData() + keySize + 1,
                                     keyValue.size() - keySize - 1);
 
@@ -485,7 +347,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     const int id = sectionNamed(section);
     if (id < 0) {
         Text sectionBytes;
-        encodeText(section, encoding_, sectionBytes);
+        encode(section, encoding_, sectionBytes);
         if (!fits((tail_ >= 0 ? breakNeeds(tail_) : 0) + sectionBytes.size() + keyValue.size() + 6))
             return false;
         if (tail_ >= 0)
@@ -510,7 +372,7 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
     if (index >= 0) {
         const Line& line = lines_[static_cast<size_t>(index)];
         const QByteArrayView current(text(line) + line.valueBegin, line.length - line.valueBegin);
-        if (sameBytes(current, valueBytes))
+        if (current == valueBytes)
             return true; // the line already says so: leave its bytes alone
         if (!fits(line.valueBegin + valueBytes.size() + 2))
             return false;
@@ -608,7 +470,8 @@ void ProfileDocument::linkAfter(int after, int index) {
 
 void ProfileDocument::convertToUtf8() {
     const QByteArray bytes = toBytes();
-    *this = fromBytes(bytes.first(prefix_) + windows1252ToUtf8(bytes.sliced(prefix_)));
+    *this = fromBytes(bytes.first(prefix_) +
+                      decode(bytes.sliced(prefix_), Encoding::Windows1252).toUtf8());
 }
 
 QByteArray ProfileDocument::toBytes() const {

@@ -121,8 +121,6 @@ private:
     void ensureLineBreak(int index);
     void linkAfter(int after, int index);
     void convertToUtf8();
-    bool spellKeyValue(QStringView section, QStringView key, QStringView value,
-                       QVarLengthArray<char, 256>& out, qsizetype& keySize);
 
     QByteArray read_;      // the file as read
     QByteArray written_;   // lines written since, each with its CR LF

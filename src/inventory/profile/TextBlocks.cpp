@@ -1,52 +1,35 @@
 #include "TextBlocks.h"
 
 #include <utility>
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
+
+static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0),
+              "TextBlocks builds strings on Qt's string data as Qt 6.4 to 6.8 lay it out: check "
+              "what TextBlocks.h lists against this Qt (and run tst_profiledocument), then widen "
+              "the range");
 
 namespace tillwick::profile {
 
-namespace {
-
-// ASCII bytes as UTF-16, sixteen at a time where it can. False, with `out` unspecified, when a
-// byte is beyond ASCII.
-bool widenAscii(const char* data, qsizetype size, char16_t* out) {
-    qsizetype i = 0;
-#ifdef __SSE2__
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
-        if (_mm_movemask_epi8(bytes) != 0)
-            return false;
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_unpacklo_epi8(bytes, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
-    }
-#endif
-    unsigned char any = 0;
-    for (; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(data[i]);
-        any |= byte;
-        out[i] = byte;
-    }
-    return any < 0x80;
-}
-
-} // namespace
-
-QString TextBlocks::decode(const char* data, qsizetype size, Encoding encoding) {
+QString TextBlocks::decode(QByteArrayView bytes, Encoding encoding) {
+    const qsizetype size = bytes.size();
     if (size == 0 || size > LongestShared)
-        return profile::decode(data, size, encoding);
+        return profile::decode(bytes, encoding);
     if (free_ < size + 1) {
         endBlock();
         startBlock();
     }
     // ASCII and Windows-1252 bytes are one UTF-16 unit each.
     char16_t* text = next_;
-    if (encoding == Encoding::Windows1252)
-        windows1252ToUtf16(data, size, text);
-    else if (!widenAscii(data, size, text))
-        return profile::decode(data, size, encoding);
+    if (encoding == Encoding::Windows1252) {
+        windows1252ToUtf16(bytes, text);
+    } else {
+        unsigned char any = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            any |= static_cast<unsigned char>(bytes[i]);
+            text[i] = static_cast<unsigned char>(bytes[i]);
+        }
+        if (any >= 0x80)
+            return profile::decode(bytes, encoding);
+    }
     text[size] = u'\0'; // a QString's text always ends in one
     next_ += size + 1;
     free_ -= size + 1;

@@ -12,6 +12,19 @@ namespace tillwick::profile {
 // Every string holds a reference to its block, so a block lives until the last string made in
 // it is gone. The strings are ordinary QStrings to everything else: a string changed while its
 // block is shared gets memory of its own first, as any shared string does.
+//
+// Qt's public API cannot do this: every QString it makes has an allocation of its own, and a
+// load of 100,000 rows then misses its target (docs/performance.md). So this class builds
+// QStrings on Qt's own string data, and relies on exactly these, which Qt's headers declare but
+// do not document, as Qt 6.4 to 6.8 have them (TextBlocks.cpp refuses to build with any other
+// Qt, and tst_profiledocument's stringBlocks test fails when one of them no longer holds):
+// - QTypedArrayData<char16_t>::allocate(n) gives a header and room for n characters; Qt frees
+//   them when the header's reference count, QArrayData::ref_, drops to zero;
+// - a QString made from a QStringPrivate of that header, a pointer to text anywhere inside the
+//   room (followed by a NUL) and its size, owns one reference, reads its text there, takes the
+//   room before and after its text to be free, and copies its text before a change while the
+//   count is above one;
+// - ref_ may be raised by many at once and lowered by those not used.
 class TextBlocks {
 public:
     TextBlocks() = default;
@@ -19,8 +32,8 @@ public:
     TextBlocks& operator=(TextBlocks&& other) noexcept;
     ~TextBlocks() { endBlock(); }
 
-    // The text of `size` bytes in `encoding`, as decode() reads it.
-    QString decode(const char* data, qsizetype size, Encoding encoding);
+    // The text of these bytes in `encoding`, as decode() reads it.
+    QString decode(QByteArrayView bytes, Encoding encoding);
 
 private:
     static constexpr qsizetype BlockChars = 16 * 1024;
