@@ -1,5 +1,6 @@
 #include "TextBlocks.h"
 
+#include <new>
 #include <utility>
 
 static_assert(QT_VERSION >= QT_VERSION_CHECK(6, 4, 0) && QT_VERSION < QT_VERSION_CHECK(6, 9, 0),
@@ -56,6 +57,10 @@ TextBlocks& TextBlocks::operator=(TextBlocks&& other) noexcept {
 
 void TextBlocks::startBlock() {
     block_ = QStringPrivate(QTypedArrayData<char16_t>::allocate(BlockChars));
+    // Qt's own strings throw when memory runs out; a block does the same, so a load refuses the
+    // file instead of ending the program.
+    if (!block_.d_ptr())
+        throw std::bad_alloc();
     block_.d_ptr()->ref_.fetchAndAddOrdered(MostStrings);
     unused_ = MostStrings;
     next_ = block_.data();
