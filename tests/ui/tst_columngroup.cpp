@@ -1,4 +1,5 @@
 #include "ui/ColumnGroup.h"
+#include "ui/ColumnView.h"
 
 #include <QApplication>
 #include <QListView>
@@ -27,7 +28,7 @@ private:
                                                int left) {
         std::vector<QListView*> views;
         for (int column = 0; column < 2; ++column) {
-            auto* view = new QListView(&window);
+            auto* view = new tillwick::ui::ColumnView(&window);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setUniformItemSizes(true);
             view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
