@@ -27,9 +27,9 @@ using Text = QVarLengthArray<char, 256>;
 // and no broken surrogate pair. One look at each character clears the usual text, which holds
 // no control character, no `forbidden` and no surrogate at all.
 bool isClean(QStringView text, char16_t forbidden) {
-    char16_t unusual = 0;
+    int unusual = 0;
     for (const QChar c : text)
-        unusual |= (c.unicode() < 0x20) | (c.unicode() == forbidden) | c.isSurrogate();
+        unusual |= int(c.unicode() < 0x20) | int(c.unicode() == forbidden) | int(c.isSurrogate());
     if (!unusual)
         return true;
     for (const QChar c : text)
