@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #if defined(__SSE2__) && !defined(TILLWICK_PORTABLE)
 #include <emmintrin.h>
 #endif
@@ -73,15 +74,20 @@ const char* findByte(const char* p, const char* end, char c) {
 } // namespace
 
 ProfileDocument ProfileDocument::fromBytes(QByteArray bytes) {
+    return *fromBytes(std::move(bytes), std::numeric_limits<qsizetype>::max());
+}
+
+std::optional<ProfileDocument> ProfileDocument::fromBytes(QByteArray bytes, qsizetype maxLines) {
     ProfileDocument document;
     document.read_ = std::move(bytes);
     if (document.read_.size() > MaxBytes)
         document.read_.truncate(MaxBytes);
-    document.parse();
+    if (!document.parse(maxLines))
+        return std::nullopt;
     return document;
 }
 
-void ProfileDocument::parse() {
+bool ProfileDocument::parse(qsizetype maxLines) {
     const char* data = read_.constData();
     const qsizetype size = read_.size();
     encoding_ = read_.isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1252;
@@ -94,9 +100,9 @@ void ProfileDocument::parse() {
     // never touched costs nothing, and the lines are stored without moving them again. A large
     // file has its lines counted instead.
     constexpr qsizetype CountAbove = qsizetype(32) << 20;
-    lines_.reserve(size <= CountAbove
-                       ? static_cast<size_t>(size / 8) + 16
-                       : static_cast<size_t>(std::count(data, data + size, '\n')) + 1);
+    const qsizetype expected =
+        size <= CountAbove ? size / 8 + 16 : std::count(data, data + size, '\n') + 1;
+    lines_.reserve(static_cast<size_t>(std::min(expected, maxLines)));
     adviseHugePages(lines_.data(), lines_.capacity() * sizeof(Line));
     sections_.reserve(static_cast<size_t>(std::min(size, CountAbove) / 64) + 16);
     sectionIndex_.reserve(std::min(size, CountAbove) / 64 + 16);
@@ -105,6 +111,8 @@ void ProfileDocument::parse() {
     qsizetype pos = prefix_;
     int section = -1;
     while (pos < size) {
+        if (static_cast<qsizetype>(lines_.size()) == maxLines)
+            return false;
         Line line;
         line.offset = static_cast<quint32>(pos);
         const qsizetype end = findLineBreak(data + pos, data + size) - data;
@@ -127,6 +135,7 @@ void ProfileDocument::parse() {
         indexSection(id, hash);
     waiting_.clear();
     waiting_.shrink_to_fit();
+    return true;
 }
 
 void ProfileDocument::classify(Line& line) const {

@@ -42,6 +42,9 @@ public:
     // Reads a document from the bytes of a file (a longer one than MaxBytes is read as its first
     // MaxBytes). Any bytes are accepted.
     static ProfileDocument fromBytes(QByteArray bytes);
+    // The same, but nothing when the bytes hold more than `maxLines` lines: reading stops there,
+    // so such bytes cost no more memory than `maxLines` lines do.
+    static std::optional<ProfileDocument> fromBytes(QByteArray bytes, qsizetype maxLines);
 
     // The value of `key` in `section`, or nothing when the section or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
@@ -104,7 +107,8 @@ private:
     }
     const char* name(const Line& line) const { return text(line) + line.nameBegin; }
 
-    void parse();
+    // Splits the bytes into lines; false, with the document part read, past `maxLines` lines.
+    bool parse(qsizetype maxLines);
     void classify(Line& line) const;
     int registerLine(int index, int section);
     int addSection(int header, bool indexNow);

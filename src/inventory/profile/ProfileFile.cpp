@@ -12,10 +12,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace tillwick::profile {
 
 namespace {
@@ -47,51 +43,6 @@ QString tooLarge() {
 QString tooManyLines() {
     return QStringLiteral("it has more than %1 lines")
         .arg(QLocale(QLocale::English).toString(qlonglong(ProfileFile::MaxLines)));
-}
-
-// How many of the bytes are `a` or `b`, and how many are `a` directly followed by `b`; sixteen
-// bytes at a time where the processor allows.
-struct ByteCounts {
-    qsizetype either = 0;
-    qsizetype pairs = 0;
-};
-
-ByteCounts countBytes(const char* p, const char* end, char a, char b, bool pairs) {
-    ByteCounts counts;
-#ifdef __SSE2__
-    const __m128i wantA = _mm_set1_epi8(a);
-    const __m128i wantB = _mm_set1_epi8(b);
-    for (; end - p > 16; p += 16) {
-        const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const __m128i isA = _mm_cmpeq_epi8(here, wantA);
-        counts.either += __builtin_popcount(static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(isA, _mm_cmpeq_epi8(here, wantB)))));
-        if (pairs) {
-            const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-            counts.pairs += __builtin_popcount(static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_and_si128(isA, _mm_cmpeq_epi8(next, wantB)))));
-        }
-    }
-#endif
-    for (; p != end; ++p) {
-        counts.either += (*p == a) | (*p == b);
-        counts.pairs += pairs && p + 1 != end && p[0] == a && p[1] == b;
-    }
-    return counts;
-}
-
-// Lines end in CR LF, LF or CR. Most files have fewer line breaks of either kind than the limit
-// and are passed after one quick count.
-bool hasMoreLinesThan(const QByteArray& bytes, qsizetype limit) {
-    const char* const begin = bytes.constData();
-    const char* const end = begin + bytes.size();
-    if (bytes.size() < limit)
-        return false;
-    if (countBytes(begin, end, '\r', '\n', false).either < limit)
-        return false;
-    const ByteCounts counts = countBytes(begin, end, '\r', '\n', true);
-    const bool lastLineOpen = bytes.back() != '\n' && bytes.back() != '\r';
-    return counts.either - counts.pairs + (lastLineOpen ? 1 : 0) > limit;
 }
 
 mode_t newFileMode() {
@@ -170,12 +121,14 @@ ProfileFile::Status ProfileFile::read() {
         return unreadable(NotEnoughMemory);
     }
     fileSystem_.closeFile(fd);
-    if (hasMoreLinesThan(bytes, MaxLines)) {
-        error_ = tooManyLines();
-        return Status::Unreadable;
-    }
     try {
-        document_ = ProfileDocument::fromBytes(std::move(bytes));
+        std::optional<ProfileDocument> document =
+            ProfileDocument::fromBytes(std::move(bytes), MaxLines);
+        if (!document) {
+            error_ = tooManyLines();
+            return Status::Unreadable;
+        }
+        document_ = std::move(*document);
     } catch (const std::bad_alloc&) {
         document_ = {};
         error_ = NotEnoughMemory;
