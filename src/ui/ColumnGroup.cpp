@@ -3,21 +3,18 @@
 #include "ColumnView.h"
 
 #include <QItemSelectionModel>
-#include <QListView>
 #include <QScrollBar>
 
 namespace tillwick::ui {
 
-ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> views, QObject* parent)
+ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<ColumnView*> views, QObject* parent)
     : QObject(parent)
     , model_(model)
     , views_(std::move(views))
     , selection_(new QItemSelectionModel(model, this)) {
     for (size_t column = 0; column < views_.size(); ++column) {
-        QListView* view = views_[column];
-        auto* columnView = qobject_cast<ColumnView*>(view);
-        Q_ASSERT_X(columnView, "ColumnGroup", "a column is a ColumnView");
-        connect(columnView, &ColumnView::picked, this, &ColumnGroup::rowPicked);
+        ColumnView* view = views_[column];
+        connect(view, &ColumnView::picked, this, &ColumnGroup::rowPicked);
         view->setModel(model);
         view->setModelColumn(static_cast<int>(column));
         view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -30,7 +27,7 @@ ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> view
                          palette.color(QPalette::Active, QPalette::HighlightedText));
         view->setPalette(palette);
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            for (QListView* other : views_)
+            for (ColumnView* other : views_)
                 other->verticalScrollBar()->setValue(value);
         });
     }
@@ -43,7 +40,7 @@ void ColumnGroup::showSelectedRow(int row) {
         const QModelIndex index = model_->index(row, 0);
         selection_->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                QItemSelectionModel::Rows);
-        for (QListView* view : views_)
+        for (ColumnView* view : views_)
             view->scrollTo(model_->index(row, view->modelColumn()));
     }
 }

@@ -5,9 +5,10 @@
 
 class QAbstractItemModel;
 class QItemSelectionModel;
-class QListView;
 
 namespace tillwick::ui {
+
+class ColumnView;
 
 // Side-by-side list views that show the columns of one table model as one list: they share
 // a selection model, so a row is always marked in all of them, and scroll together. The views
@@ -16,7 +17,7 @@ class ColumnGroup : public QObject {
     Q_OBJECT
 
 public:
-    ColumnGroup(QAbstractItemModel* model, std::vector<QListView*> views, QObject* parent);
+    ColumnGroup(QAbstractItemModel* model, std::vector<ColumnView*> views, QObject* parent);
 
     // Marks `row` (-1: none) in every column without reporting it as a pick.
     void showSelectedRow(int row);
@@ -29,7 +30,7 @@ signals:
 
 private:
     QAbstractItemModel* model_;
-    std::vector<QListView*> views_;
+    std::vector<ColumnView*> views_;
     QItemSelectionModel* selection_;
 };
 

@@ -24,11 +24,11 @@ private:
     static constexpr QSize ColumnSize{90, 120};
 
     // Two columns of `model` side by side in `window`, made as the register makes its lists.
-    static std::vector<QListView*> makeColumns(QStandardItemModel& model, QWidget& window,
-                                               int left) {
-        std::vector<QListView*> views;
+    static std::vector<ui::ColumnView*> makeColumns(QStandardItemModel& model, QWidget& window,
+                                                    int left) {
+        std::vector<ui::ColumnView*> views;
         for (int column = 0; column < 2; ++column) {
-            auto* view = new tillwick::ui::ColumnView(&window);
+            auto* view = new ui::ColumnView(&window);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setUniformItemSizes(true);
             view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -77,7 +77,7 @@ void TestColumnGroup::aChangedRowShowsAsInAFreshColumn() {
 
     QWidget window;
     window.resize(4 * ColumnSize.width(), ColumnSize.height());
-    const std::vector<QListView*> changed = makeColumns(model, window, 0);
+    const std::vector<ui::ColumnView*> changed = makeColumns(model, window, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     if (hidden)
@@ -89,7 +89,7 @@ void TestColumnGroup::aChangedRowShowsAsInAFreshColumn() {
     QCoreApplication::processEvents();
     for (QListView* view : changed)
         view->show();
-    const std::vector<QListView*> fresh = makeColumns(model, window, 2 * ColumnSize.width());
+    const std::vector<ui::ColumnView*> fresh = makeColumns(model, window, 2 * ColumnSize.width());
     for (QListView* view : fresh)
         view->show();
     QTest::qWait(50);

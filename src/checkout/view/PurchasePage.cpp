@@ -7,6 +7,7 @@
 #include "ui/Announce.h"
 #include "ui/Branding.h"
 #include "ui/ColumnGroup.h"
+#include "ui/ColumnView.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -40,8 +41,8 @@ void PurchasePage::build() {
     txtPaid_ = c.get<QLineEdit>("txtPaid");
 
     // One selection for both columns: a line picked in either is the line of both.
-    auto* names = c.get<QListView>("lstGrocName");
-    auto* prices = c.get<QListView>("lstGrocPrice");
+    auto* names = c.get<ui::ColumnView>("lstGrocName");
+    auto* prices = c.get<ui::ColumnView>("lstGrocPrice");
     auto* lines = new ui::ColumnGroup(&sale_.lines(), {names, prices}, this);
     connect(lines, &ui::ColumnGroup::rowPicked, &sale_, &Sale::selectLine);
     connect(&sale_, &Sale::selectedLineChanged, lines, &ui::ColumnGroup::showSelectedRow);

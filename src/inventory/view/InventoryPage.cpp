@@ -4,6 +4,7 @@
 #include "inventory/Inventory.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ColumnGroup.h"
+#include "ui/ColumnView.h"
 
 #include <QLineEdit>
 #include <QListView>
@@ -42,16 +43,16 @@ InventoryPage::InventoryPage(Inventory& inventory, Interaction& interaction, QWi
     const ui::Controls c = ui::buildLayout(this, layout::InventoryPageLayout, interaction);
 
     QList<QWidget*> editBoxes;
-    std::vector<QListView*> columns;
+    std::vector<ui::ColumnView*> columns;
     for (const FieldDescription& f : InventoryFields) {
         auto* box = c.get<QLineEdit>(f.editBox);
         bindEditBox(inventory, box, f.field);
         editBoxes.append(box);
-        columns.push_back(c.get<QListView>(f.column));
+        columns.push_back(c.get<ui::ColumnView>(f.column));
     }
     // A row is picked in the name column; the columns beside it only show.
-    auto* nameColumn = c.get<QListView>("lstInv");
-    for (QListView* column : columns)
+    auto* nameColumn = c.get<ui::ColumnView>("lstInv");
+    for (ui::ColumnView* column : columns)
         if (column != nameColumn)
             column->setFocusPolicy(Qt::NoFocus);
     auto* rows = new ui::ColumnGroup(&inventory.table(), columns, this);
