@@ -801,7 +801,8 @@ void TestInventoryFile::killedSaveLeavesTheOldOrTheNewFile() {
 
         // An earlier round's temporary is gone: the saver's first save, or the save below, has
         // removed it.
-        const QStringList temporaries = folderEntries().filter(QStringLiteral(".crash.inv."));
+        const QStringList temporaries =
+            folderEntries().filter(QStringLiteral(".crash.inv.tillwick-"));
         QVERIFY2(temporaries.size() <= 1, qPrintable(temporaries.join(u' ')));
         midSave += int(temporaries.size());
         save(name);

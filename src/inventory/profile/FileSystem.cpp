@@ -28,6 +28,24 @@ int FileSystem::statPath(const char* path, struct stat* status) {
     return ::stat(path, status);
 }
 
+int FileSystem::statLink(const char* path, struct stat* status) {
+    return ::lstat(path, status);
+}
+
+int FileSystem::readLink(const char* path, std::string& target) {
+    // A link's own size is its target's length, but it may change meanwhile: grow until it fits.
+    for (size_t room = 256;; room *= 2) {
+        target.resize(room);
+        const ssize_t length = ::readlink(path, target.data(), room);
+        if (length < 0)
+            return -1;
+        if (size_t(length) < room) {
+            target.resize(size_t(length));
+            return 0;
+        }
+    }
+}
+
 int FileSystem::checkAccess(const char* path, int mode) {
     return ::faccessat(AT_FDCWD, path, mode, AT_EACCESS);
 }
@@ -40,8 +58,8 @@ ssize_t FileSystem::writeSome(int fd, const void* data, size_t size) {
     return ::write(fd, data, size);
 }
 
-int FileSystem::createTemporary(char* nameTemplate) {
-    return ::mkostemp(nameTemplate, O_CLOEXEC);
+int FileSystem::createTemporary(char* nameTemplate, int suffixLength) {
+    return ::mkostemps(nameTemplate, suffixLength, O_CLOEXEC);
 }
 
 int FileSystem::lockFile(int fd, int operation) {

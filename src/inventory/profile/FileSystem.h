@@ -21,12 +21,17 @@ public:
     virtual int statFile(int fd, struct stat* status);
     // stat(): follows a symbolic link.
     virtual int statPath(const char* path, struct stat* status);
+    // lstat(): a symbolic link itself.
+    virtual int statLink(const char* path, struct stat* status);
+    // readlink(): the target of a symbolic link as it is written, into `target`.
+    virtual int readLink(const char* path, std::string& target);
     // faccessat() with the effective user's rights.
     virtual int checkAccess(const char* path, int mode);
     virtual ssize_t readSome(int fd, void* buffer, size_t size);
     virtual ssize_t writeSome(int fd, const void* data, size_t size);
-    // mkostemp(): creates a new file from a name ending in XXXXXX and opens it.
-    virtual int createTemporary(char* nameTemplate);
+    // mkostemps(): creates a new file from a name holding XXXXXX followed by `suffixLength`
+    // more characters, and opens it.
+    virtual int createTemporary(char* nameTemplate, int suffixLength);
     // flock().
     virtual int lockFile(int fd, int operation);
     // dup(), the copy closed on exec.

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <new>
+#include <set>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -19,19 +20,37 @@ namespace {
 // Longest part of the file's name kept in the temporary file's name, so that the latter stays
 // within the system's limit for a name.
 constexpr qsizetype TemporaryNameBytes = 200;
-// The characters mkstemp() puts in place of "XXXXXX".
-constexpr qsizetype TemporaryTailBytes = 6;
+// A temporary file is "." + the file's name + Marker + six letters or digits + Suffix: a name no
+// user gives a file, so that only this program's own temporaries are ever taken for stale ones.
+constexpr char Marker[] = ".tillwick-";
+constexpr char Suffix[] = ".tmp";
+constexpr qsizetype SuffixBytes = sizeof Suffix - 1;
+// The characters mkostemps() puts in place of "XXXXXX".
+constexpr qsizetype RandomBytes = 6;
+// Links followed to the file a save replaces, as many as the system itself follows in a path.
+constexpr int MaxLinks = 40;
 
+// Whether `name` is a temporary of the file whose temporaries start with `prefix`.
 bool isTemporaryOf(const std::string& name, const QByteArray& prefix) {
-    if (qsizetype(name.size()) != prefix.size() + TemporaryTailBytes ||
-        name.compare(0, size_t(prefix.size()), prefix.constData()) != 0)
+    if (qsizetype(name.size()) != prefix.size() + RandomBytes + SuffixBytes ||
+        name.compare(0, size_t(prefix.size()), prefix.constData()) != 0 ||
+        name.compare(name.size() - SuffixBytes, SuffixBytes, Suffix) != 0)
         return false;
-    for (size_t i = size_t(prefix.size()); i < name.size(); ++i) {
+    for (size_t i = size_t(prefix.size()); i < size_t(prefix.size() + RandomBytes); ++i) {
         const char c = name[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
             return false;
     }
     return true;
+}
+
+// The folder part of an absolute path, and the name after it.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : path.left(slash);
+}
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 const QString NotEnoughMemory = QStringLiteral("there is not enough memory to read it");
@@ -76,7 +95,10 @@ ProfileFile::Status ProfileFile::read() {
         const int error = errno;
         if (error == ENOENT)
             return Status::Missing;
-        error_ = qt_error_string(error);
+        // Too many links: a save says which way, so a load does too.
+        QByteArray end;
+        if (error != ELOOP || followLinks(end))
+            error_ = qt_error_string(error);
         return Status::Unreadable;
     }
     auto unreadable = [&](const QString& why) {
@@ -186,14 +208,14 @@ void ProfileFile::removeStaleTemporaries(const QByteArray& folder, const QByteAr
     }
 }
 
-// Creates the temporary file from `name` (ending in XXXXXX) and locks it. Another save may take
-// it for an interrupted one between its creation and the lock; that save then removes it, and
+// Creates the temporary file from `name` (XXXXXX and the suffix) and locks it. Another save may
+// take it for an interrupted one between its creation and the lock; that save then removes it, and
 // another name is tried.
 int ProfileFile::createLockedTemporary(QByteArray& name) {
     const QByteArray pattern = name;
     for (int attempt = 0; attempt < 8; ++attempt) {
         name = pattern;
-        const int fd = fileSystem_.createTemporary(name.data());
+        const int fd = fileSystem_.createTemporary(name.data(), int(SuffixBytes));
         if (fd < 0)
             return -1;
         if (fileSystem_.lockFile(fd, LOCK_EX | LOCK_NB) == 0) {
@@ -209,21 +231,44 @@ int ProfileFile::createLockedTemporary(QByteArray& name) {
     return -1;
 }
 
+// The file a save replaces: the path itself, or the end of its chain of symbolic links, each
+// link's target taken from the folder the link lies in. A link that leads nowhere ends the chain
+// at the name it gives, which the save then creates.
+bool ProfileFile::followLinks(QByteArray& file) {
+    file = QFile::encodeName(QFileInfo(path_).absoluteFilePath());
+    std::set<std::pair<dev_t, ino_t>> seen;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (fileSystem_.statLink(file.constData(), &status) != 0)
+            return errno == ENOENT || fail(errno);
+        if (!S_ISLNK(status.st_mode))
+            return true;
+        if (!seen.insert({status.st_dev, status.st_ino}).second)
+            return fail(QStringLiteral("its symbolic links lead round in a loop"));
+        if (links == MaxLinks)
+            return fail(
+                QStringLiteral("it lies at the end of more than %1 symbolic links").arg(MaxLinks));
+        std::string target;
+        if (fileSystem_.readLink(file.constData(), target) != 0)
+            return fail(errno);
+        const QByteArray next(target.data(), qsizetype(target.size()));
+        file = next.startsWith('/') ? next : folderOf(file) + '/' + next;
+    }
+}
+
 bool ProfileFile::write() {
     error_.clear();
     changedOnDisk_ = false;
-    QFileInfo target(path_);
-    if (target.isSymLink())
-        target = QFileInfo(target.symLinkTarget());
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    const QByteArray targetName = QFile::encodeName(target.absoluteFilePath());
-    const QByteArray prefix =
-        '.' + QFile::encodeName(target.fileName()).left(TemporaryNameBytes) + '.';
+    QByteArray targetName;
+    if (!followLinks(targetName))
+        return false;
+    const QByteArray folder = folderOf(targetName);
+    const QByteArray prefix = '.' + nameOf(targetName).left(TemporaryNameBytes) + Marker;
     if (!mayReplace(folder, targetName))
         return false;
     removeStaleTemporaries(folder, prefix);
 
-    QByteArray temporary = folder + '/' + prefix + "XXXXXX";
+    QByteArray temporary = folder + '/' + prefix + "XXXXXX" + Suffix;
     int fd = createLockedTemporary(temporary);
     if (fd < 0)
         return fail(errno);

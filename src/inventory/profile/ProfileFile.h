@@ -34,12 +34,13 @@ public:
     // A file that cannot be written is not replaced, although a rename needs only the folder to
     // be writable: a file without write permission for this user, and a file (or folder) whose
     // mode has no write bit at all, which its owner marked read-only and which is read-only even
-    // to root. A symbolic link is followed, so the file it points to is replaced and the link
-    // kept.
+    // to root. Symbolic links are followed to the end of their chain (at most 40 links; a loop
+    // is refused), so the file at its end is replaced and every link kept.
     //
-    // The temporary file is ".<name>.XXXXXX" and stays locked (flock) until it is renamed.
-    // Temporaries of this file that an interrupted save left behind are removed first: files of
-    // exactly that pattern owned by this user that no save holds locked.
+    // The temporary file is ".<name>.tillwick-XXXXXX.tmp" and stays locked (flock) until it is
+    // renamed. Temporaries of this file that an interrupted save left behind are removed first:
+    // files of exactly that pattern owned by this user that no save holds locked. No other file
+    // is ever removed.
     bool write();
 
     // After write(): whether the file was replaced, which it can be although write() failed when
@@ -54,6 +55,7 @@ public:
 private:
     bool fail(int error);
     bool fail(const QString& why);
+    bool followLinks(QByteArray& file);
     bool mayReplace(const QByteArray& folder, const QByteArray& file);
     void removeStaleTemporaries(const QByteArray& folder, const QByteArray& prefix);
     int createLockedTemporary(QByteArray& name);

@@ -50,10 +50,10 @@ public:
         written_ += 1;
         return FileSystem::writeSome(fd, data, std::min<size_t>(size, 4));
     }
-    int createTemporary(char* nameTemplate) override {
+    int createTemporary(char* nameTemplate, int suffixLength) override {
         if (fails(Step::CreateTemporary))
             return -1;
-        temporaryFd_ = FileSystem::createTemporary(nameTemplate);
+        temporaryFd_ = FileSystem::createTemporary(nameTemplate, suffixLength);
         return temporaryFd_;
     }
     int setMode(int fd, mode_t mode) override {
@@ -91,8 +91,8 @@ private:
 // another save cleaning up would if it came upon it before it was locked.
 class RemovedBeforeLocked : public FileSystem {
 public:
-    int createTemporary(char* nameTemplate) override {
-        const int fd = FileSystem::createTemporary(nameTemplate);
+    int createTemporary(char* nameTemplate, int suffixLength) override {
+        const int fd = FileSystem::createTemporary(nameTemplate, suffixLength);
         if (fd >= 0 && ++created == 1)
             FileSystem::removeFile(nameTemplate);
         return fd;
@@ -146,7 +146,9 @@ private slots:
     void refusesWhatIsNotAFile();
     void createsAMissingFile();
     void replacesAFileKeepingItsPermissions();
-    void followsASymbolicLink();
+    void followsAChainOfSymbolicLinks();
+    void refusesLinksThatLoopOrRunOn_data();
+    void refusesLinksThatLoopOrRunOn();
     void failedStepLeavesTheOldFileAndNoTemporary_data();
     void failedStepLeavesTheOldFileAndNoTemporary();
     void fullDiskLeavesTheOldFileAndNoTemporary();
@@ -231,17 +233,75 @@ void TestProfileFile::replacesAFileKeepingItsPermissions() {
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
 }
 
-void TestProfileFile::followsASymbolicLink() {
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("elsewhere")));
-    const QString target = dir_->filePath(QStringLiteral("elsewhere/real.dat"));
-    put(target, "[Tax]\nTax=8\n");
-    QVERIFY(QFile::link(target, path()));
+// inven.dat -> sub/mid.dat -> ../elsewhere/real.dat: each link's target is taken from the
+// folder the link lies in, the file at the end is replaced and both links stay links.
+void TestProfileFile::followsAChainOfSymbolicLinks() {
+    const QDir dir(dir_->path());
+    QVERIFY(dir.mkdir(QStringLiteral("sub")) && dir.mkdir(QStringLiteral("elsewhere")));
+    const QString mid = dir.filePath(QStringLiteral("sub/mid.dat"));
+    const QString real = dir.filePath(QStringLiteral("elsewhere/real.dat"));
+    put(real, "[Tax]\nTax=8\n");
+    QCOMPARE(::symlink("../elsewhere/real.dat", qPrintable(mid)), 0);
+    QCOMPARE(::symlink("sub/mid.dat", qPrintable(path())), 0);
+
     ProfileFile file(path());
     QCOMPARE(file.read(), ProfileFile::Status::Read);
     QVERIFY(file.document().setValue(u"Tax", u"Tax", u"9"));
     QVERIFY2(file.write(), qPrintable(file.errorString()));
-    QVERIFY(QFileInfo(path()).isSymLink());
-    QCOMPARE(contents(target), QByteArray("[Tax]\nTax=9\r\n"));
+    QCOMPARE(QFileInfo(path()).symLinkTarget(), mid);
+    QCOMPARE(QFileInfo(mid).symLinkTarget(), real);
+    QCOMPARE(contents(real), QByteArray("[Tax]\nTax=9\r\n"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("elsewhere"))).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("real.dat")});
+
+    // A link that leads nowhere yet: the save creates the file it names.
+    QVERIFY(QFile::remove(real));
+    QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QVERIFY(QFileInfo(mid).isSymLink());
+    QCOMPARE(contents(real), QByteArray("[Tax]\nTax=9\r\n"));
+}
+
+void TestProfileFile::refusesLinksThatLoopOrRunOn_data() {
+    QTest::addColumn<QStringList>("links"); // each name links to the next; the last to `end`
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("robustness: a link to itself") << QStringList{"inven.dat"} << "inven.dat"
+                                                  << "loop";
+    QTest::newRow("robustness: a loop of three links")
+        << QStringList{"inven.dat", "a.dat", "b.dat"} << "inven.dat"
+        << "loop";
+    QTest::newRow("robustness: a loop that starts further on")
+        << QStringList{"inven.dat", "a.dat", "b.dat"} << "a.dat"
+        << "loop";
+    QStringList chain{"inven.dat"};
+    for (int i = 1; i <= 40; ++i)
+        chain << QStringLiteral("link%1").arg(i);
+    QTest::newRow("robustness: 41 links before the file") << chain << "real.dat"
+                                                          << "more than 40 symbolic links";
+}
+
+// A load or a save through such links says why; the save changes nothing.
+void TestProfileFile::refusesLinksThatLoopOrRunOn() {
+    QFETCH(QStringList, links);
+    QFETCH(QString, end);
+    QFETCH(QString, why);
+    put(dir_->filePath(QStringLiteral("real.dat")), "[Tax]\nTax=8\n");
+    for (qsizetype i = 0; i < links.size(); ++i) {
+        const QString to = i + 1 < links.size() ? links[i + 1] : end;
+        QCOMPARE(::symlink(qPrintable(to), qPrintable(dir_->filePath(links[i]))), 0);
+    }
+    QStringList before = folderEntries();
+
+    ProfileFile file(path());
+    QCOMPARE(file.read(), ProfileFile::Status::Unreadable);
+    QVERIFY2(file.errorString().contains(why), qPrintable(file.errorString()));
+    QVERIFY(file.document().setValue(u"Tax", u"Tax", u"9"));
+    QVERIFY(!file.write());
+    QVERIFY2(file.errorString().contains(why), qPrintable(file.errorString()));
+    QCOMPARE(folderEntries(), before);
+    QCOMPARE(contents(dir_->filePath(QStringLiteral("real.dat"))), QByteArray("[Tax]\nTax=8\n"));
+    for (const QString& link : links)
+        QVERIFY(QFileInfo(dir_->filePath(link)).isSymLink());
 }
 
 void TestProfileFile::failedStepLeavesTheOldFileAndNoTemporary_data() {
@@ -308,30 +368,40 @@ void TestProfileFile::fullDiskLeavesTheOldFileAndNoTemporary() {
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
 }
 
-// Left by interrupted saves of inven.dat: files named ".inven.dat." and six letters or digits,
-// owned by this user and not locked. Everything else stays: other names, other kinds of files,
-// another user's file and the temporary of a save under way, which holds it locked.
+// Left by interrupted saves of inven.dat: files named ".inven.dat.tillwick-", six letters or
+// digits and ".tmp", owned by this user and not locked. Everything else stays: the user's own
+// files, however much their names look like temporaries (those of earlier versions of this
+// program among them), other kinds of files, another user's file and the temporary of a save
+// under way, which holds it locked.
 void TestProfileFile::removesOnlyItsOwnStaleTemporaries() {
     put(path(), "[Tax]\r\nTax=8\r\n");
-    const QStringList stale = {".inven.dat.AbC123", ".inven.dat.zz9ZZ9"};
-    QStringList kept = {"inven.dat",          ".inven.dat.AbC12",  ".inven.dat.AbC1234",
-                        ".inven.dat.AbC-23",  ".other.dat.AbC123", "inven.dat.AbC123",
-                        ".inven.dat.x.AbC12", ".inven.dat.under1"};
+    const QStringList stale = {".inven.dat.tillwick-AbC123.tmp", ".inven.dat.tillwick-zz9ZZ9.tmp"};
+    QStringList kept = {"inven.dat",
+                        ".inven.dat.backup",
+                        ".inven.dat.Monday",
+                        ".inven.dat.AbC123",
+                        ".inven.dat.tillwick-AbC12.tmp",
+                        ".inven.dat.tillwick-AbC1234.tmp",
+                        ".inven.dat.tillwick-AbC-23.tmp",
+                        ".inven.dat.tillwick-AbC123",
+                        ".inven.dat.tillwick-AbC123.tmp~",
+                        ".other.dat.tillwick-AbC123.tmp",
+                        "inven.dat.tillwick-AbC123.tmp",
+                        ".inven.dat.tillwick-under1.tmp"};
     for (const QString& name : stale + kept.mid(1))
         put(dir_->filePath(name), "[Tax]\r\nTax=5\r\n");
-    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral(".inven.dat.Folder")));
-    QVERIFY(QFile::link(dir_->filePath(QStringLiteral(".inven.dat.AbC12")),
-                        dir_->filePath(QStringLiteral(".inven.dat.Link12"))));
-    kept << ".inven.dat.Folder"
-         << ".inven.dat.Link12";
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral(".inven.dat.tillwick-Folder.tmp")));
+    QVERIFY(QFile::link(dir_->filePath(QStringLiteral(".inven.dat.backup")),
+                        dir_->filePath(QStringLiteral(".inven.dat.tillwick-Link12.tmp"))));
+    kept << ".inven.dat.tillwick-Folder.tmp"
+         << ".inven.dat.tillwick-Link12.tmp";
     if (::geteuid() == 0) {
-        put(dir_->filePath(QStringLiteral(".inven.dat.theirs")), "");
-        QCOMPARE(
-            ::chown(qPrintable(dir_->filePath(QStringLiteral(".inven.dat.theirs"))), 65534, 65534),
-            0);
-        kept << ".inven.dat.theirs";
+        const QString theirs = dir_->filePath(QStringLiteral(".inven.dat.tillwick-theirs.tmp"));
+        put(theirs, "");
+        QCOMPARE(::chown(qPrintable(theirs), 65534, 65534), 0);
+        kept << ".inven.dat.tillwick-theirs.tmp";
     }
-    QFile underWay(dir_->filePath(QStringLiteral(".inven.dat.under1")));
+    QFile underWay(dir_->filePath(QStringLiteral(".inven.dat.tillwick-under1.tmp")));
     QVERIFY(underWay.open(QIODevice::ReadOnly));
     QCOMPARE(::flock(underWay.handle(), LOCK_EX | LOCK_NB), 0);
 
@@ -339,8 +409,10 @@ void TestProfileFile::removesOnlyItsOwnStaleTemporaries() {
     QCOMPARE(file.read(), ProfileFile::Status::Read);
     QVERIFY(file.document().setValue(u"Tax", u"Tax", u"7"));
     QVERIFY2(file.write(), qPrintable(file.errorString()));
+    QStringList entries = folderEntries();
+    entries.sort();
     kept.sort();
-    QCOMPARE(folderEntries(), kept);
+    QCOMPARE(entries, kept);
     QCOMPARE(contents(path()), QByteArray("[Tax]\r\nTax=7\r\n"));
 }
 
