@@ -3,7 +3,6 @@
 #include "Inventory.h"
 #include "money/Numbers.h"
 #include "port/Interaction.h"
-#include "profile/HugePages.h"
 #include "profile/ProfileFile.h"
 
 #include <QDir>
@@ -307,7 +306,6 @@ void InventoryFile::cmdLoad() {
         reader.read(ListCount, ListCount, countText);
         reader.read(Tax, Tax, tax);
         rows.reserve(InventoryTable::roomFor(static_cast<size_t>(count)));
-        profile::adviseHugePages(rows.data(), rows.capacity() * sizeof(InventoryRow));
         rows.resize(static_cast<size_t>(count));
         for (int k = 0; k < count; ++k) {
             const ItemSection section(k);

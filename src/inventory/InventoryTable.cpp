@@ -1,7 +1,5 @@
 #include "InventoryTable.h"
 
-#include "profile/HugePages.h"
-
 #include <algorithm>
 
 namespace tillwick {
@@ -14,7 +12,6 @@ void makeRoom(std::vector<InventoryRow>& rows, size_t wanted) {
         return;
     std::vector<InventoryRow> roomy;
     roomy.reserve(std::max(InventoryTable::roomFor(wanted), 2 * rows.capacity()));
-    profile::adviseHugePages(roomy.data(), roomy.capacity() * sizeof(InventoryRow));
     roomy.insert(roomy.end(), std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));
     rows.swap(roomy);

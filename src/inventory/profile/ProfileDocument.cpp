@@ -1,7 +1,5 @@
 #include "ProfileDocument.h"
 
-#include "HugePages.h"
-
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -103,7 +101,6 @@ bool ProfileDocument::parse(qsizetype maxLines) {
     const qsizetype expected =
         size <= CountAbove ? size / 8 + 16 : std::count(data, data + size, '\n') + 1;
     lines_.reserve(static_cast<size_t>(std::min(expected, maxLines)));
-    adviseHugePages(lines_.data(), lines_.capacity() * sizeof(Line));
     sections_.reserve(static_cast<size_t>(std::min(size, CountAbove) / 64) + 16);
     sectionIndex_.reserve(std::min(size, CountAbove) / 64 + 16);
 
@@ -127,14 +124,9 @@ bool ProfileDocument::parse(qsizetype maxLines) {
         const int index = static_cast<int>(lines_.size());
         lines_.push_back(line);
         linkAfter(tail_, index);
-        section =
-            line.kind == Kind::Section ? addSection(index, false) : registerLine(index, section);
+        section = registerLine(index, section);
         pos = end + line.breakLength;
     }
-    for (const auto& [hash, id] : waiting_)
-        indexSection(id, hash);
-    waiting_.clear();
-    waiting_.shrink_to_fit();
     return true;
 }
 
@@ -179,9 +171,8 @@ void ProfileDocument::classify(Line& line) const {
 // section; the section that the next line lies in is returned.
 int ProfileDocument::registerLine(int index, int section) {
     const Line& line = lines_[static_cast<size_t>(index)];
-    const char* lineName = name(line);
     if (line.kind == Kind::Section)
-        return addSection(index, true);
+        return addSection(index);
     if (line.kind != Kind::Key || section < 0)
         return section;
     Section& owner = sections_[static_cast<size_t>(section)];
@@ -191,101 +182,74 @@ int ProfileDocument::registerLine(int index, int section) {
         owner.firstKey = index;
     owner.lastKey = index;
     ++owner.keyCount;
-    if (owner.keyIndex >= 0) {
-        NameIndex& keys = keyIndexes_[static_cast<size_t>(owner.keyIndex)];
-        const quint64 hash = nameHash(lineName, line.nameLength);
-        if (keys.find(hash,
-                      [&](int other) { return isKeyNamed(other, lineName, line.nameLength); }) < 0)
-            keys.insert(hash, index);
-    } else if (owner.keyCount > ChainedKeys) {
+    if (owner.keysIndexed)
+        indexKey(section, index);
+    else if (owner.keyCount > ChainedKeys)
         indexKeys(section);
-    }
     return section;
 }
 
-// A new section under the given header line. Indexed at once, or, while a file is read, a few
-// sections later: still in the order of the file, so the first of a name is the one indexed.
-int ProfileDocument::addSection(int header, bool indexNow) {
+// The name of a line in bytes that stay where they are: those read do, those written since may
+// move as more are written, so the indexes get a copy of them.
+const char* ProfileDocument::lastingName(const Line& line) {
+    return line.written ? names_.keep(name(line), line.nameLength) : name(line);
+}
+
+// A new section under the given header line, indexed at once; a section of the same name before
+// it keeps the name.
+int ProfileDocument::addSection(int header) {
     const int id = static_cast<int>(sections_.size());
     const Line& line = lines_[static_cast<size_t>(header)];
-    const quint64 hash = nameHash(name(line), line.nameLength);
-    sections_.push_back({header, -1, -1, 0, -1, true});
-    if (indexNow) {
-        indexSection(id, hash);
-        return id;
-    }
-    constexpr size_t Waiting = 16;
-    sectionIndex_.prefetch(hash);
-    waiting_.emplace_back(hash, id);
-    if (waiting_.size() == Waiting) {
-        for (const auto& [waitingHash, waitingId] : waiting_)
-            indexSection(waitingId, waitingHash);
-        waiting_.clear();
-    }
+    const qsizetype before = sectionIndex_.size();
+    sectionIndex_.insert({lastingName(line), line.nameLength, id});
+    sections_.push_back({header, -1, -1, 0, false, sectionIndex_.size() != before});
     return id;
 }
 
-void ProfileDocument::indexSection(int id, quint64 hash) {
-    Section& section = sections_[static_cast<size_t>(id)];
-    const Line& line = lines_[static_cast<size_t>(section.header)];
-    const char* sectionName = name(line);
-    section.first = sectionIndex_.find(hash, [&](int other) {
-        const Line& header =
-            lines_[static_cast<size_t>(sections_[static_cast<size_t>(other)].header)];
-        return sameName(name(header), header.nameLength, sectionName, line.nameLength);
-    }) < 0;
-    if (section.first)
-        sectionIndex_.insert(hash, id);
+// Indexes a key line of a section with many keys, unless a key of its name came before it.
+void ProfileDocument::indexKey(int section, int index) {
+    const Line& line = lines_[static_cast<size_t>(index)];
+    keyIndex_.insert({lastingName(line), line.nameLength, section, index});
 }
 
-// Gives a section with many keys an index of its first key of each name.
+// Indexes the keys of a section that has come to have many.
 void ProfileDocument::indexKeys(int section) {
     Section& owner = sections_[static_cast<size_t>(section)];
-    owner.keyIndex = static_cast<int>(keyIndexes_.size());
-    NameIndex& keys = keyIndexes_.emplace_back();
-    keys.reserve(owner.keyCount * 2);
-    for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey) {
-        const Line& line = lines_[static_cast<size_t>(i)];
-        const char* lineName = name(line);
-        const quint64 hash = nameHash(lineName, line.nameLength);
-        if (keys.find(hash,
-                      [&](int other) { return isKeyNamed(other, lineName, line.nameLength); }) < 0)
-            keys.insert(hash, i);
-    }
-}
-
-bool ProfileDocument::isKeyNamed(int index, const char* name, qsizetype size) const {
-    const Line& line = lines_[static_cast<size_t>(index)];
-    return sameName(this->name(line), line.nameLength, name, size);
+    owner.keysIndexed = true;
+    for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey)
+        indexKey(section, i);
 }
 
 int ProfileDocument::findSection(const char* sectionName, qsizetype size) const {
-    auto named = [&](int id) {
-        const Line& header = lines_[static_cast<size_t>(sections_[static_cast<size_t>(id)].header)];
-        return sameName(name(header), header.nameLength, sectionName, size);
-    };
     // Read or written in the order of the file, the section is the last one found or the next.
     const int count = static_cast<int>(sections_.size());
     for (int id : {lastSection_, lastSection_ + 1}) {
-        if (id >= 0 && id < count && sections_[static_cast<size_t>(id)].first && named(id)) {
+        if (id < 0 || id >= count || !sections_[static_cast<size_t>(id)].first)
+            continue;
+        const Line& header = lines_[static_cast<size_t>(sections_[static_cast<size_t>(id)].header)];
+        if (sameName(name(header), header.nameLength, sectionName, size)) {
             lastSection_ = id;
             return id;
         }
     }
-    const int id = sectionIndex_.find(nameHash(sectionName, size), named);
-    if (id >= 0)
-        lastSection_ = id;
-    return id;
+    const auto found = sectionIndex_.constFind({sectionName, static_cast<int>(size), -1});
+    if (found == sectionIndex_.constEnd())
+        return -1;
+    lastSection_ = found->id;
+    return found->id;
 }
 
 int ProfileDocument::findKey(int section, const char* keyName, qsizetype size) const {
     const Section& owner = sections_[static_cast<size_t>(section)];
-    if (owner.keyIndex >= 0)
-        return keyIndexes_[static_cast<size_t>(owner.keyIndex)].find(
-            nameHash(keyName, size), [&](int index) { return isKeyNamed(index, keyName, size); });
-    for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey)
-        if (isKeyNamed(i, keyName, size))
+    if (owner.keysIndexed) {
+        const auto found = keyIndex_.constFind({keyName, static_cast<int>(size), section, -1});
+        return found == keyIndex_.constEnd() ? -1 : found->line;
+    }
+    for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey) {
+        const Line& line = lines_[static_cast<size_t>(i)];
+        if (sameName(name(line), line.nameLength, keyName, size))
             return i;
+    }
     return -1;
 }
 
@@ -319,8 +283,26 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
     if (index < 0)
         return std::nullopt;
     const Line& line = lines_[static_cast<size_t>(index)];
-    return values_.decode(
-        QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin), encoding_);
+    return makeValue(QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin));
+}
+
+// Short ASCII values are made once and shared while they repeat.
+QString ProfileDocument::makeValue(QByteArrayView bytes) const {
+    constexpr qsizetype Short = 12;
+    if (bytes.isEmpty() || bytes.size() > Short)
+        return decode(bytes, encoding_);
+    size_t hash = 0;
+    unsigned char any = 0;
+    for (const char c : bytes) {
+        hash = hash * 31 + static_cast<unsigned char>(c);
+        any |= static_cast<unsigned char>(c);
+    }
+    if (any >= 0x80)
+        return decode(bytes, encoding_);
+    QString& shared = shortValues_[hash % shortValues_.size()];
+    if (shared.size() != bytes.size() || shared != QLatin1StringView(bytes))
+        shared = QString::fromLatin1(bytes);
+    return shared;
 }
 
 bool ProfileDocument::isWritable(QStringView section, QStringView key, QStringView value) {
@@ -406,15 +388,12 @@ bool ProfileDocument::setValue(QStringView section, QStringView key, QStringView
 void ProfileDocument::reserve(qsizetype lines, qsizetype writtenBytes) {
     if (lines > lineCount()) {
         lines_.reserve(static_cast<size_t>(lines));
-        adviseHugePages(lines_.data() + lines_.size(),
-                        (lines_.capacity() - lines_.size()) * sizeof(Line));
         sections_.reserve(static_cast<size_t>(lines) / 2);
+        if (sectionIndex_.capacity() < lines / 4)
+            sectionIndex_.reserve(lines / 4);
     }
-    if (writtenBytes > written_.capacity() && writtenBytes <= MaxBytes) {
+    if (writtenBytes > written_.capacity() && writtenBytes <= MaxBytes)
         written_.reserve(writtenBytes);
-        adviseHugePages(written_.data() + written_.size(),
-                        static_cast<size_t>(written_.capacity() - written_.size()));
-    }
 }
 
 // A new line, not yet linked into the file: its text and CR LF go at the end of the written

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "NameIndex.h"
-#include "TextBlocks.h"
+#include "Names.h"
 #include "TextEncoding.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
+#include <array>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -26,10 +27,10 @@ namespace tillwick::profile {
 // a document read as Windows-1252 is turned into UTF-8 as a whole the first time a write needs a
 // character beyond ASCII, so the file never mixes the two.
 //
-// Lookups and writes cost O(1) on average, so reading or writing n values costs O(n). Sections
-// are found through a hash index, and directly when they are visited in the order of the file,
-// as an inventory is; the keys of a section through a short chain, or an index of their own
-// when the section has many.
+// Lookups and writes cost O(1) on average, so reading or writing n values costs O(n), whatever
+// the names: sections are found through a QHash (seeded per process), and directly when they are
+// visited in the order of the file, as an inventory is; the keys of a section through a short
+// chain, or the same kind of index when the section has many.
 class ProfileDocument {
 public:
     // The longest section, key and value together, in characters, that a write accepts.
@@ -95,8 +96,8 @@ private:
         int firstKey = -1;
         int lastKey = -1;
         int keyCount = 0;
-        int keyIndex = -1; // its own index in keyIndexes_, once it has more than ChainedKeys
-        bool first = true; // the first section of its name: the one lookups find
+        bool keysIndexed = false; // in keyIndex_, once it has more than ChainedKeys keys
+        bool first = true;        // the first section of its name: the one lookups find
     };
 
     // A section with up to this many keys is searched along its chain of key lines.
@@ -111,13 +112,14 @@ private:
     bool parse(qsizetype maxLines);
     void classify(Line& line) const;
     int registerLine(int index, int section);
-    int addSection(int header, bool indexNow);
-    void indexSection(int id, quint64 hash);
+    int addSection(int header);
+    void indexKey(int section, int index);
     void indexKeys(int section);
-    bool isKeyNamed(int index, const char* name, qsizetype size) const;
+    const char* lastingName(const Line& line);
     int findSection(const char* name, qsizetype size) const;
     int sectionNamed(QStringView section) const;
     void rememberSection(QStringView section, int id) const;
+    QString makeValue(QByteArrayView bytes) const;
     int findKey(int section, const char* name, qsizetype size) const;
     int appendLine(QByteArrayView text, Kind kind, qsizetype nameBegin, qsizetype nameLength);
     void rewriteLine(int index, QByteArrayView text);
@@ -131,17 +133,16 @@ private:
     qsizetype prefix_ = 0; // a UTF-8 byte order mark before the first line
     std::vector<Line> lines_;
     std::vector<Section> sections_;
-    NameIndex sectionIndex_; // first section of each name
-    // While a file is read, sections wait a little before they are indexed, so that the memory
-    // of their slots is fetched in the meantime.
-    std::vector<std::pair<quint64, int>> waiting_;
-    std::vector<NameIndex> keyIndexes_; // for sections with many keys
-    mutable int lastSection_ = -1;      // the section found last: the next is likely after it
+    QSet<SectionName> sectionIndex_; // the first section of each name
+    QSet<KeyName> keyIndex_;         // the first key of each name, of sections with many keys
+    NameStore names_;                // names of written lines that the indexes point at
+    mutable int lastSection_ = -1;   // the section found last: the next is likely after it
     // The text and number of the section looked up last: the values of a row are read and
     // written one after the other, so its name is encoded and looked up only once.
     mutable QVarLengthArray<char16_t, 64> lastSectionText_;
     mutable int lastSectionId_ = -1;
-    mutable TextBlocks values_; // the strings value() returns
+    // The short values made last, to share: prices, quantities and codes repeat.
+    mutable std::array<QString, 1024> shortValues_;
     int head_ = -1;
     int tail_ = -1;
     Encoding encoding_ = Encoding::Utf8;

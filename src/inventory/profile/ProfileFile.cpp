@@ -1,7 +1,5 @@
 #include "ProfileFile.h"
 
-#include "HugePages.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -119,7 +117,6 @@ ProfileFile::Status ProfileFile::read() {
     QByteArray bytes;
     try {
         bytes = QByteArray(static_cast<qsizetype>(status.st_size), Qt::Uninitialized);
-        adviseHugePages(bytes.data(), static_cast<size_t>(bytes.size()));
         qsizetype filled = 0;
         for (;;) {
             if (filled == bytes.size()) {

@@ -25,15 +25,12 @@ QString decode(QByteArrayView bytes, Encoding encoding) {
     if (encoding == Encoding::Utf8)
         return QString::fromUtf8(bytes);
     QString text(bytes.size(), Qt::Uninitialized);
-    windows1252ToUtf16(bytes, reinterpret_cast<char16_t*>(text.data()));
-    return text;
-}
-
-void windows1252ToUtf16(QByteArrayView bytes, char16_t* out) {
+    QChar* out = text.data();
     for (const char byte : bytes) {
         const auto c = static_cast<unsigned char>(byte);
-        *out++ = isCp1252High(c) ? Cp1252High[c - 0x80] : char16_t(c);
+        *out++ = QChar(isCp1252High(c) ? Cp1252High[c - 0x80] : char16_t(c));
     }
+    return text;
 }
 
 bool encode(QStringView text, Encoding encoding, QVarLengthArray<char, 256>& out) {

@@ -12,9 +12,6 @@ enum class Encoding { Utf8, Windows1252 };
 
 QString decode(QByteArrayView bytes, Encoding encoding);
 
-// Windows-1252 bytes as UTF-16, one unit per byte, into `out`.
-void windows1252ToUtf16(QByteArrayView bytes, char16_t* out);
-
 // Appends `text` to `out` in `encoding`. False when the text cannot be written so (a broken
 // surrogate pair, or a character Windows-1252 lacks); `out` is then unspecified.
 bool encode(QStringView text, Encoding encoding, QVarLengthArray<char, 256>& out);

@@ -31,7 +31,6 @@ private slots:
     void unchangedDocumentIsTheSameBytes();
     void manyWritesAgreeWithASimpleModel();
     void valuesOutliveTheDocumentAndChangeAlone();
-    void stringBlocks();
 };
 
 // Bytes of a file, a lookup, and the value found (a null string: none).
@@ -345,9 +344,9 @@ void TestProfileDocument::manyWritesAgreeWithASimpleModel() {
     QCOMPARE(reread.encoding(), Encoding::Utf8);
 }
 
-// Values read share large blocks of memory: each must stay whole after the document is gone,
-// change without touching the others, and be freed once, from any thread (the sanitizer build
-// checks the memory).
+// Values read may share their memory (equal short ones do): each must stay whole after the
+// document is gone, change without touching the others, and be freed once, from any thread (the
+// sanitizer build checks the memory).
 void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
     for (const Encoding encoding : {Encoding::Utf8, Encoding::Windows1252}) {
         QByteArray bytes = "[s]\r\n";
@@ -395,39 +394,6 @@ void TestProfileDocument::valuesOutliveTheDocumentAndChangeAlone() {
         QVERIFY(last.startsWith(expected.last()));
         QCOMPARE(last.size(), expected.last().size() + 20000);
     }
-}
-
-// Short values are made in blocks on Qt's own string data, as Qt 6.4 to 6.8 lay it out (see
-// TextBlocks.h). Each check below is one thing the blocks rely on: should a Qt change one, this
-// fails here rather than somewhere in the program.
-void TestProfileDocument::stringBlocks() {
-    QString first;
-    QString second;
-    {
-        const ProfileDocument document = ProfileDocument::fromBytes("[s]\nk=12.99\nj=7\n");
-        first = *document.value(u"s", u"k");
-        second = *document.value(u"s", u"j");
-    }
-    QCOMPARE(first, u"12.99");
-    QCOMPARE(second, u"7");
-    // One block: each text follows the one before it, after its NUL.
-    QCOMPARE(first.data_ptr().d_ptr(), second.data_ptr().d_ptr());
-    QCOMPARE(first.constData()[first.size()], QChar(u'\0'));
-    QCOMPARE(second.constData(), first.constData() + first.size() + 1);
-    // Qt sees where in the block each text starts, and so the room left after it.
-    QCOMPARE(second.data_ptr().freeSpaceAtBegin() - first.data_ptr().freeSpaceAtBegin(),
-             first.size() + 1);
-    QCOMPARE(first.data_ptr().freeSpaceAtEnd() - second.data_ptr().freeSpaceAtEnd(),
-             second.size() + 1);
-    // Shared, a string copies its text before a change and leaves the block to the others.
-    QVERIFY(!first.isDetached());
-    first[0] = u'3';
-    QVERIFY(first.data_ptr().d_ptr() != second.data_ptr().d_ptr());
-    QCOMPARE(second, u"7");
-    // The last string left holds the only reference: the block's count came out exact.
-    QVERIFY(second.isDetached());
-    second += QString(20000, u'y');
-    QCOMPARE(second.size(), 20001);
 }
 
 QTEST_APPLESS_MAIN(TestProfileDocument)
