@@ -39,6 +39,8 @@ size_t nameHash(const char* data, qsizetype size, size_t seed) noexcept {
 }
 
 const char* NameStore::keep(const char* data, qsizetype size) {
+    if (size == 0)
+        return "";
     if (size > free_) {
         const qsizetype room = std::max(size, BlockBytes);
         blocks_.push_back(std::make_unique<char[]>(size_t(room)));
