@@ -167,7 +167,10 @@ QModelIndex ColumnView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
 // the keyboard focus does.
 void ColumnView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     QAbstractItemView::currentChanged(current, previous);
-    if (current.isValid() && hasFocus() && QAccessible::isActive()) {
+    // The current index also moves to another list's column of the same row when a pick made
+    // here is shown in all the lists: the focus stays on the same item.
+    const bool sameRow = previous.isValid() && previous.row() == current.row();
+    if (current.isValid() && !sameRow && hasFocus() && QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::Focus);
         event.setChild(current.row());
         QAccessible::updateAccessibility(&event);
