@@ -57,15 +57,16 @@ QAccessible::State ColumnItemAccessible::state() const {
     const QModelIndex at = index();
     if (!at.isValid())
         return state;
+    // Only a list that takes the focus has items that can be focused: a screen reader asks an
+    // item that reports the focus to say it is focused and focusable.
     if (!view_->isEnabled())
         state.disabled = true;
-    else {
+    else
         state.selectable = true;
-        state.focusable = true;
-    }
+    state.focusable = view_->isEnabled() && view_->focusPolicy() != Qt::NoFocus;
     if (isSelected())
         state.selected = true;
-    if (view_->hasFocus() && view_->currentIndex().row() == row_)
+    if (state.focusable && view_->hasFocus() && view_->currentIndex().row() == row_)
         state.focused = true;
     if (!view_->viewport()->rect().intersects(view_->visualRect(at)))
         state.invisible = true;

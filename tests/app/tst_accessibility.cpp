@@ -192,6 +192,58 @@ private slots:
         QVERIFY(!table->cellAt(Bread, 1));
     }
 
+    void onlyTheFocusedColumnsItemIsFocused_data() {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("others"); // the columns beside it
+        // clang-format off
+        QTest::newRow("inventory names")  << int(RegisterWindow::EditInventoryTab) << "lstInv"       << QStringList{"lstPrices", "lstQuantity", "lstBarcode"};
+        QTest::newRow("purchase names")   << int(RegisterWindow::PurchaseTab)      << "lstGrocName"  << QStringList{"lstGrocPrice"};
+        QTest::newRow("purchase prices")  << int(RegisterWindow::PurchaseTab)      << "lstGrocPrice" << QStringList{"lstGrocName"};
+        // clang-format on
+    }
+
+    void onlyTheFocusedColumnsItemIsFocused() {
+        QFETCH(int, tab);
+        QFETCH(QString, list);
+        QFETCH(QStringList, others);
+        window->inventory().table().append(
+            std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Tea", "1.50", "5", "7"}});
+        window->purchasePage();
+        for (const char* code : {"12", "7"}) {
+            find<QLineEdit>("txtPurchase")->setText(code);
+            QTest::mouseClick(find("cmdEnter"), Qt::LeftButton);
+        }
+        find<TabControl>("SSTab1")->setCurrentIndex(tab);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+
+        auto* column = find<QListView>(list);
+        column->setFocus();
+        for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) // to Milk, stays, to Tea
+            QTest::keyClick(column, key);
+
+        // The focused item is the focused column's row, read with its state and place.
+        QAccessibleInterface* focused = accessible(qPrintable(list));
+        QAccessibleInterface* tea = focused->child(1);
+        QCOMPARE(focused->focusChild(), tea);
+        QCOMPARE(tea->text(QAccessible::Name), list == "lstGrocPrice" ? "1.50" : "Tea");
+        QVERIFY(tea->state().focused);
+        QVERIFY(tea->state().focusable);
+        QVERIFY(tea->state().selected);
+        QCOMPARE(focused->indexOfChild(tea), 1);
+        QCOMPARE(focused->childCount(), 2);
+        QVERIFY(!focused->child(0)->state().focused);
+        for (const QString& other : others) {
+            QAccessibleInterface* beside = accessible(qPrintable(other))->child(1);
+            QVERIFY2(beside->state().selected, qPrintable(other));
+            QVERIFY2(!beside->state().focused, qPrintable(other));
+            // A column that only shows cannot take the focus.
+            const bool takesFocus = find(other)->focusPolicy() != Qt::NoFocus;
+            QCOMPARE(beside->state().focusable, takesFocus);
+        }
+    }
+
     void aScreenReaderPicksARowOnlyInTheNameColumn() {
         window->inventory().table().append(
             std::vector<InventoryRow>{{"Milk", "2.49", "5", "12"}, {"Bread", "1.00", "5", "7"}});

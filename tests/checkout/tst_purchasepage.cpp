@@ -10,7 +10,10 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
+#include <functional>
 #include <memory>
 
 using namespace tillwick;
@@ -31,6 +34,10 @@ private slots:
     void purchaseColumnsShareOneSelection();
     void enteringAColumnSelectsNoLine_data();
     void enteringAColumnSelectsNoLine();
+    void columnsShowTheSameLinesSideBySide_data();
+    void columnsShowTheSameLinesSideBySide();
+    void pagingKeysMoveFromTheSelectedLine_data();
+    void pagingKeysMoveFromTheSelectedLine();
     void ctrlGestureOnTheSelectedLineKeepsIt_data();
     void ctrlGestureOnTheSelectedLineKeepsIt();
     void deleteSelectedRewritesTotalAndTender();
@@ -54,11 +61,17 @@ private:
     QString changeText(const char* label) const;
     void clickLine(QListView* list, int line, Qt::KeyboardModifiers modifiers = {});
     void sell(const QString& code);
+    void sellMany(int lines);
+    // The first and last line a column shows in full, or partly at the bottom.
+    static std::pair<int, int> shownLines(QListView* list);
+    static bool showsInFull(QListView* list, int line);
 
     std::unique_ptr<test::ScriptedInteraction> port;
     std::unique_ptr<Inventory> inventory;
     std::unique_ptr<PurchasePage> page;
 };
+
+Q_DECLARE_METATYPE(std::function<void(TestPurchasePage&)>)
 
 void TestPurchasePage::init() {
     port = std::make_unique<test::ScriptedInteraction>();
@@ -113,6 +126,22 @@ void TestPurchasePage::sell(const QString& code) {
     barcode->selectAll();
     QTest::keyClicks(barcode, code);
     press("cmdEnter");
+}
+
+void TestPurchasePage::sellMany(int lines) {
+    inventory->table().append(InventoryRow{"Tea", "1.50", "1000", "99"});
+    for (int line = 0; line < lines; ++line)
+        QVERIFY(page->sale().enter("99"));
+}
+
+std::pair<int, int> TestPurchasePage::shownLines(QListView* list) {
+    const QRect area = list->viewport()->rect();
+    return {list->indexAt(area.topLeft()).row(), list->indexAt(area.bottomLeft()).row()};
+}
+
+bool TestPurchasePage::showsInFull(QListView* list, int line) {
+    return list->viewport()->rect().contains(
+        list->visualRect(list->model()->index(line, list->modelColumn())));
 }
 
 void TestPurchasePage::controlsSitWhereTheLayoutPutsThem_data() {
@@ -317,6 +346,144 @@ void TestPurchasePage::enteringAColumnSelectsNoLine() {
     QTest::keyClick(entered, Qt::Key_Down);
     QCOMPARE(page->sale().selectedLine(), std::optional<int>(0));
     QVERIFY(view("lstGrocName")->selectionModel()->isRowSelected(0));
+}
+
+void TestPurchasePage::columnsShowTheSameLinesSideBySide_data() {
+    using Gesture = std::function<void(TestPurchasePage&)>;
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<Gesture>("gesture");
+    QTest::addColumn<bool>("showsSelected"); // the gesture brings the selected line into view
+
+    const auto wheel = [](const char* list, int notches) {
+        return [=](TestPurchasePage& t) {
+            QWidget* viewport = t.view(list)->viewport();
+            const QPointF at = viewport->rect().center();
+            QWheelEvent event(at, viewport->mapToGlobal(at), {}, {0, 120 * notches}, Qt::NoButton,
+                              {}, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(viewport, &event);
+        };
+    };
+    const auto scrollBar = [](const char* list, QAbstractSlider::SliderAction action) {
+        return
+            [=](TestPurchasePage& t) { t.view(list)->verticalScrollBar()->triggerAction(action); };
+    };
+    const auto keys = [](const char* list, QList<Qt::Key> keys) {
+        return [=](TestPurchasePage& t) {
+            QListView* focused = t.view(list);
+            focused->setFocus();
+            for (Qt::Key key : keys)
+                QTest::keyClick(focused, key);
+        };
+    };
+    // Each starts with the columns scrolled to the top and the last line selected.
+    // clang-format off
+    QTest::newRow("ring-up, 25 lines")                << 25 << Gesture([](TestPurchasePage& t) { t.sell("99"); }) << true;
+    QTest::newRow("ring-up, 60 lines")                << 60 << Gesture([](TestPurchasePage& t) { t.sell("99"); }) << true;
+    QTest::newRow("Delete Selected")                  << 60 << Gesture([](TestPurchasePage& t) { t.press("cmdDeleteRec"); }) << true;
+    QTest::newRow("wheel down in the names")          << 60 << Gesture(wheel("lstGrocName", -4)) << false;
+    QTest::newRow("wheel down in the prices")         << 60 << Gesture(wheel("lstGrocPrice", -4)) << false;
+    QTest::newRow("scroll bar of the names, to end")  << 60 << Gesture(scrollBar("lstGrocName", QAbstractSlider::SliderToMaximum)) << true;
+    QTest::newRow("scroll bar of the prices, to end") << 60 << Gesture(scrollBar("lstGrocPrice", QAbstractSlider::SliderToMaximum)) << true;
+    QTest::newRow("scroll bar of the prices, a page") << 60 << Gesture(scrollBar("lstGrocPrice", QAbstractSlider::SliderPageStepAdd)) << false;
+    QTest::newRow("PageUp in the names")              << 60 << Gesture(keys("lstGrocName", {Qt::Key_PageUp})) << true;
+    QTest::newRow("Home, End in the prices")          << 60 << Gesture(keys("lstGrocPrice", {Qt::Key_Home, Qt::Key_End})) << true;
+    QTest::newRow("Up in the names")                  << 60 << Gesture(keys("lstGrocName", {Qt::Key_Up})) << true;
+    QTest::newRow("PageUp, Down in the prices")       << 60 << Gesture(keys("lstGrocPrice", {Qt::Key_PageUp, Qt::Key_Down})) << true;
+    // clang-format on
+}
+
+void TestPurchasePage::columnsShowTheSameLinesSideBySide() {
+    using Gesture = std::function<void(TestPurchasePage&)>;
+    QFETCH(int, lines);
+    QFETCH(Gesture, gesture);
+    QFETCH(bool, showsSelected);
+    sellMany(lines);
+    QListView* names = view("lstGrocName");
+    QListView* prices = view("lstGrocPrice");
+    QVERIFY(names->height() > prices->height()); // as the layout has them
+    names->verticalScrollBar()->setValue(0);
+    QCOMPARE(shownLines(prices).first, 0);
+
+    gesture(*this);
+    QCoreApplication::processEvents();
+
+    const auto [top, bottom] = shownLines(prices);
+    QVERIFY(top > 0);
+    QCOMPARE(shownLines(names), shownLines(prices));
+    for (int line : {top, bottom})
+        QCOMPARE(names->visualRect(names->model()->index(line, names->modelColumn())).top(),
+                 prices->visualRect(prices->model()->index(line, prices->modelColumn())).top());
+    if (showsSelected) {
+        const int selected = page->sale().selectedLine().value_or(-1);
+        QVERIFY(selected >= 0);
+        QVERIFY2(showsInFull(names, selected), "the selected line is out of view in the names");
+        QVERIFY2(showsInFull(prices, selected), "the selected line is out of view in the prices");
+    }
+}
+
+void TestPurchasePage::pagingKeysMoveFromTheSelectedLine_data() {
+    QTest::addColumn<QString>("list");
+    // Tab from this control, Shift+Tab from the "next" one, or "" for the program's setFocus.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("pages");    // the line expected: selected + pages * page
+    QTest::addColumn<int>("expected"); // or this line, when pages is 0
+    // clang-format off
+    QTest::newRow("Tab into the prices, PageUp")       << "lstGrocPrice" << "lstGrocName"  << 39 << Qt::Key_PageUp   << -1 << 0;
+    QTest::newRow("Tab into the names, PageUp")        << "lstGrocName"  << "cmdEnter"     << 39 << Qt::Key_PageUp   << -1 << 0;
+    QTest::newRow("Shift+Tab into the prices, PageUp") << "lstGrocPrice" << "next"         << 39 << Qt::Key_PageUp   << -1 << 0;
+    QTest::newRow("program focus on prices, PageUp")   << "lstGrocPrice" << ""             << 39 << Qt::Key_PageUp   << -1 << 0;
+    QTest::newRow("Tab into the prices, PageDown")     << "lstGrocPrice" << "lstGrocName"  << 5  << Qt::Key_PageDown << 1  << 0;
+    QTest::newRow("PageDown near the end")             << "lstGrocPrice" << "lstGrocName"  << 35 << Qt::Key_PageDown << 0  << 39;
+    QTest::newRow("PageUp near the start")             << "lstGrocName"  << "cmdEnter"     << 3  << Qt::Key_PageUp   << 0  << 0;
+    QTest::newRow("Tab into the prices, Home")         << "lstGrocPrice" << "lstGrocName"  << 20 << Qt::Key_Home     << 0  << 0;
+    QTest::newRow("Tab into the prices, End")          << "lstGrocPrice" << "lstGrocName"  << 20 << Qt::Key_End      << 0  << 39;
+    QTest::newRow("Tab into the prices, Up")           << "lstGrocPrice" << "lstGrocName"  << 20 << Qt::Key_Up       << 0  << 19;
+    QTest::newRow("Tab into the prices, Down")         << "lstGrocPrice" << "lstGrocName"  << 20 << Qt::Key_Down     << 0  << 21;
+    QTest::newRow("Up on the first line stays")        << "lstGrocPrice" << "lstGrocName"  << 0  << Qt::Key_Up       << 0  << 0;
+    // clang-format on
+}
+
+void TestPurchasePage::pagingKeysMoveFromTheSelectedLine() {
+    QFETCH(QString, list);
+    QFETCH(QString, from);
+    QFETCH(int, selected);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, pages);
+    QFETCH(int, expected);
+    sellMany(40);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    page->sale().selectLine(selected);
+    QListView* entered = view(list);
+
+    if (from.isEmpty()) {
+        entered->setFocus();
+    } else if (from == "next") {
+        QWidget* next = entered->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible())
+            next = next->nextInFocusChain();
+        next->setFocus();
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        find(from)->setFocus();
+        QTest::keyClick(find(from), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), entered);
+    QCOMPARE(page->sale().selectedLine(), std::optional<int>(selected));
+
+    // A page is the lines a column shows in full, less one; both columns show the same lines.
+    int shown = 0;
+    for (int line = 0; line < 40; ++line)
+        shown += showsInFull(entered, line);
+    QVERIFY(shown > 2);
+    if (pages != 0)
+        expected = selected + pages * (shown - 1);
+    QTest::keyClick(entered, key);
+    QCOMPARE(page->sale().selectedLine(), std::optional<int>(expected));
+    QVERIFY(view("lstGrocName")->selectionModel()->isRowSelected(expected));
+    QCOMPARE(shownLines(view("lstGrocName")), shownLines(view("lstGrocPrice")));
 }
 
 void TestPurchasePage::ctrlGestureOnTheSelectedLineKeepsIt_data() {
