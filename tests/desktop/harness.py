@@ -16,7 +16,9 @@ Only processes this module starts are ever stopped, each by its own process grou
         assert app.text("txtItemPrice") == "23"
         assert desk.bells() == 0
 
-Must run under /usr/bin/python3 (the Debian Python with python3-gi).
+Must run under /usr/bin/python3 (the Debian Python with python3-gi). Use one Desktop per
+process: the AT-SPI client library binds to the first accessibility bus it meets. Start and
+quit as many programs on it as needed.
 """
 
 import ctypes
@@ -37,7 +39,7 @@ SCREEN = "1400x1000x24"
 # and accessible name, which are unique within a window.
 CONTROLS = {
     # main window
-    "SSTab1": ("page tab list", "Register pages"),
+    "SSTab1": ("page tab list", None),  # named after the tab in front
     "Command1": ("push button", "Help"),
     "cmdAbout": ("push button", "About"),
     "Command3": ("push button", "Exit"),
@@ -343,9 +345,17 @@ class Desktop:
         """Presses keys in turn, e.g. key("Home", "shift+End", "ctrl+v", "Return")."""
         self.xdotool("key", "--delay", delay, *keys)
 
+    _KEYSYMS = {"\n": "Return", ".": "period", " ": "space", "-": "minus", "$": "dollar"}
+
     def type(self, text, delay=12):
-        """Types text key by key; delay is milliseconds between keys."""
-        self.xdotool("type", "--delay", delay, "--", text)
+        """Types text key by key; delay is milliseconds between keys. A line break is the
+        Return key (xdotool's own type sends it as a key Qt ignores), so the whole text,
+        breaks included, goes as one burst."""
+        if "\n" in text:
+            keys = [self._KEYSYMS.get(c, c) for c in text]
+            self.xdotool("key", "--delay", delay, *keys)
+        else:
+            self.xdotool("type", "--delay", delay, "--", text)
 
     def click_at(self, x, y, button=1):
         self.xdotool("mousemove", "--sync", x, y, "click", button)
@@ -484,7 +494,8 @@ class App:
                     return acc
             except Exception:
                 pass
-            if name is not None and acc.get_name() == name and acc.get_role_name() == role:
+            if object_name in CONTROLS and acc.get_role_name() == role and (
+                    name is None or acc.get_name() == name):
                 return acc
             r = acc.get_role()
             if r in (self.Atspi.Role.LIST, self.Atspi.Role.TABLE, self.Atspi.Role.SCROLL_BAR):
@@ -513,22 +524,35 @@ class App:
         s = acc.get_state_set()
         return {self.Atspi.StateType(v).value_nick for v in s.get_states()}
 
-    def items(self, object_name, window=None):
-        """The lines of a list: dicts with text, row, extents, selected, showing."""
+    def items(self, object_name, window=None, texts=True):
+        """The lines of a list: dicts with row, text, extents, showing (whole or in part
+        inside the list) and selected. texts=False skips the texts, which is quicker."""
         lst = self.find(object_name, window)
         lst.clear_cache()
+        lx, ly, lw, lh = self.extents(lst)
+        selected = self.selected_rows(lst)
         out = []
         for row in range(lst.get_child_count()):
             item = lst.get_child_at_index(row)
-            states = self.states(item)
+            x, y, w, h = self.extents(item)
             out.append({
                 "row": row,
-                "text": item.get_name(),
-                "extents": self.extents(item),
-                "selected": "selected" in states,
-                "showing": "showing" in states and "visible" in states,
+                "text": item.get_name() if texts else None,
+                "extents": (x, y, w, h),
+                "selected": row in selected,
+                "showing": h > 0 and y < ly + lh and y + h > ly,
             })
         return out
+
+    def selected_rows(self, acc_or_name, window=None):
+        """Rows of a list marked selected."""
+        lst = self.find(acc_or_name, window) if isinstance(acc_or_name, str) else acc_or_name
+        sel = lst.get_selection_iface()
+        if sel is not None:
+            picked = [sel.get_selected_child(i) for i in range(sel.get_n_selected_children())]
+            return {p.get_index_in_parent() for p in picked}
+        return {row for row in range(lst.get_child_count())
+                if "selected" in self.states(lst.get_child_at_index(row))}
 
     def focused(self, window=None):
         """The object name of the control that has the focus (None if it is not known)."""
@@ -548,6 +572,10 @@ class App:
         self.wait_idle()
 
     def quit(self):
-        if self.proc.poll() is None:
-            os.killpg(self.proc.pid, signal.SIGTERM)
-            self.proc.wait(5)
+        """Ends the program (by its own process group) and forgets it."""
+        for entry in list(self.desktop._procs):
+            if entry[1] is self.proc:
+                self.desktop._procs.remove(entry)
+                Desktop._stop(entry)
+        if self in self.desktop.apps:
+            self.desktop.apps.remove(self)
