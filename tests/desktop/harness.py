@@ -358,11 +358,11 @@ class Desktop:
             self.xdotool("type", "--delay", delay, "--", text)
 
     def click_at(self, x, y, button=1):
-        self.xdotool("mousemove", "--sync", x, y, "click", button)
+        self.xdotool("mousemove", x, y, "click", button)
 
     def wheel(self, x, y, clicks):
         """Turns the mouse wheel over (x, y): positive clicks scroll down."""
-        self.xdotool("mousemove", "--sync", x, y, "click", "--repeat", abs(clicks),
+        self.xdotool("mousemove", x, y, "click", "--repeat", abs(clicks),
                      "--delay", 30, 5 if clicks > 0 else 4)
 
     def set_clipboard(self, text):
