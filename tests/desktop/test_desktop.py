@@ -248,12 +248,10 @@ class LongSale(RegisterCase):
     def test_paging_keys_move_from_the_pick_after_tab(self):
         # From the barcode box, Tab reaches the names and then the prices.
         for tabs, column in ((1, "lstGrocName"), (2, "lstGrocPrice")):
-            for key, expected in (("Page_Up", None), ("Home", 0), ("End", None)):
+            for key in ("Page_Up", "Home", "End"):
                 with self.subTest(column=column, key=key):
-                    self.app.click("txtPurchase")
-                    self.desk.key("End")  # leaves the code in the box
-                    last = len(self.app.items("lstGrocName")) - 1
-                    # the last line is the pick: pick it again through the names
+                    # The last line is the pick, the focus in the barcode box.
+                    last = len(self.app.items("lstGrocName", texts=False)) - 1
                     self.app.click("lstGrocName")
                     self.desk.key("End")
                     self.app.click("txtPurchase")
@@ -264,13 +262,11 @@ class LongSale(RegisterCase):
                     self.desk.key(key)
                     self.app.wait_idle(0.2)
                     row = self.selected()
-                    if key == "Page_Up":
-                        self.assertTrue(0 < row < last, "Page Up from line %d picked line %d"
-                                        % (last, row))
-                    elif key == "Home":
-                        self.assertEqual(row, 0)
+                    if key == "Page_Up":  # one page up from the pick: a page is a dozen lines
+                        self.assertTrue(last - 30 < row < last,
+                                        "Page Up from line %d picked line %d" % (last, row))
                     else:
-                        self.assertEqual(row, last)
+                        self.assertEqual(row, 0 if key == "Home" else last)
                     self.assert_lined_up("%s after Tab to %s" % (key, column))
 
 
