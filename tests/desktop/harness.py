@@ -486,6 +486,7 @@ class App:
 
     def _search(self, root, object_name):
         role, name = CONTROLS.get(object_name, (None, None))
+        hidden = None
         stack = [root]
         while stack:
             acc = stack.pop()
@@ -496,13 +497,16 @@ class App:
                 pass
             if object_name in CONTROLS and acc.get_role_name() == role and (
                     name is None or acc.get_name() == name):
-                return acc
+                # Names repeat across tabs ("Delete Selected"): the one shown wins.
+                if acc.get_state_set().contains(self.Atspi.StateType.SHOWING):
+                    return acc
+                hidden = hidden or acc
             r = acc.get_role()
             if r in (self.Atspi.Role.LIST, self.Atspi.Role.TABLE, self.Atspi.Role.SCROLL_BAR):
                 continue  # items are not controls
             n = acc.get_child_count()
             stack.extend(acc.get_child_at_index(i) for i in reversed(range(n)))
-        return None
+        return hidden
 
     # ---- reading
 

@@ -197,8 +197,10 @@ class LongSale(RegisterCase):
         self.assertEqual(len(picked), 1)
         return picked[0]
 
-    def assert_lined_up(self, when):
-        """Every line shown in both columns stands on one screen line; the pick shows in both."""
+    def assert_lined_up(self, when, pick_shown=True):
+        """Every line shown in both columns stands on one screen line, and the pick shows
+        whole in both or in neither; pick_shown: in both (the wheel and the scroll bar may
+        scroll it away, ring-up, Delete Selected and the keys bring it into view)."""
         self.app.wait_idle(0.2)
         names, prices = self.columns()
         shown = [(n, p) for n, p in zip(names, prices) if n["showing"] and p["showing"]]
@@ -210,11 +212,15 @@ class LongSale(RegisterCase):
         top = [min(i["row"] for i in column if i["showing"]) for column in (names, prices)]
         self.assertEqual(top[0], top[1], when + ": the top lines differ")
         row = self.selected()
+        whole = []
         for column, name in ((names, "lstGrocName"), (prices, "lstGrocPrice")):
             _x, ly, _w, lh = self.app.extents(name)
             _ix, iy, _iw, ih = column[row]["extents"]
-            self.assertTrue(column[row]["showing"] and ly <= iy and iy + ih <= ly + lh,
-                            "%s: the picked line %d is not whole in %s" % (when, row, name))
+            whole.append(column[row]["showing"] and ly <= iy and iy + ih <= ly + lh)
+        self.assertEqual(whole[0], whole[1], "%s: the picked line %d shows whole in one column"
+                         " only (names, prices: %s)" % (when, row, whole))
+        if pick_shown:
+            self.assertTrue(whole[0], "%s: the picked line %d is not in view" % (when, row))
 
     def test_columns_line_up_after_each_way_of_scrolling(self):
         self.assert_lined_up("after ring-up")
@@ -222,12 +228,12 @@ class LongSale(RegisterCase):
         for column in ("lstGrocName", "lstGrocPrice"):
             x, y, w, h = self.app.extents(column)
             self.desk.wheel(x + w // 3, y + h // 2, -3)
-            self.assert_lined_up("wheel up over " + column)
+            self.assert_lined_up("wheel up over " + column, pick_shown=False)
             self.desk.wheel(x + w // 3, y + h // 2, 1)
-            self.assert_lined_up("wheel down over " + column)
+            self.assert_lined_up("wheel down over " + column, pick_shown=False)
             # A click on the scroll bar's track, just below its top arrow: a page up.
             self.desk.click_at(x + w - 8, y + 30)
-            self.assert_lined_up("scroll bar of " + column)
+            self.assert_lined_up("scroll bar of " + column, pick_shown=False)
             # A click on a shown line picks it; keys then move the pick.
             lines = self.app.items(column, texts=False)
             first = min(i["row"] for i in lines if i["showing"])
