@@ -178,7 +178,7 @@ class LongSale(RegisterCase):
 
     def setUp(self):
         self.show_tab("Purchase")
-        if len(self.app.items("lstGrocName")) != self.LINES:
+        if len(self.app.items("lstGrocName", texts=False)) < self.LINES - 1:  # one deleted
             self.load("long.dat", self.rows)
             self.ring_up([barcode for *_x, barcode in self.rows])
             wait_until(lambda: len(self.app.items("lstGrocPrice")) == self.LINES, 30,
