@@ -21,12 +21,14 @@ process: the AT-SPI client library binds to the first accessibility bus it meets
 quit as many programs on it as needed.
 """
 
+import atexit
 import ctypes
 import ctypes.util
 import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -171,6 +173,10 @@ class Desktop:
                   os.path.join(self.tmp, "config")):
             os.makedirs(d, mode=0o700, exist_ok=True)
         self._procs = []  # (name, Popen), stopped in reverse order
+        atexit.register(self.close)
+        if signal.getsignal(signal.SIGTERM) is signal.SIG_DFL:
+            # A test runner's timeout ends the run with SIGTERM: clean up on the way out.
+            signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
         self._bells = None
         self.apps = []
         wanted = display if display is not None else os.environ.get("TILLWICK_DESKTOP_DISPLAY")
@@ -308,7 +314,8 @@ class Desktop:
             self._bells = None
         while self._procs:
             self._stop(self._procs.pop())
-        shutil.rmtree(self.tmp, ignore_errors=True)
+        if os.path.isdir(self.tmp):
+            shutil.rmtree(self.tmp, ignore_errors=True)
 
     def __enter__(self):
         return self
