@@ -11,6 +11,7 @@ TILLWICK_PACKAGES=(
     libbenchmark-dev
     desktop-file-utils appstream
     xdg-utils
+    xvfb xdotool xclip x11-utils openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 tillwick_install_packages() {
