@@ -1,6 +1,7 @@
 #include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "about/view/AboutWindow.h"
+#include "app/DialogInteraction.h"
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
 #include "app/TabControl.h"
@@ -10,6 +11,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
+#include "ui/Announce.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -238,6 +240,37 @@ private slots:
         QTest::mouseClick(find("cmdDeleteAll"), Qt::LeftButton);
         QCOMPARE(barcodes->childCount(), 0);
         QVERIFY(!QAccessible::accessibleInterface(eggs));
+    }
+
+    void theMainWindowIsAFrame() {
+        QAccessibleInterface* main = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(main->role(), QAccessible::Window);
+        QCOMPARE(main->text(QAccessible::Name), "Tillwick");
+    }
+
+    // The real port announces through the main window's status area, which screen readers find
+    // as a status bar holding one notification whose name is the last text.
+    void announcementsAreANotificationInAStatusArea() {
+        DialogInteraction dialogs;
+        dialogs.setParentWindow(window.get());
+        dialogs.announce("Milk, 2.49, total $ 2.69");
+        ui::Announcer* announcer = ui::Announcer::of(window.get());
+        QCOMPARE(announcer->lastText(), "Milk, 2.49, total $ 2.69");
+        dialogs.announce("Sale cleared");
+        QCOMPARE(ui::Announcer::of(window.get()), announcer); // one for the window
+
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer->notice());
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), "Sale cleared");
+        QVERIFY(!notice->state().invisible);
+        QAccessibleInterface* area = notice->parent();
+        QVERIFY(area);
+        QCOMPARE(area->role(), QAccessible::StatusBar);
+        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->child(0), notice);
+        QCOMPARE(area->indexOfChild(notice), 0);
+        QCOMPARE(area->parent(), QAccessible::queryAccessibleInterface(window.get()));
     }
 
 private:
