@@ -2,8 +2,10 @@
 
 #include "ColumnView.h"
 
+#include <QEvent>
 #include <QItemSelectionModel>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace tillwick::ui {
 
@@ -26,11 +28,38 @@ ColumnGroup::ColumnGroup(QAbstractItemModel* model, std::vector<ColumnView*> vie
         palette.setColor(QPalette::Disabled, QPalette::HighlightedText,
                          palette.color(QPalette::Active, QPalette::HighlightedText));
         view->setPalette(palette);
-        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            for (ColumnView* other : views_)
-                other->verticalScrollBar()->setValue(value);
-        });
+        // Columns of unequal heights have unequal scroll ranges, so equal scroll-bar values
+        // would show different rows: they follow each other's top row instead.
+        connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this,
+                [this, view] { followTopRow(view); });
+        view->installEventFilter(this);
     }
+    matchRowAreas();
+}
+
+bool ColumnGroup::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        matchRowAreas();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnGroup::matchRowAreas() {
+    int lowest = QWIDGETSIZE_MAX;
+    for (const ColumnView* view : views_)
+        lowest = std::min(lowest, view->contentsRect().height());
+    for (ColumnView* view : views_)
+        view->setRowAreaHeight(lowest);
+}
+
+void ColumnGroup::followTopRow(ColumnView* source) {
+    if (following_)
+        return;
+    following_ = true;
+    const int top = source->topRow();
+    for (ColumnView* other : views_)
+        if (other != source && other->topRow() != top)
+            other->setTopRow(top);
+    following_ = false;
 }
 
 void ColumnGroup::showSelectedRow(int row) {

@@ -3,6 +3,8 @@
 #include "ColumnAccessible.h"
 
 #include <QAccessible>
+#include <QItemSelectionModel>
+#include <algorithm>
 #include <utility>
 
 namespace tillwick::ui {
@@ -14,6 +16,25 @@ ColumnView::ColumnView(QWidget* parent)
         return true;
     }();
     Q_UNUSED(accessible);
+    // One whole row per step of the scroll bar, whatever the style prefers (see topRow).
+    setVerticalScrollMode(ScrollPerItem);
+}
+
+int ColumnView::topRow() const {
+    return indexAt(QPoint(0, 0)).row();
+}
+
+void ColumnView::setTopRow(int row) {
+    if (model() && row >= 0 && row < model()->rowCount(rootIndex()))
+        scrollTo(model()->index(row, modelColumn(), rootIndex()), PositionAtTop);
+}
+
+void ColumnView::setRowAreaHeight(int height) {
+    const int spare = std::max(0, contentsRect().height() - height);
+    setViewportMargins(0, 0, 0, spare);
+    // The blank strip below the rows takes the list's own colour.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(spare > 0);
 }
 
 bool ColumnView::pick(int row) {
@@ -61,6 +82,15 @@ void ColumnView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
     }
 }
 
+int ColumnView::anchorRow() const {
+    const QItemSelectionModel* selection = selectionModel();
+    if (!selection)
+        return -1;
+    if (const QItemSelection selected = selection->selection(); !selected.isEmpty())
+        return selected.first().top();
+    return selection->currentIndex().row();
+}
+
 int ColumnView::selectedRow() const {
     const QModelIndex current = currentIndex();
     return current.isValid() && selectionModel()->isRowSelected(current.row(), rootIndex())
@@ -87,10 +117,61 @@ void ColumnView::focusInEvent(QFocusEvent* event) {
     takingFocus_ = false;
 }
 
-QModelIndex ColumnView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
-    if (takingFocus_)
+// The shared selection has one current index, in the column of whichever list made it current;
+// QListView moves from it only when it lies in its own column, and jumps to the first row
+// otherwise. Here every move starts from the selected row: one row for the arrows, a page of
+// rows less one for PageUp and PageDown, the ends for Home and End.
+QModelIndex ColumnView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+    const int rows = model() ? model()->rowCount(rootIndex()) : 0;
+    if (takingFocus_ || rows == 0)
         return {};
-    return QListView::moveCursor(action, modifiers);
+    const int from = anchorRow();
+    const auto at = [this](int row) { return model()->index(row, modelColumn(), rootIndex()); };
+    int to = 0;
+    if (action == MoveEnd) {
+        to = rows - 1;
+    } else if (from >= 0 && action != MoveHome) {
+        const int rowHeight = visualRect(at(from)).height();
+        const int page = rowHeight > 0 ? std::max(1, viewport()->height() / rowHeight - 1) : 1;
+        switch (action) {
+        case MoveUp:
+        case MovePrevious:
+            to = from - 1;
+            break;
+        case MoveDown:
+        case MoveNext:
+            to = from + 1;
+            break;
+        case MovePageUp:
+            to = from - page;
+            break;
+        case MovePageDown:
+            to = from + page;
+            break;
+        default: // left and right: a list of one column has nothing beside a row
+            to = from;
+            break;
+        }
+    }
+    to = std::clamp(to, 0, rows - 1);
+    // Staying on the current row is no move (and no pick).
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && current.row() == to)
+        return current;
+    return at(to);
+}
+
+// QListView tells assistive technology that the current row has the focus whenever it changes,
+// also in a list that has no keyboard focus; with one selection shared by several lists, every
+// list did so on each move, and a screen reader followed the last of them. Here only the list with
+// the keyboard focus does.
+void ColumnView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QAbstractItemView::currentChanged(current, previous);
+    if (current.isValid() && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void ColumnView::keyPressEvent(QKeyEvent* event) {

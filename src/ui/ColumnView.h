@@ -9,6 +9,9 @@ namespace tillwick::ui {
 // - getting the keyboard focus picks nothing and makes no row current;
 // - a click or Space on a row picks it, also when it is the selected row;
 // - no gesture unselects the selected row: Ctrl+click and Ctrl+Space pick it like a plain click.
+// - the keys move the pick from the selected row, whichever column of the row is current;
+// - only while it has the keyboard focus does it tell assistive technology that its current
+//   row has the focus: a column that only shows never takes the screen reader's focus.
 // Screen readers see one item per row holding this list's own column (see ColumnAccessible).
 class ColumnView : public QListView {
     Q_OBJECT
@@ -20,11 +23,20 @@ public:
     // Used by assistive technology.
     bool pick(int row);
 
+    // The first row shown at the top. Rows scroll one whole row at a time, so two columns of the
+    // same rows with the same row area show the same rows when their top rows are equal.
+    int topRow() const;
+    void setTopRow(int row);
+    // Keeps the rows to the top `height` pixels of the list's inside, leaving the rest blank, so
+    // that a taller list shows exactly the rows of a shorter one beside it.
+    void setRowAreaHeight(int height);
+
 signals:
     // The person picked `row` with the mouse, the keyboard or assistive technology.
     void picked(int row);
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
                      const QList<int>& roles = QList<int>()) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -42,6 +54,8 @@ private:
     // With Repeat::Ignored, selecting the row that was already selected is not reported.
     template <typename Handle> void asGesture(Repeat repeat, Handle handle);
     int selectedRow() const;
+    // The row the keys move from: the selected row, else the current one, else -1.
+    int anchorRow() const;
 
     bool takingFocus_ = false;
     bool inGesture_ = false;
