@@ -1,0 +1,553 @@
+# SPDX-FileCopyrightText: 2026 The Tillwick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Runs the built register on a private X server and drives it as a person would.
+
+A Desktop owns a virtual X server (Xvfb), a private D-Bus session with its accessibility
+bus, optionally a small window manager, and the register itself, started with its own
+empty HOME and data folder. Input goes through the X server (xdotool, XTEST); what the
+program shows is read back through AT-SPI, the interface screen readers use.
+
+Only processes this module starts are ever stopped, each by its own process group.
+
+    with Desktop() as desk:                 # display from TILLWICK_DESKTOP_DISPLAY or a free one
+        app = desk.start_app()              # build/default/bin/tillwick unless TILLWICK_BIN
+        app.click("txtItemPrice")           # controls by object name
+        desk.type("123"); desk.key("Home", "Delete")
+        assert app.text("txtItemPrice") == "23"
+        assert desk.bells() == 0
+
+Must run under /usr/bin/python3 (the Debian Python with python3-gi).
+"""
+
+import ctypes
+import ctypes.util
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+DEFAULT_DISPLAYS = range(41, 50)
+SCREEN = "1400x1000x24"
+
+# Object name -> (AT-SPI role name, accessible name). Qt exposes no object name through
+# AT-SPI before 6.8 (the accessible id), so on older Qt a control is found by its role
+# and accessible name, which are unique within a window.
+CONTROLS = {
+    # main window
+    "SSTab1": ("page tab list", "Register pages"),
+    "Command1": ("push button", "Help"),
+    "cmdAbout": ("push button", "About"),
+    "Command3": ("push button", "Exit"),
+    # Edit Inventory tab
+    "lstInv": ("list", "Item names"),
+    "lstPrices": ("list", "Prices"),
+    "lstQuantity": ("list", "Quantities"),
+    "lstBarcode": ("list", "Barcodes"),
+    "txtItemName": ("text", "Item Name"),
+    "txtItemPrice": ("text", "Price"),
+    "txtItemQ": ("text", "Quantity"),
+    "txtItemBar": ("text", "Barcode"),
+    "cmdAdd": ("push button", "Add New Item"),
+    "cmdMod": ("push button", "Modify"),
+    "cmdLoad": ("push button", "Load Inventory..."),
+    "cmdDelete": ("push button", "Delete Selected"),
+    "cmdDeleteAll": ("push button", "Delete All"),
+    "cmdSave": ("push button", "Save Inventory..."),
+    # Purchase tab
+    "txtPurchase": ("text", "Barcode Entry"),
+    "cmdEnter": ("push button", "Enter"),
+    "lstGrocName": ("list", "Purchase items"),
+    "lstGrocPrice": ("list", "Purchase prices"),
+    "cmdDeleteRec": ("push button", "Delete Selected"),
+    "txtTax": ("text", "Tax percentage"),
+    "txtTotal": ("text", "Total"),
+    "cmdDone": ("push button", "Done"),
+    "cmdNew": ("push button", "New"),
+    "txtTender": ("text", "Final Tender"),
+    "cmdSubtract": ("push button", "Subtract from Total"),
+    "cmdAddTotal": ("push button", "Add to Total"),
+    "txtPaid": ("text", "Amount paid"),
+    "cmdChange": ("push button", "Compute Change"),
+    # change window, Browse window
+    "lstChange": ("list", "Optimal change"),
+    "File1": ("list", "Inventory files"),
+}
+
+
+class DesktopError(RuntimeError):
+    pass
+
+
+def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
+    """Polls predicate until it returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = predicate()
+        except Exception:  # the accessibility tree may be in flux; try again
+            value = None
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise DesktopError("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+class _Bells:
+    """Counts the X server's bell events (XkbBellNotify): QApplication::beep rings the X bell."""
+
+    class _XkbAnyEvent(ctypes.Structure):
+        _fields_ = [
+            ("type", ctypes.c_int),
+            ("serial", ctypes.c_ulong),
+            ("send_event", ctypes.c_int),
+            ("display", ctypes.c_void_p),
+            ("time", ctypes.c_ulong),
+            ("xkb_type", ctypes.c_int),
+            ("device", ctypes.c_uint),
+        ]
+
+    XkbBellNotify = 8
+    XkbBellNotifyMask = 1 << 8
+    XkbUseCoreKbd = 0x100
+
+    def __init__(self, display):
+        self._x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self._x.XOpenDisplay.restype = ctypes.c_void_p
+        self._x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self._dpy = self._x.XOpenDisplay(display.encode())
+        if not self._dpy:
+            raise DesktopError("cannot open display " + display)
+        ints = [ctypes.c_int() for _ in range(5)]
+        self._x.XkbQueryExtension.argtypes = [ctypes.c_void_p] + [ctypes.c_void_p] * 5
+        if not self._x.XkbQueryExtension(self._dpy, *[ctypes.byref(i) for i in ints]):
+            raise DesktopError("the X server has no XKB")
+        self._base = ints[1].value
+        self._x.XkbSelectEvents.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_ulong,
+                                            ctypes.c_ulong]
+        self._x.XkbSelectEvents(self._dpy, self.XkbUseCoreKbd, self.XkbBellNotifyMask,
+                                self.XkbBellNotifyMask)
+        self._x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self._x.XSync(self._dpy, 0)
+        self._x.XPending.argtypes = [ctypes.c_void_p]
+        self._x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self._x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self._count = 0
+
+    def count(self):
+        """Bells rung since the start (or the last reset)."""
+        self._x.XSync(self._dpy, 0)
+        event = ctypes.create_string_buffer(192)  # sizeof(XEvent)
+        while self._x.XPending(self._dpy):
+            self._x.XNextEvent(self._dpy, event)
+            e = self._XkbAnyEvent.from_buffer(event)
+            if e.type == self._base and e.xkb_type == self.XkbBellNotify:
+                self._count += 1
+        return self._count
+
+    def reset(self):
+        self.count()
+        self._count = 0
+
+    def close(self):
+        if self._dpy:
+            self._x.XCloseDisplay(self._dpy)
+            self._dpy = None
+
+
+class Desktop:
+    """A private X server, D-Bus session and accessibility bus; see the module text."""
+
+    def __init__(self, display=None, window_manager=True, screen=SCREEN):
+        self.tmp = tempfile.mkdtemp(prefix="tillwick-desktop-")
+        self.home = os.path.join(self.tmp, "home")
+        self.data_home = os.path.join(self.tmp, "data")
+        for d in (self.home, self.data_home, os.path.join(self.tmp, "runtime"),
+                  os.path.join(self.tmp, "config")):
+            os.makedirs(d, mode=0o700, exist_ok=True)
+        self._procs = []  # (name, Popen), stopped in reverse order
+        self._bells = None
+        self.apps = []
+        wanted = display if display is not None else os.environ.get("TILLWICK_DESKTOP_DISPLAY")
+        self.display = self._start_x(wanted, screen)
+        self.env = dict(os.environ)
+        self.env.update({
+            "DISPLAY": self.display,
+            "HOME": self.home,
+            "XDG_DATA_HOME": self.data_home,
+            "XDG_CONFIG_HOME": os.path.join(self.tmp, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(self.tmp, "runtime"),
+            "XDG_CURRENT_DESKTOP": "",
+            "NO_AT_BRIDGE": "0",
+            "LC_ALL": "C.UTF-8",
+        })
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                     "AT_SPI_BUS_ADDRESS", "QT_ACCESSIBILITY", "SESSION_MANAGER"):
+            self.env.pop(name, None)
+        try:
+            self._start_dbus()
+            self._start_accessibility_bus()
+            if window_manager and shutil.which("openbox"):
+                self._spawn("openbox", ["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+                wait_until(self._has_window_manager, 10, what="the window manager")
+            # The test process itself talks to this session's accessibility bus.
+            os.environ["DISPLAY"] = self.display
+            os.environ["DBUS_SESSION_BUS_ADDRESS"] = self.env["DBUS_SESSION_BUS_ADDRESS"]
+            os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+            self._bells = _Bells(self.display)
+        except BaseException:
+            self.close()
+            raise
+
+    # ---- processes
+
+    def _spawn(self, name, argv, **kw):
+        proc = subprocess.Popen(argv, env=kw.pop("env", getattr(self, "env", None)),
+                                start_new_session=True, **kw)
+        self._procs.append((name, proc))
+        return proc
+
+    def _start_x(self, wanted, screen):
+        candidates = [int(str(wanted).lstrip(":"))] if wanted else list(DEFAULT_DISPLAYS)
+        for n in candidates:
+            if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+                continue
+            log = open(os.path.join(self.tmp, "xvfb.log"), "w")
+            proc = self._spawn("Xvfb", ["Xvfb", ":%d" % n, "-screen", "0", screen, "-nolisten",
+                                        "tcp", "-noreset"], env=dict(os.environ),
+                               stdout=log, stderr=subprocess.STDOUT)
+            try:
+                wait_until(lambda: proc.poll() is not None or
+                           os.path.exists("/tmp/.X11-unix/X%d" % n), 10, what="Xvfb")
+            except DesktopError:
+                pass
+            if proc.poll() is None and os.path.exists("/tmp/.X11-unix/X%d" % n):
+                return ":%d" % n
+            self._stop(self._procs.pop())
+        raise DesktopError("no free X display among %s" % candidates)
+
+    def _start_dbus(self):
+        proc = self._spawn("dbus-daemon", ["dbus-daemon", "--session", "--nofork",
+                                           "--print-address=1",
+                                           "--address=unix:tmpdir=" + self.tmp],
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        address = proc.stdout.readline().strip()
+        if not address:
+            raise DesktopError("the D-Bus session did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def _start_accessibility_bus(self):
+        launcher = next((p for p in ("/usr/libexec/at-spi-bus-launcher",
+                                     "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+                         if os.path.exists(p)), None)
+        if not launcher:
+            raise DesktopError("at-spi-bus-launcher is missing (package at-spi2-core)")
+        self._spawn("at-spi-bus-launcher", [launcher, "--launch-immediately"],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        address = wait_until(self._a11y_address, 10, what="the accessibility bus")
+        # Not put in the environment: Qt 6.4 does not show up on the bus when given the
+        # address that way; it asks the session bus for it, as on a real desktop.
+        self.a11y_address = address
+        # The registry is started here rather than by bus activation, so that it is ours to
+        # stop and is known to answer before the program starts.
+        registry = os.path.join(os.path.dirname(launcher), "at-spi2-registryd")
+        self._spawn("at-spi2-registryd", [registry], stdout=subprocess.DEVNULL,
+                    stderr=subprocess.DEVNULL)
+        wait_until(self._registry_answers, 10, what="the accessibility registry")
+
+    def _registry_answers(self):
+        out = subprocess.run(["dbus-send", "--bus=" + self.a11y_address,
+                              "--print-reply", "--dest=org.a11y.atspi.Registry",
+                              "/org/a11y/atspi/accessible/root",
+                              "org.a11y.atspi.Accessible.GetChildren"],
+                             capture_output=True, text=True, timeout=5)
+        return out.returncode == 0
+
+    def _a11y_address(self):
+        out = subprocess.run(["dbus-send", "--session", "--print-reply=literal",
+                              "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+                             env=self.env, capture_output=True, text=True, timeout=5)
+        return out.stdout.strip() if out.returncode == 0 else None
+
+    def _has_window_manager(self):
+        out = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                             capture_output=True, text=True) if shutil.which("xprop") else None
+        if out is None:
+            time.sleep(0.5)
+            return True
+        return "window id" in out.stdout
+
+    @staticmethod
+    def _stop(entry):
+        _name, proc = entry
+        if proc.poll() is None:
+            try:
+                os.killpg(proc.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            try:
+                proc.wait(3)
+            except subprocess.TimeoutExpired:
+                try:
+                    os.killpg(proc.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+                proc.wait(3)
+        if proc.stdout:
+            proc.stdout.close()
+
+    def close(self):
+        if self._bells:
+            self._bells.close()
+            self._bells = None
+        while self._procs:
+            self._stop(self._procs.pop())
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    # ---- the program
+
+    def start_app(self, binary=None, env=None, timeout=20):
+        """Starts the register and waits until its main window shows on the accessibility bus."""
+        binary = binary or os.environ.get("TILLWICK_BIN") or os.path.join(
+            REPO, "build", "default", "bin", "tillwick")
+        if not os.access(binary, os.X_OK):
+            raise DesktopError("no program at " + binary)
+        app_env = dict(self.env)
+        app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        app_env["QT_QPA_PLATFORM"] = "xcb"
+        app_env.update(env or {})
+        log = open(os.path.join(self.tmp, "app-%d.log" % len(self.apps)), "w")
+        proc = self._spawn("tillwick", [binary], env=app_env, cwd=self.home, stdout=log,
+                           stderr=subprocess.STDOUT)
+        app = App(self, proc)
+        app.wait_ready(timeout)
+        self.apps.append(app)
+        return app
+
+    # ---- input through the X server
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *[str(a) for a in args]], env=self.env, check=True)
+
+    def key(self, *keys, delay=20):
+        """Presses keys in turn, e.g. key("Home", "shift+End", "ctrl+v", "Return")."""
+        self.xdotool("key", "--delay", delay, *keys)
+
+    def type(self, text, delay=12):
+        """Types text key by key; delay is milliseconds between keys."""
+        self.xdotool("type", "--delay", delay, "--", text)
+
+    def click_at(self, x, y, button=1):
+        self.xdotool("mousemove", "--sync", x, y, "click", button)
+
+    def wheel(self, x, y, clicks):
+        """Turns the mouse wheel over (x, y): positive clicks scroll down."""
+        self.xdotool("mousemove", "--sync", x, y, "click", "--repeat", abs(clicks),
+                     "--delay", 30, 5 if clicks > 0 else 4)
+
+    def set_clipboard(self, text):
+        """Puts text on the CLIPBOARD selection (xclip keeps serving it in the background)."""
+        proc = self._spawn("xclip", ["xclip", "-selection", "clipboard", "-i"],
+                           stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+        proc.stdin.write(text.encode())
+        proc.stdin.close()
+        wait_until(lambda: self.clipboard() == text, 5, what="the clipboard")
+
+    def clipboard(self):
+        out = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env,
+                             capture_output=True, timeout=5)
+        return out.stdout.decode() if out.returncode == 0 else None
+
+    def bells(self):
+        """X bells rung since the Desktop started or since reset_bells()."""
+        return self._bells.count()
+
+    def reset_bells(self):
+        self._bells.reset()
+
+    def screenshot(self, path):
+        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
+        return path
+
+
+def _atspi():
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+    return Atspi
+
+
+def _pump():
+    """Handles what the accessibility bus has sent (new applications, changes) so far."""
+    from gi.repository import GLib
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+class App:
+    """The running register as seen through AT-SPI."""
+
+    def __init__(self, desktop, proc):
+        self.desktop = desktop
+        self.proc = proc
+        self.pid = proc.pid
+        self.Atspi = _atspi()
+        self.accessible = None
+        self._found = {}
+
+    def wait_ready(self, timeout=20):
+        def ready():
+            if self.proc.poll() is not None:
+                raise DesktopError("the program ended with status %s" % self.proc.returncode)
+            app = self._application()
+            return app if app and self._frames(app) else None
+        try:
+            self.accessible = wait_until(ready, timeout, 0.1, "the register on the bus")
+        except DesktopError:
+            if self.proc.poll() is not None:
+                raise DesktopError("the program ended with status %s" % self.proc.returncode)
+            raise
+        self.wait_idle()
+
+    def _application(self):
+        _pump()
+        desktop = self.Atspi.get_desktop(0)
+        desktop.clear_cache()
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def _frames(self, app):
+        app.clear_cache()
+        return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+
+    def windows(self):
+        """The program's top-level windows, as (role name, name) pairs."""
+        return [(w.get_role_name(), w.get_name()) for w in self._frames(self.accessible)]
+
+    def window(self, name=None):
+        """The top-level window with this name (the main window when None)."""
+        for w in self._frames(self.accessible):
+            if (name is None and w.get_name() == "Tillwick") or w.get_name() == name:
+                return w
+        raise DesktopError("no window %r among %s" % (name, self.windows()))
+
+    def wait_idle(self, quiet=0.15):
+        """Lets pending input and paint settle: waits for a short quiet spell of the bus."""
+        time.sleep(quiet)
+        _pump()
+        self.accessible.clear_cache()
+        self.accessible.get_child_count()  # a round trip: the program has served earlier events
+
+    # ---- finding controls
+
+    def find(self, object_name, window=None):
+        """The accessible of the control with this object name, in window (default: main)."""
+        key = (object_name, window)
+        acc = self._found.get(key)
+        if acc is not None and self._alive(acc):
+            return acc
+        root = self.window(window)
+        acc = self._search(root, object_name)
+        if acc is None:
+            raise DesktopError("no control %r in window %r" % (object_name, window))
+        self._found[key] = acc
+        return acc
+
+    def _alive(self, acc):
+        try:
+            return acc.get_role() != self.Atspi.Role.INVALID
+        except Exception:
+            return False
+
+    def _search(self, root, object_name):
+        role, name = CONTROLS.get(object_name, (None, None))
+        stack = [root]
+        while stack:
+            acc = stack.pop()
+            try:
+                if acc.get_accessible_id() == object_name:
+                    return acc
+            except Exception:
+                pass
+            if name is not None and acc.get_name() == name and acc.get_role_name() == role:
+                return acc
+            r = acc.get_role()
+            if r in (self.Atspi.Role.LIST, self.Atspi.Role.TABLE, self.Atspi.Role.SCROLL_BAR):
+                continue  # items are not controls
+            n = acc.get_child_count()
+            stack.extend(acc.get_child_at_index(i) for i in reversed(range(n)))
+        return None
+
+    # ---- reading
+
+    def text(self, object_name, window=None):
+        acc = self.find(object_name, window)
+        acc.clear_cache()
+        t = acc.get_text_iface()
+        return t.get_text(0, t.get_character_count())
+
+    def extents(self, acc_or_name, window=None):
+        """(x, y, width, height) on the screen."""
+        acc = self.find(acc_or_name, window) if isinstance(acc_or_name, str) else acc_or_name
+        r = acc.get_component_iface().get_extents(self.Atspi.CoordType.SCREEN)
+        return (r.x, r.y, r.width, r.height)
+
+    def states(self, acc_or_name, window=None):
+        acc = self.find(acc_or_name, window) if isinstance(acc_or_name, str) else acc_or_name
+        acc.clear_cache()
+        s = acc.get_state_set()
+        return {self.Atspi.StateType(v).value_nick for v in s.get_states()}
+
+    def items(self, object_name, window=None):
+        """The lines of a list: dicts with text, row, extents, selected, showing."""
+        lst = self.find(object_name, window)
+        lst.clear_cache()
+        out = []
+        for row in range(lst.get_child_count()):
+            item = lst.get_child_at_index(row)
+            states = self.states(item)
+            out.append({
+                "row": row,
+                "text": item.get_name(),
+                "extents": self.extents(item),
+                "selected": "selected" in states,
+                "showing": "showing" in states and "visible" in states,
+            })
+        return out
+
+    def focused(self, window=None):
+        """The object name of the control that has the focus (None if it is not known)."""
+        for name in CONTROLS:
+            try:
+                if "focused" in self.states(name, window):
+                    return name
+            except DesktopError:
+                continue
+        return None
+
+    # ---- acting on controls
+
+    def click(self, object_name, window=None, button=1):
+        x, y, w, h = self.extents(object_name, window)
+        self.desktop.click_at(x + w // 2, y + h // 2, button)
+        self.wait_idle()
+
+    def quit(self):
+        if self.proc.poll() is None:
+            os.killpg(self.proc.pid, signal.SIGTERM)
+            self.proc.wait(5)
