@@ -11,6 +11,10 @@ TILLWICK_PACKAGES=(
     libbenchmark-dev
     desktop-file-utils appstream
     xdg-utils
+    # The screen-reader walk: a private X server and session, a window manager, Orca, and
+    # speech-dispatcher (whose generic module writes what Orca says to a file).
+    xvfb xdotool dbus at-spi2-core openbox
+    orca speech-dispatcher
 )
 
 tillwick_install_packages() {
