@@ -144,6 +144,42 @@ private slots:
         }
     }
 
+    // A screen reader reads a box's text in runs of equal attributes; a box has one run, its
+    // whole text, wherever it is asked (Orca 43 read empty runs as ending a character early).
+    void aBoxIsReadWholeAsOneRunOfText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("total") << "txtTotal"
+                               << "$ 2.69";
+        QTest::newRow("one digit") << "txtTax"
+                                   << "8";
+        QTest::newRow("typed") << "txtPurchase"
+                               << "12";
+    }
+    void aBoxIsReadWholeAsOneRunOfText() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
+        window->purchasePage();
+        find<QLineEdit>("txtPurchase")->setText("12");
+        QTest::mouseClick(find("cmdEnter"), Qt::LeftButton);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(find(box));
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* reading = accessible->textInterface();
+        QVERIFY(reading);
+        const int count = reading->characterCount();
+        QCOMPARE(reading->text(0, count), text);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(reading->attributes(offset, &start, &end), QString());
+            QCOMPARE(std::pair(start, end), std::pair(0, count));
+        }
+        QVERIFY(!reading->characterRect(count - 1).isEmpty());
+    }
+
     void eachColumnSpeaksOneItemPerRowWithItsOwnText_data() {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QStringList>("items");
