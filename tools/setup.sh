@@ -11,7 +11,11 @@ TILLWICK_PACKAGES=(
     libbenchmark-dev
     desktop-file-utils appstream
     xdg-utils
+    # The real-desktop tiers: a private X server and session, a window manager, X input and the
+    # clipboard, AT-SPI from Python, Orca, and speech-dispatcher (whose generic module writes what
+    # Orca says to a file).
     xvfb xdotool xclip x11-utils openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    orca speech-dispatcher
 )
 
 tillwick_install_packages() {

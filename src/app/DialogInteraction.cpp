@@ -1,5 +1,7 @@
 #include "DialogInteraction.h"
 
+#include "ui/Announce.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -40,6 +42,11 @@ void DialogInteraction::message(const QString& text, MessageIcon icon) {
 
 void DialogInteraction::beep() {
     QApplication::beep();
+}
+
+void DialogInteraction::announce(const QString& text) {
+    if (parent_)
+        ui::Announcer::of(parent_)->announce(text);
 }
 
 } // namespace tillwick

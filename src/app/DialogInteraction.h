@@ -14,6 +14,8 @@ public:
     QString prompt(const QString& title, const QString& text) override;
     void message(const QString& text, MessageIcon icon) override;
     void beep() override;
+    // Through the main window's announcer (ui/Announce.h).
+    void announce(const QString& text) override;
 
 private:
     QWidget* parent_ = nullptr;

@@ -13,9 +13,22 @@
 #include "inventory/view/InventoryPage.h"
 #include "ui/Branding.h"
 
+#include <QAccessibleWidget>
 #include <QPushButton>
 
 namespace tillwick {
+
+namespace {
+
+// Screen readers meet the main window as a frame, as they do other programs' main windows;
+// Qt presents a plain QWidget window as a filler (a client area).
+QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1StringView(RegisterWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
 
 RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -25,6 +38,11 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , inventory_(new Inventory(interaction, this))
     , sale_(new Sale(*inventory_, interaction, this))
     , file_(std::make_unique<InventoryFile>(*inventory_, interaction)) {
+    static const bool accessibleAsFrame = [] {
+        QAccessible::installFactory(&windowAccessible);
+        return true;
+    }();
+    (void)accessibleAsFrame;
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
     setWindowIcon(ui::programIcon());

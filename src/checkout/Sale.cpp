@@ -36,8 +36,11 @@ bool Sale::enter(const QString& code) {
         return false;
     InventoryTable& table = inventory_.table();
     const auto row = table.findBarcode(code);
-    if (!row)
+    if (!row) {
+        // Nothing shows; only a screen reader's user hears that nothing happened.
+        interaction_.announce(QStringLiteral("No item with code %1").arg(code));
         return false;
+    }
     inventory_.selectRow(*row);
     const InventoryRow item = table.row(*row);
 
@@ -63,6 +66,8 @@ bool Sale::enter(const QString& code) {
     table.setQuantity(*row, generalText(*quantity - 1));
     lines_.append(after.back());
     takeTotal(*total);
+    interaction_.announce(
+        QStringLiteral("%1, %2, total %3").arg(item.name(), item.price(), totalText_));
     return true;
 }
 
@@ -120,15 +125,18 @@ void Sale::deleteSelected() {
     if (!total)
         return;
 
+    const QString name = lines_.rows()[size_t(line)].name();
     selectLine(-1);
     lines_.remove(line);
     takeTotal(*total);
     setTenderText(runningTotal_.display());
+    interaction_.announce(QStringLiteral("%1 removed, total %2").arg(name, tenderText_));
 }
 
 void Sale::done() {
     setPanelShown(true);
     setTenderText(runningTotal_.display());
+    announceTender();
 }
 
 void Sale::addToTotal() {
@@ -163,6 +171,11 @@ void Sale::adjustTotal(bool add) {
     }
     runningTotal_ = *adjusted;
     setTenderText(runningTotal_.display());
+    announceTender();
+}
+
+void Sale::announceTender() {
+    interaction_.announce(QStringLiteral("Final tender %1").arg(tenderText_));
 }
 
 void Sale::newSale() {
@@ -177,6 +190,7 @@ void Sale::newSale() {
     lines_.clear();
     setTotalText(QString());
     setPanelShown(false);
+    interaction_.announce(QStringLiteral("Sale cleared"));
 }
 
 std::optional<Change> Sale::computeChange(const QString& paidText) {

@@ -61,6 +61,7 @@ private:
     // message, when a price or the tax cannot be read or the total leaves Money's range.
     std::optional<Money> totalOf(const std::vector<PurchaseLine>& lines);
     void adjustTotal(bool add);
+    void announceTender();
     void takeTotal(Money total);
     void setTotalText(const QString& text);
     void setTenderText(const QString& text);

@@ -16,6 +16,10 @@ const QString SelectBeforeModify =
 
 } // namespace
 
+QString itemCountText(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+
 Inventory::Inventory(Interaction& interaction, QObject* parent)
     : QObject(parent)
     , interaction_(interaction) {}
@@ -69,8 +73,10 @@ void Inventory::addNewItem() {
         interaction_.message(BarcodeInUse);
         return;
     }
+    const QString name = edit_.name();
     table_.append(edit_);
     setEditTexts({});
+    interaction_.announce(QStringLiteral("%1 added, %2").arg(name, itemCountText(table_.size())));
 }
 
 void Inventory::modify() {
@@ -87,16 +93,20 @@ void Inventory::modify() {
         interaction_.message(BarcodeInUse);
         return;
     }
+    const QString name = edit_.name();
     table_.replace(*selected_, edit_);
     setEditTexts({});
+    interaction_.announce(QStringLiteral("%1 changed").arg(name));
 }
 
 void Inventory::deleteSelected() {
     if (!selected_)
         return;
     const int row = *selected_;
+    const QString name = table_.row(row).name();
     clearSelection();
     table_.remove(row);
+    interaction_.announce(QStringLiteral("%1 deleted, %2").arg(name, itemCountText(table_.size())));
 }
 
 void Inventory::deleteAll() {
@@ -106,8 +116,10 @@ void Inventory::deleteAll() {
             "To Continue with Deletion of Inventory type 'yes' into the box(without the "
             "quotes) NOTE: if your inventory is saved and you do not save over it then it "
             "can be recovered."));
-    if (answer == QLatin1StringView("yes"))
-        clearInventory();
+    if (answer != QLatin1StringView("yes"))
+        return;
+    clearInventory();
+    interaction_.announce(QStringLiteral("Inventory cleared"));
 }
 
 void Inventory::clearInventory() {

@@ -9,6 +9,9 @@ namespace tillwick {
 
 class Interaction;
 
+// "1 item", "3 items": how many rows, as the register says it.
+QString itemCountText(qsizetype count);
+
 // The register's inventory as the editor sees it: the rows, the selected row, an edit text
 // per field and the tax percentage that is saved with the rows, and the editing commands.
 class Inventory : public QObject {

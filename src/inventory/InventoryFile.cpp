@@ -235,6 +235,8 @@ void InventoryFile::cmdSave() {
         return;
     }
     endAsCompleted();
+    interaction_.announce(
+        QStringLiteral("Saved %1 to %2").arg(itemCountText(table.size()), saveFileName_));
     if (unwritable > 0)
         interaction_.message(
             QStringLiteral("The inventory was saved to \"%1\" without %2 that held a line break "
@@ -319,7 +321,10 @@ void InventoryFile::cmdLoad() {
                    QStringLiteral("could not be loaded: there is not enough memory for it."));
         return;
     }
+    const qsizetype loaded = qsizetype(rows.size());
     inventory_.replaceInventory(std::move(rows), tax);
+    interaction_.announce(
+        QStringLiteral("Loaded %1 from %2").arg(itemCountText(loaded), loadFileName_));
 }
 
 } // namespace tillwick

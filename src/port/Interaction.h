@@ -21,6 +21,10 @@ public:
 
     // The system beep.
     virtual void beep() = 0;
+
+    // Tells a screen reader's user in a few words what a command did ("Milk added, 3 items").
+    // Nothing shows on screen; without a screen reader nobody hears it.
+    virtual void announce(const QString& text) { (void)text; }
 };
 
 } // namespace tillwick

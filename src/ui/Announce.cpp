@@ -1,15 +1,106 @@
 #include "Announce.h"
 
 #include <QAccessible>
-#include <QLineEdit>
+#include <QAccessibleObject>
+#include <QWidget>
 
 namespace tillwick::ui {
 
-void announceValueChanges(QLineEdit* box) {
-    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
-        QAccessibleValueChangeEvent event(box, text);
-        QAccessible::updateAccessibility(&event);
-    });
+namespace {
+
+const char* const NoticeName = "announcement";
+
+// The status area: a status bar of the window, with the notification as its only child.
+class AreaAccessible : public QAccessibleObject {
+public:
+    explicit AreaAccessible(Announcer* area)
+        : QAccessibleObject(area) {}
+
+    Announcer* area() const { return static_cast<Announcer*>(object()); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(area()->window());
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(area()->notice()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == area()->notice() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QStringLiteral("Announcements") : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override { return {}; }
+};
+
+// The notification: its name is the last text announced.
+class NoticeAccessible : public QAccessibleObject {
+public:
+    explicit NoticeAccessible(QObject* notice)
+        : QAccessibleObject(notice) {}
+
+    Announcer* area() const { return static_cast<Announcer*>(object()->parent()); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(area());
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? area()->lastText() : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+};
+
+QAccessibleInterface* createAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1StringView(Announcer::staticMetaObject.className()))
+        return new AreaAccessible(static_cast<Announcer*>(object));
+    if (object && object->objectName() == QLatin1StringView(NoticeName) &&
+        qobject_cast<Announcer*>(object->parent()))
+        return new NoticeAccessible(object);
+    return nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(QWidget* window)
+    : QObject(window)
+    , notice_(new QObject(this)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&createAccessible);
+        return true;
+    }();
+    (void)installed;
+    setObjectName(QStringLiteral("announcements"));
+    notice_->setObjectName(QLatin1StringView(NoticeName));
+}
+
+Announcer* Announcer::of(QWidget* window) {
+    if (auto* existing = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new Announcer(window);
+}
+
+QWidget* Announcer::window() const {
+    return static_cast<QWidget*>(parent());
+}
+
+void Announcer::announce(const QString& text) {
+    if (text.isEmpty())
+        return;
+    text_ = text;
+    if (!QAccessible::isActive())
+        return;
+    // The new name first, so that a client's cached name is the new one when the showing of the
+    // notification makes it read the name.
+    QAccessibleEvent named(notice_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent show(notice_, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&show);
 }
 
 } // namespace tillwick::ui

@@ -1,6 +1,7 @@
 #include "FindControl.h"
 #include "ScriptedInteraction.h"
 #include "about/view/AboutWindow.h"
+#include "app/DialogInteraction.h"
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
 #include "app/TabControl.h"
@@ -10,6 +11,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
+#include "ui/Announce.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -140,6 +142,42 @@ private slots:
             QCOMPARE(figure->text(QAccessible::Value), "$ 2.69");
             QVERIFY(!figure->text(QAccessible::Name).isEmpty());
         }
+    }
+
+    // A screen reader reads a box's text in runs of equal attributes; a box has one run, its
+    // whole text, wherever it is asked (Orca 43 read empty runs as ending a character early).
+    void aBoxIsReadWholeAsOneRunOfText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("total") << "txtTotal"
+                               << "$ 2.69";
+        QTest::newRow("one digit") << "txtTax"
+                                   << "8";
+        QTest::newRow("typed") << "txtPurchase"
+                               << "12";
+    }
+    void aBoxIsReadWholeAsOneRunOfText() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
+        window->purchasePage();
+        find<QLineEdit>("txtPurchase")->setText("12");
+        QTest::mouseClick(find("cmdEnter"), Qt::LeftButton);
+
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(find(box));
+        QCOMPARE(accessible->role(), QAccessible::EditableText);
+        QAccessibleTextInterface* reading = accessible->textInterface();
+        QVERIFY(reading);
+        const int count = reading->characterCount();
+        QCOMPARE(reading->text(0, count), text);
+        QCOMPARE(accessible->text(QAccessible::Value), text);
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -2;
+            int end = -2;
+            QCOMPARE(reading->attributes(offset, &start, &end), QString());
+            QCOMPARE(std::pair(start, end), std::pair(0, count));
+        }
+        QVERIFY(!reading->characterRect(count - 1).isEmpty());
     }
 
     void eachColumnSpeaksOneItemPerRowWithItsOwnText_data() {
@@ -290,6 +328,37 @@ private slots:
         QTest::mouseClick(find("cmdDeleteAll"), Qt::LeftButton);
         QCOMPARE(barcodes->childCount(), 0);
         QVERIFY(!QAccessible::accessibleInterface(eggs));
+    }
+
+    void theMainWindowIsAFrame() {
+        QAccessibleInterface* main = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(main->role(), QAccessible::Window);
+        QCOMPARE(main->text(QAccessible::Name), "Tillwick");
+    }
+
+    // The real port announces through the main window's status area, which screen readers find
+    // as a status bar holding one notification whose name is the last text.
+    void announcementsAreANotificationInAStatusArea() {
+        DialogInteraction dialogs;
+        dialogs.setParentWindow(window.get());
+        dialogs.announce("Milk, 2.49, total $ 2.69");
+        ui::Announcer* announcer = ui::Announcer::of(window.get());
+        QCOMPARE(announcer->lastText(), "Milk, 2.49, total $ 2.69");
+        dialogs.announce("Sale cleared");
+        QCOMPARE(ui::Announcer::of(window.get()), announcer); // one for the window
+
+        QAccessibleInterface* notice = QAccessible::queryAccessibleInterface(announcer->notice());
+        QVERIFY(notice);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), "Sale cleared");
+        QVERIFY(!notice->state().invisible);
+        QAccessibleInterface* area = notice->parent();
+        QVERIFY(area);
+        QCOMPARE(area->role(), QAccessible::StatusBar);
+        QCOMPARE(area->childCount(), 1);
+        QCOMPARE(area->child(0), notice);
+        QCOMPARE(area->indexOfChild(notice), 0);
+        QCOMPARE(area->parent(), QAccessible::queryAccessibleInterface(window.get()));
     }
 
 private:

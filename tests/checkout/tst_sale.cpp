@@ -45,6 +45,7 @@ private slots:
     void newSale();
     void computeChange_data();
     void computeChange();
+    void commandsSayWhatTheyDid();
 
 private:
     int addItem(const QString& name, const QString& price, const QString& quantity,
@@ -482,6 +483,46 @@ void TestSale::computeChange() {
     if (computed)
         QCOMPARE(change->amount().display(), "$ 7.66");
     QCOMPARE(port->messageTexts(), messages);
+}
+
+// What a screen reader's user hears after each command; a refused or cancelled one says
+// nothing of its own (its message box speaks).
+void TestSale::commandsSayWhatTheyDid() {
+    addItem("Milk", "2.49", "1", "12");
+    addItem("Tea", "1.5", "9", "7");
+    sale->enter("12");
+    sale->enter("12"); // none left: the message speaks
+    sale->enter("99");
+    sale->enter("");
+    sale->enter("7");
+    sale->selectLine(0);
+    sale->deleteSelected();
+    sale->done();
+    port->expectPrompt("Subtract", "0.5");
+    sale->subtractFromTotal();
+    port->expectPrompt("Add", "");
+    sale->addToTotal();
+    port->expectPrompt("Add", "1.x");
+    sale->addToTotal();
+    port->expectPrompt("Add", "1");
+    sale->addToTotal();
+    port->expectPrompt("Delete All?", "no");
+    sale->newSale();
+    port->expectPrompt("Delete All?", "yes");
+    sale->newSale();
+
+    QCOMPARE(port->messages.size(), 2);
+    // clang-format off
+    QCOMPARE(port->announcements, (QStringList{
+        "Milk, 2.49, total $ 2.69",
+        "No item with code 99",
+        "Tea, 1.5, total $ 4.31",
+        "Milk removed, total $ 1.62",
+        "Final tender $ 1.62",
+        "Final tender $ 1.12",
+        "Final tender $ 2.12",
+        "Sale cleared"}));
+    // clang-format on
 }
 
 QTEST_GUILESS_MAIN(TestSale)

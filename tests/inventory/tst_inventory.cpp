@@ -167,6 +167,26 @@ private slots:
         QCOMPARE(empty.editText(Field::Name), "typed");
     }
 
+    void commandsThatChangeTheInventorySayWhatTheyDid() {
+        typeIntoEditor({"Tea", "1.5", "9", "13"});
+        inventory->addNewItem();
+        typeIntoEditor({"Jam", "4", "3", "12"}); // barcode taken: refused, nothing said
+        inventory->addNewItem();
+        inventory->selectRow(1);
+        typeIntoEditor({"Rye", "3", "5", "7"});
+        inventory->modify();
+        inventory->selectRow(0);
+        inventory->deleteSelected();
+        inventory->deleteSelected(); // nothing selected: nothing done, nothing said
+        port->expectPrompt("Delete All?", "no");
+        inventory->deleteAll();
+        port->expectPrompt("Delete All?", "yes");
+        inventory->deleteAll();
+        QCOMPARE(port->messageTexts(), QStringList{InUse});
+        QCOMPARE(port->announcements, (QStringList{"Tea added, 4 items", "Rye changed",
+                                                   "Milk deleted, 3 items", "Inventory cleared"}));
+    }
+
 private:
     void typeIntoEditor(const InventoryRow& row) {
         for (const FieldDescription& f : InventoryFields)

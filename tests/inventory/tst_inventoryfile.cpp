@@ -189,6 +189,7 @@ void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     QCOMPARE(inventory_->selectedRow(), std::optional<int>(2));
     QCOMPARE(inventory_->editTexts(), Bakery[2]);
     QCOMPARE(folderEntries(), QStringList{QStringLiteral("inven.dat")});
+    QCOMPARE(port_->announcements, QStringList{QStringLiteral("Saved 3 items to inven.dat")});
 
     // Loaded into a program that has just started: the same rows, the tax, no selection.
     ScriptedInteraction port;
@@ -202,6 +203,7 @@ void TestInventoryFile::savesEveryValueInOrderEndingOnTheLastRow() {
     QCOMPARE(Rows(fresh.table().rows().begin(), fresh.table().rows().end()), Bakery);
     QCOMPARE(fresh.taxText(), QStringLiteral("8"));
     QCOMPARE(fresh.selectedRow(), std::nullopt);
+    QCOMPARE(port.announcements, QStringList{QStringLiteral("Loaded 3 items from inven.dat")});
 }
 
 void TestInventoryFile::savesAnEmptyInventory() {
@@ -426,6 +428,7 @@ void TestInventoryFile::refusesAFileBeforeTouchingAnything() {
              qPrintable(text));
     QCOMPARE(port_->messages[0].icon, MessageIcon::Exclamation);
     QCOMPARE(state(), before);
+    QCOMPARE(port_->announcements, QStringList()); // the message says it all
 }
 
 // A file of 64 MiB, 4,000,000 lines and 1,000,000 rows (most of them missing from it, so paths)

@@ -9,8 +9,8 @@
 namespace tillwick::test {
 
 // A scripted stand-in for the person at the register. Prompts are answered from a queue of
-// expected (title, answer) pairs; messages and beeps are recorded. Anything that was not
-// expected is noted in `unexpected`, which a test's cleanup() checks is empty.
+// expected (title, answer) pairs; messages, beeps and announcements are recorded. Anything that was
+// not expected is noted in `unexpected`, which a test's cleanup() checks is empty.
 class ScriptedInteraction : public Interaction {
 public:
     struct Message {
@@ -39,6 +39,7 @@ public:
 
     void message(const QString& text, MessageIcon icon) override { messages.append({text, icon}); }
     void beep() override { ++beeps; }
+    void announce(const QString& text) override { announcements.append(text); }
 
     QStringList messageTexts() const {
         QStringList texts;
@@ -59,6 +60,7 @@ public:
     QList<Message> messages;
     QStringList promptTexts;
     QStringList unexpected;
+    QStringList announcements;
     int beeps = 0;
 
 private:

@@ -4,7 +4,6 @@
 #include "PurchaseLayout.h"
 #include "checkout/Sale.h"
 #include "inventory/Inventory.h"
-#include "ui/Announce.h"
 #include "ui/Branding.h"
 #include "ui/ColumnGroup.h"
 #include "ui/ColumnView.h"
@@ -64,8 +63,6 @@ void PurchasePage::build() {
     tender->setText(sale_.tenderText());
     connect(&sale_, &Sale::totalTextChanged, total, &QLineEdit::setText);
     connect(&sale_, &Sale::tenderTextChanged, tender, &QLineEdit::setText);
-    ui::announceValueChanges(total);
-    ui::announceValueChanges(tender);
 
     QWidget* enter = c.command("cmdEnter", this, &PurchasePage::ringUp);
     QWidget* deleteLine = c.command("cmdDeleteRec", &sale_, &Sale::deleteSelected);
