@@ -54,7 +54,7 @@ void run(const char* label, sales::AppendCalls& calls, int count) {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-sales-XXXXXX"));
     sales::SalesLog log(dir.path(), calls);
     const QDateTime at(QDate(2026, 3, 14), QTime(12, 0), QTimeZone(3600));
-    std::vector<qint64> times(std::size_t(count));
+    std::vector<qint64> times(static_cast<std::size_t>(count));
     QElapsedTimer clock;
     for (int i = 0; i < count; ++i) {
         clock.start();

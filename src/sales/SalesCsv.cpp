@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalesCsv.h"
 
-#include <QStringDecoder>
 #include <QTimeZone>
 #include <algorithm>
 #include <array>
@@ -164,7 +163,14 @@ QDateTime readTime(QStringView text) {
     if (!date.isValid() || !time.isValid() || offsetHours > 14 || offsetMinutes > 59)
         return {};
     const int offset = (offsetHours * 3600 + offsetMinutes * 60) * (text[19] == u'-' ? -1 : 1);
-    return QDateTime(date, time, QTimeZone(offset));
+    // A day's lines share one offset or two: its zone is made once.
+    thread_local int lastOffset = 0;
+    thread_local QTimeZone zone(0);
+    if (offset != lastOffset) {
+        zone = QTimeZone(offset);
+        lastOffset = offset;
+    }
+    return QDateTime(date, time, zone);
 }
 
 QString dayFileName(QDate day) {
@@ -199,12 +205,11 @@ QByteArray saleBlock(const EndedSale& sale, qint64 number, const QDateTime& at) 
 }
 
 bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
-    QStringDecoder decode(QStringDecoder::Utf8);
-    const QString line = decode(bytes);
-    if (decode.hasError()) {
+    if (!bytes.isValidUtf8()) {
         why = QStringLiteral("not UTF-8 text");
         return false;
     }
+    const QString line = QString::fromUtf8(bytes);
     QList<QString> fields;
     fields.reserve(ColumnCount);
     if (!splitFields(line, fields)) {

@@ -19,7 +19,7 @@ namespace tillwick::sales {
 
 namespace {
 
-constexpr qint64 TailChunk = 64 * 1024;
+constexpr qint64 TailChunk = 4 * 1024;
 
 QString systemError(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
@@ -47,7 +47,7 @@ bool readAt(int fd, char* into, qint64 size, qint64 offset) {
     return true;
 }
 
-// Looks at the last 64 KiB, and further back only when no line there reads as a line of the
+// Looks at the last 4 KiB, and further back only when no line there reads as a line of the
 // record (a damaged end, or one very long sale).
 bool readTail(int fd, qint64 size, Tail& tail) {
     tail = Tail();
