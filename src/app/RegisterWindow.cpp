@@ -11,9 +11,12 @@
 #include "inventory/InventoryFile.h"
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
+#include "sales/SalesLog.h"
 #include "ui/Branding.h"
 
 #include <QAccessibleWidget>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 
 namespace tillwick {
@@ -37,7 +40,8 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , help_(help)
     , inventory_(new Inventory(interaction, this))
     , sale_(new Sale(*inventory_, interaction, this))
-    , file_(std::make_unique<InventoryFile>(*inventory_, interaction)) {
+    , file_(std::make_unique<InventoryFile>(*inventory_, interaction))
+    , salesLog_(std::make_unique<sales::SalesLog>(file_->folder())) {
     static const bool accessibleAsFrame = [] {
         QAccessible::installFactory(&windowAccessible);
         return true;
@@ -76,7 +80,10 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         about::AboutWindow::showSingle(this, interaction_);
         emit aboutRequested();
     });
-    exitButton_ = bar.command("Command3", this, &RegisterWindow::exitRequested);
+    exitButton_ = bar.command("Command3", this, [this] {
+        endOfRun();
+        emit exitRequested();
+    });
     for (QPushButton* button : {helpButton_, aboutButton_, exitButton_}) {
         button->setStyleSheet(QString());
         button->raise();
@@ -93,12 +100,28 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         returnRunsEnter_->watch(page);
         setFocusOrder();
     });
+    // Each sale that ends goes into the record: at New, and when the program ends by Exit, by
+    // the close box or with the session (which may end the program without another word).
+    sale_->setEndHandler(
+        [this](const EndedSale& ended) { salesLog_->record(ended, interaction_); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &RegisterWindow::endOfRun);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RegisterWindow::endOfRun);
+
     tabs_->switchByKeysIn(this);
     setFocusOrder();
     tabs_->tabBar()->setFocus();
 }
 
 RegisterWindow::~RegisterWindow() = default;
+
+void RegisterWindow::endOfRun() {
+    sale_->endOfRun();
+}
+
+void RegisterWindow::closeEvent(QCloseEvent* event) {
+    endOfRun();
+    QWidget::closeEvent(event);
+}
 
 PurchasePage* RegisterWindow::purchasePage() {
     return static_cast<PurchasePage*>(tabs_->page(PurchaseTab));

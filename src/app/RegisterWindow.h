@@ -16,6 +16,9 @@ class PurchasePage;
 class ReturnRunsEnter;
 class Sale;
 class TabControl;
+namespace sales {
+class SalesLog;
+}
 
 // frmRegister, the main window: the two tabs and the top-bar commands. It holds the register's
 // state for the whole run and wires the pages to it; the pages do the rest.
@@ -31,6 +34,8 @@ public:
     Inventory& inventory() { return *inventory_; }
     Sale& sale() { return *sale_; }
     InventoryFile& inventoryFile() { return *file_; }
+    // The record of every sale, in the inventory files' folder.
+    sales::SalesLog& salesLog() { return *salesLog_; }
     // The Purchase page, built the first time it is needed: shown, asked for here, or Return
     // pressed.
     PurchasePage* purchasePage();
@@ -40,14 +45,20 @@ signals:
     // Exit: the program ends at once, its other windows with it.
     void exitRequested();
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void setFocusOrder();
+    // The program ends: the sale in progress, if it has lines, goes into the record.
+    void endOfRun();
 
     Interaction& interaction_;
     const HelpPage& help_;
     Inventory* inventory_;
     Sale* sale_;
     std::unique_ptr<InventoryFile> file_;
+    std::unique_ptr<sales::SalesLog> salesLog_;
     TabControl* tabs_ = nullptr;
     InventoryPage* inventoryPage_ = nullptr;
     PurchasePage* purchasePage_ = nullptr; // until it is built

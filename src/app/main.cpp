@@ -2,6 +2,7 @@
 #include "HelpPage.h"
 #include "LastWindowQuits.h"
 #include "RegisterWindow.h"
+#include "ReportCommand.h"
 #include "ui/Branding.h"
 #include "version/Version.h"
 
@@ -10,9 +11,15 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <string_view>
 #include <unistd.h>
 
 int main(int argc, char* argv[]) {
+    // tillwick --report: the page of a day's sales, without the register's window.
+    if (argc >= 2 && std::string_view(argv[1]) == "--report") {
+        const int status = tillwick::runReportCommand(argc, argv);
+        _exit(status);
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
     QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));

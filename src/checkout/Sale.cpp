@@ -59,19 +59,20 @@ bool Sale::enter(const QString& code) {
 
     std::vector<PurchaseLine> after = lines_.rows();
     after.push_back({item.name(), item.price()});
-    const auto total = totalOf(after);
+    Money tax;
+    const auto total = totalOf(after, &tax);
     if (!total)
         return true;
 
     table.setQuantity(*row, generalText(*quantity - 1));
     lines_.append(after.back());
-    takeTotal(*total);
+    takeTotal(*total, tax);
     interaction_.announce(
         QStringLiteral("%1, %2, total %3").arg(item.name(), item.price(), totalText_));
     return true;
 }
 
-std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
+std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines, Money* taxUsed) {
     if (lines.empty())
         return Money();
     auto refuse = [this](const QString& message) {
@@ -94,6 +95,8 @@ std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     if (!tax)
         return refuse(
             unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()));
+    if (taxUsed)
+        *taxUsed = *tax;
     // The tax is applied once, to the exact sum, and the result rounded to cents once.
     const auto taxed = sum.increasedByPercent(*tax);
     if (!taxed)
@@ -102,14 +105,20 @@ std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
 }
 
 bool Sale::recomputeTotal() {
-    const auto total = totalOf(lines_.rows());
+    Money tax;
+    const auto total = totalOf(lines_.rows(), &tax);
     if (!total)
         return false;
-    takeTotal(*total);
+    takeTotal(*total, tax);
     return true;
 }
 
-void Sale::takeTotal(Money total) {
+// A total computed afresh drops the coupons made since the last one.
+void Sale::takeTotal(Money total, Money taxUsed) {
+    ++changes_;
+    taxUsed_ = taxUsed;
+    totalBeforeCoupons_ = total;
+    coupons_.clear();
     runningTotal_ = total;
     selectLine(lines_.size() - 1);
     setTotalText(runningTotal_.display());
@@ -121,14 +130,15 @@ void Sale::deleteSelected() {
     const int line = *selected_;
     std::vector<PurchaseLine> after = lines_.rows();
     after.erase(after.begin() + line);
-    const auto total = totalOf(after);
+    Money tax;
+    const auto total = totalOf(after, &tax);
     if (!total)
         return;
 
     const QString name = lines_.rows()[size_t(line)].name();
     selectLine(-1);
     lines_.remove(line);
-    takeTotal(*total);
+    takeTotal(*total, tax);
     setTenderText(runningTotal_.display());
     interaction_.announce(QStringLiteral("%1 removed, total %2").arg(name, tenderText_));
 }
@@ -169,6 +179,8 @@ void Sale::adjustTotal(bool add) {
                              MessageIcon::Exclamation);
         return;
     }
+    ++changes_;
+    coupons_.push_back(add ? *amount : Money().minus(*amount).value_or(*amount));
     runningTotal_ = *adjusted;
     setTenderText(runningTotal_.display());
     announceTender();
@@ -185,6 +197,12 @@ void Sale::newSale() {
                        "box(without the quotes)"));
     if (answer != QLatin1StringView("yes"))
         return;
+    ended();
+    ++changes_;
+    totalBeforeCoupons_ = Money();
+    coupons_.clear();
+    paid_.reset();
+    change_.reset();
     runningTotal_ = Money();
     selectLine(-1);
     lines_.clear();
@@ -201,7 +219,41 @@ std::optional<Change> Sale::computeChange(const QString& paidText) {
         interaction_.message(change.problem(), MessageIcon::Exclamation);
         return std::nullopt;
     }
+    // The amount paid was read by the change just computed.
+    ++changes_;
+    const auto paid = Money::fromText(paidText);
+    paid_ = paid ? std::optional<Money>(*paid) : std::nullopt;
+    change_ = change.amount();
     return change;
+}
+
+void Sale::endOfRun() {
+    ended();
+}
+
+void Sale::ended() {
+    if (lines_.size() == 0 || endedAt_ == changes_)
+        return;
+    endedAt_ = changes_;
+    if (endHandler_)
+        endHandler_(asEnded());
+}
+
+EndedSale Sale::asEnded() const {
+    EndedSale sale;
+    sale.items.reserve(std::size_t(lines_.size()));
+    for (const PurchaseLine& line : lines_.rows()) {
+        // Every price was read when the total was computed.
+        const auto price = Money::fromText(line.price());
+        sale.items.push_back({line.name(), price ? *price : Money()});
+    }
+    sale.taxPercent = taxUsed_;
+    sale.total = totalBeforeCoupons_;
+    sale.coupons = coupons_;
+    sale.tender = runningTotal_;
+    sale.paid = paid_;
+    sale.change = change_;
+    return sale;
 }
 
 void Sale::setTotalText(const QString& text) {

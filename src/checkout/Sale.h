@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Change.h"
+#include "EndedSale.h"
 #include "PurchaseLines.h"
 #include "money/Money.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 namespace tillwick {
@@ -50,6 +52,17 @@ public:
     // and nothing, with a message, for one that cannot be read.
     std::optional<Change> computeChange(const QString& paidText);
 
+    // Called with each sale that ends with purchase lines: when New clears it, or when the
+    // program ends (endOfRun). A sale reaches it once: ending it again unchanged does nothing.
+    void setEndHandler(std::function<void(const EndedSale&)> handler) {
+        endHandler_ = std::move(handler);
+    }
+    // The program is ending (Exit, the close box, the end of the session): the sale in progress,
+    // if it has lines, has ended.
+    void endOfRun();
+    // The sale as it stands, as it would be recorded if it ended now.
+    EndedSale asEnded() const;
+
 signals:
     void selectedLineChanged(int line); // -1: none
     void totalTextChanged(const QString& text);
@@ -59,10 +72,11 @@ signals:
 private:
     // The total of `lines` with the tax, rounded to cents once by CashRounding; nothing, after a
     // message, when a price or the tax cannot be read or the total leaves Money's range.
-    std::optional<Money> totalOf(const std::vector<PurchaseLine>& lines);
+    std::optional<Money> totalOf(const std::vector<PurchaseLine>& lines, Money* taxUsed = nullptr);
     void adjustTotal(bool add);
     void announceTender();
-    void takeTotal(Money total);
+    void takeTotal(Money total, Money taxUsed);
+    void ended();
     void setTotalText(const QString& text);
     void setTenderText(const QString& text);
     void setPanelShown(bool shown);
@@ -75,6 +89,18 @@ private:
     QString totalText_ = QStringLiteral("0.0");
     QString tenderText_;
     bool panelShown_ = false;
+
+    // What the record needs beyond the lines: the tax of the last total, the coupons since, and
+    // the last change computed. changes_ counts the commands that changed the sale, so a sale
+    // already handed to the end handler is not handed again unless it changed since.
+    Money taxUsed_;
+    Money totalBeforeCoupons_;
+    std::vector<Money> coupons_;
+    std::optional<Money> paid_;
+    std::optional<Money> change_;
+    quint64 changes_ = 0;
+    std::optional<quint64> endedAt_;
+    std::function<void(const EndedSale&)> endHandler_;
 };
 
 } // namespace tillwick

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+namespace tillwick {
+
+// `tillwick --report [YYYY-MM-DD]`: writes the page of a day's takings (today by default) into
+// the data folder and opens it in the web browser; without one it says where the page is.
+// It opens no window of its own.
+class ReportCommand {
+public:
+    // Whether the arguments ask for a report (the first one is --report).
+    static bool wanted(const QStringList& arguments);
+
+    struct Outcome {
+        int status = 0; // the program's exit status
+        QString output; // for standard output
+        QString error;  // for standard error
+    };
+    // `arguments` as the program got them, its name first; `open` starts the browser on a page
+    // and says whether it could (nothing: no browser to try).
+    static Outcome run(const QStringList& arguments, const QString& folder, QDate today,
+                       const std::function<bool(const QUrl&)>& open);
+};
+
+// Runs the report for main(): the browser is tried only on a desktop.
+int runReportCommand(int argc, char* argv[]);
+
+} // namespace tillwick

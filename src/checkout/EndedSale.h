@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "money/Money.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tillwick {
+
+// What a sale held when it ended, for the sales record: every amount exact.
+struct EndedSale {
+    struct Item {
+        QString name;
+        Money price;
+        bool operator==(const Item&) const = default;
+    };
+
+    std::vector<Item> items;     // in the order they were rung up
+    Money taxPercent;            // the tax the total was computed with
+    Money total;                 // with tax, before any coupon
+    std::vector<Money> coupons;  // each adjustment since the total, signed: + added, - taken off
+    Money tender;                // the final tender: the total with the coupons
+    std::optional<Money> paid;   // when Compute Change was used
+    std::optional<Money> change; // likewise
+
+    bool operator==(const EndedSale&) const = default;
+};
+
+} // namespace tillwick

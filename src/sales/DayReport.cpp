@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DayReport.h"
+
+#include "SalesCsv.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QSaveFile>
+
+namespace tillwick::sales {
+
+namespace {
+
+// An amount with at least two decimals: "$ 12.50", "$ -1.67", "$ 1.0692".
+QString amount(Money value) {
+    QString text = value.text();
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        text += QStringLiteral(".00");
+    else if (text.size() - point - 1 < 2)
+        text += QString(2 - (text.size() - point - 1), u'0');
+    return QStringLiteral("$&nbsp;") + text;
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString figureRow(const QString& label, const QString& value) {
+    return QStringLiteral("<tr><th scope=\"row\">%1</th><td>%2</td></tr>\n").arg(label, value);
+}
+
+QString hourChart(const std::array<qint64, 24>& perHour) {
+    const qint64 most = *std::max_element(perHour.begin(), perHour.end());
+    constexpr int BarWidth = 20, Gap = 4, Height = 120, Top = 16, Bottom = 20;
+    constexpr int Width = 24 * (BarWidth + Gap) + Gap;
+    QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
+                                 "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\" "
+                                 "aria-label=\"Sales per hour\">\n")
+                      .arg(Width)
+                      .arg(Top + Height + Bottom);
+    svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#444\"/>\n")
+               .arg(Top + Height)
+               .arg(Width);
+    for (int hour = 0; hour < 24; ++hour) {
+        const qint64 count = perHour[std::size_t(hour)];
+        const int x = Gap + hour * (BarWidth + Gap);
+        if (count > 0) {
+            const int h = std::max<int>(2, int(count * Height / std::max<qint64>(most, 1)));
+            svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
+                                  "fill=\"#3a8a3a\"><title>%5:00 to %6:00: %7 %8</title></rect>\n"
+                                  "<text x=\"%9\" y=\"%10\" font-size=\"10\" "
+                                  "text-anchor=\"middle\">%7</text>\n")
+                       .arg(x)
+                       .arg(Top + Height - h)
+                       .arg(BarWidth)
+                       .arg(h)
+                       .arg(hour, 2, 10, QLatin1Char('0'))
+                       .arg(hour + 1, 2, 10, QLatin1Char('0'))
+                       .arg(count)
+                       .arg(count == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
+                       .arg(x + BarWidth / 2)
+                       .arg(Top + Height - h - 3);
+        }
+        if (hour % 3 == 0)
+            svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"10\" "
+                                  "text-anchor=\"middle\">%3</text>\n")
+                       .arg(x + BarWidth / 2)
+                       .arg(Top + Height + 14)
+                       .arg(hour, 2, 10, QLatin1Char('0'));
+    }
+    svg += QStringLiteral("</svg>\n");
+    return svg;
+}
+
+} // namespace
+
+QString reportFileName(QDate day) {
+    return QStringLiteral("takings-%1.html").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+}
+
+QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPath) {
+    const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
+    const QString dayLong = QLocale::c().toString(day, QStringLiteral("dddd d MMMM yyyy"));
+    QString html;
+    html += QStringLiteral(
+                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n"
+                "body{font-family:Arial,Helvetica,sans-serif;margin:2em;max-width:44em}\n"
+                "h1{color:#1e6e1e}table{border-collapse:collapse;margin-bottom:1.5em}\n"
+                "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
+                "td.n{text-align:right}.big td{font-size:1.2em;font-weight:bold}\n"
+                ".foot{color:#555;font-size:.9em}\n</style>\n</head>\n<body>\n"
+                "<h1>Sales of %2</h1>\n")
+                .arg(dayText, escaped(dayLong));
+
+    if (!record.error.isEmpty()) {
+        html += QStringLiteral("<p>The sales record %1 could not be read: %2.</p>\n")
+                    .arg(escaped(QDir::toNativeSeparators(recordPath)), escaped(record.error));
+    } else if (record.sales.empty()) {
+        html += QStringLiteral("<p id=\"no-sales\">No sales were recorded on this day.</p>\n");
+    } else {
+        const DaySummary s = summarize(record.sales);
+        html += QStringLiteral("<table id=\"figures\">\n");
+        html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
+        html += figureRow(QStringLiteral("Gross takings (with tax)"), amount(s.gross));
+        html += figureRow(QStringLiteral("Tax in them"), amount(s.tax));
+        html += figureRow(QStringLiteral("Coupons added"), amount(s.couponsAdded));
+        html += figureRow(QStringLiteral("Coupons taken off"), amount(s.couponsTakenOff));
+        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Cash taken</th><td>%1</td>"
+                               "</tr>\n</table>\n")
+                    .arg(amount(s.cash));
+        if (s.tooLarge)
+            html += QStringLiteral("<p>Some sums are too large for the register; the figures "
+                                   "above leave out what did not fit.</p>\n");
+        html += QStringLiteral("<p class=\"foot\">Cash taken is the sum of the final tenders: "
+                               "the gross takings with the coupons added and taken off.</p>\n");
+
+        html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<tr><th>Item</th>"
+                               "<th>Units</th><th>Money (before tax)</th></tr>\n");
+        for (const DaySummary::ItemTotal& item : s.items)
+            html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                                   "</tr>\n")
+                        .arg(escaped(item.name))
+                        .arg(item.units)
+                        .arg(amount(item.money));
+        html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n");
+        html += hourChart(s.salesPerHour);
+    }
+
+    if (!record.damaged.empty()) {
+        html += QStringLiteral("<h2>Damaged lines</h2>\n<p id=\"damaged\">%1 of the record could "
+                               "not be read and %2 left out above:</p>\n<ul class=\"foot\">\n")
+                    .arg(record.damaged.size() == 1
+                             ? QStringLiteral("1 line")
+                             : QStringLiteral("%1 lines").arg(record.damaged.size()),
+                         record.damaged.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        for (const DamagedLine& line : record.damaged)
+            html += QStringLiteral("<li>line %1: %2: <code>%3</code></li>\n")
+                        .arg(line.line)
+                        .arg(escaped(line.why), escaped(line.text));
+        html += QStringLiteral("</ul>\n");
+    }
+    html += QStringLiteral("<p class=\"foot\">From the sales record %1, read %2.</p>\n"
+                           "</body>\n</html>\n")
+                .arg(escaped(QDir::toNativeSeparators(recordPath)),
+                     escaped(timeText(QDateTime::currentDateTime())));
+    return html;
+}
+
+WrittenReport writeDayReport(const QString& folder, QDate day) {
+    const QString recordPath = QDir(folder).filePath(dayFileName(day));
+    const SalesDay record = readSalesDay(recordPath);
+    WrittenReport written;
+    written.path = QDir(folder).filePath(reportFileName(day));
+    if (!QDir().mkpath(folder)) {
+        written.error = QStringLiteral("the folder %1 could not be created")
+                            .arg(QDir::toNativeSeparators(folder));
+        return written;
+    }
+    QSaveFile page(written.path);
+    if (!page.open(QIODevice::WriteOnly) ||
+        page.write(dayReportHtml(day, record, recordPath).toUtf8()) < 0 || !page.commit())
+        written.error = page.errorString();
+    return written;
+}
+
+} // namespace tillwick::sales
