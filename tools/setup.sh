@@ -2,8 +2,10 @@
 # Shared set-up for ./run and ./test: install missing Debian packages, configure and build.
 # Sourced, not run; expects "set -euo pipefail" from the caller.
 
-# The same names on Debian 12 and 13: "clang" and "libclang-rt-dev" (libFuzzer and the
-# sanitizer runtimes) stand for the release's own clang version (14 on 12, 19 on 13).
+# The same names on Debian 12, 13 and 14: "clang" and "libclang-rt-dev" (libFuzzer and the
+# sanitizer runtimes) stand for the release's own clang version (14 on 12, 19 on 13, 21 on 14).
+# dpkg-dev (dpkg-buildflags, dpkg-shlibdeps), file and lintian build and check the .deb (tools/package);
+# reuse checks the licence lines (reuse lint).
 TILLWICK_PACKAGES=(
     cmake ninja-build g++ clang libclang-rt-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
@@ -16,6 +18,8 @@ TILLWICK_PACKAGES=(
     # Orca says to a file).
     xvfb xdotool xclip x11-utils openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     orca speech-dispatcher
+    # The Debian package and its checks.
+    dpkg-dev file lintian reuse
 )
 
 tillwick_install_packages() {

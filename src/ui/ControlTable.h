@@ -51,6 +51,16 @@ struct Control {
     const char* accessibleName = nullptr;
     const char* accessibleDescription = nullptr;
 
+private:
+    // Defined before the functions below use it: clang (21) evaluates a layout table at its
+    // definition and would not yet have a member template that comes later in the class.
+    template <typename T> constexpr Control with(T Control::*member, T value) const {
+        Control changed = *this;
+        changed.*member = value;
+        return changed;
+    }
+
+public:
     constexpr Control background(Colour colour) const { return with(&Control::backColour, colour); }
     constexpr Control foreground(Colour colour) const { return with(&Control::textColour, colour); }
     constexpr Control font(Font chosen) const { return with(&Control::typeface, chosen); }
@@ -63,13 +73,6 @@ struct Control {
     constexpr Control speaks(const char* name, const char* description) const {
         return with(&Control::accessibleName, name)
             .with(&Control::accessibleDescription, description);
-    }
-
-private:
-    template <typename T> constexpr Control with(T Control::*member, T value) const {
-        Control changed = *this;
-        changed.*member = value;
-        return changed;
     }
 };
 
