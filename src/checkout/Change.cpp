@@ -44,8 +44,10 @@ Change Change::compute(const QString& paidText, const QString& tenderText) {
                 .arg(paid->display(), tenderText);
         return change;
     }
-    change.amount_ = *difference;
-    change.lines_ = breakdown(*difference);
+    // The change is handed over in coins, so it is shown as the coins add up: a fraction of a
+    // cent in the amount paid or the tender is rounded away here, once.
+    change.amount_ = difference->roundedToCents(CashRounding);
+    change.lines_ = breakdown(change.amount_);
     return change;
 }
 

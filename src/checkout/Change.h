@@ -7,8 +7,8 @@
 
 namespace tillwick {
 
-// The change due on a sale: the amount paid less the final tender, exact, with the fewest bills
-// and coins that make it up.
+// The change due on a sale: the amount paid less the final tender, rounded to whole cents by
+// CashRounding once, with the fewest bills and coins that make up that same amount.
 class Change {
 public:
     // Reads the amount paid (as typed) and the final tender (in display form, "$ 12.34").
@@ -23,6 +23,7 @@ public:
 
     bool ok() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
+    // The change in whole cents: what is shown, and what the lines add up to.
     Money amount() const { return amount_; }
     const QStringList& lines() const { return lines_; }
 

@@ -1,5 +1,6 @@
 #include "Inventory.h"
 
+#include "OneLineText.h"
 #include "port/Interaction.h"
 
 #include <QThreadPool>
@@ -39,8 +40,10 @@ void Inventory::clearSelection() {
 }
 
 void Inventory::setEditText(InventoryField field, const QString& text) {
+    // Every edit text may end up in the inventory file, one value a line.
     const int longest = description(field).maxLength;
-    const QString value = longest > 0 ? text.left(longest) : text;
+    const QString line = oneLineText(text);
+    const QString value = longest > 0 ? line.left(longest) : line;
     QString& current = edit_.text(field);
     if (current == value)
         return;
@@ -54,10 +57,11 @@ void Inventory::setEditTexts(const InventoryRow& texts) {
 }
 
 void Inventory::setTaxText(const QString& text) {
-    if (tax_ == text)
+    const QString line = oneLineText(text);
+    if (tax_ == line)
         return;
-    tax_ = text;
-    emit taxTextChanged(text);
+    tax_ = line;
+    emit taxTextChanged(line);
 }
 
 bool Inventory::editTextsComplete() const {

@@ -29,11 +29,13 @@ public:
     std::optional<int> selectedRow() const { return selected_; }
 
     QString editText(InventoryField field) const { return edit_.text(field); }
-    // Sets the edit text of `field`, cut to the field's longest text.
+    // Sets the edit text of `field` as one line (oneLineText()), cut to the field's longest
+    // text. Add and Modify take the edit texts, so no line break or NUL reaches a row.
     void setEditText(InventoryField field, const QString& text);
     const InventoryRow& editTexts() const { return edit_; }
 
     QString taxText() const { return tax_; }
+    // Sets the tax text as one line (oneLineText()).
     void setTaxText(const QString& text);
 
     // Commands of the editor. Each either completes or, with a message, changes nothing.

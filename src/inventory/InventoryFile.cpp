@@ -1,6 +1,7 @@
 #include "InventoryFile.h"
 
 #include "Inventory.h"
+#include "OneLineText.h"
 #include "money/Numbers.h"
 #include "port/Interaction.h"
 #include "profile/ProfileFile.h"
@@ -102,16 +103,17 @@ void refuseLoad(Interaction& interaction, const QString& name, const QString& wh
                         MessageIcon::Exclamation);
 }
 
-// The values of one load, read from its file's document, each whole and trimmed of blanks. A
-// missing value reads as the file's path, cut to 49 characters; an empty one says so and
-// repeats the value read before it.
+// The values of one load, read from its file's document, each whole, made one line
+// (oneLineText(): a line of the file can still hold a NUL) and trimmed of blanks. A missing
+// value reads as the file's path, cut to 49 characters; an empty one says so and repeats the
+// value read before it.
 class ValueReader {
 public:
     ValueReader(const profile::ProfileDocument& document, const QString& path,
                 Interaction& interaction)
         : document_(document)
         , interaction_(interaction)
-        , missing_(path.left(PathDefaultLength)) {
+        , missing_(oneLineText(path).left(PathDefaultLength)) {
         if (!missing_.isEmpty() && missing_.back().isHighSurrogate())
             missing_.chop(1);
     }
@@ -121,7 +123,7 @@ public:
         std::optional<QString> found = document_.value(section, key);
         if (!found) {
             into = missing_;
-        } else if (QString value = trimBlanks(std::move(*found)); !value.isEmpty()) {
+        } else if (QString value = trimBlanks(oneLineText(std::move(*found))); !value.isEmpty()) {
             into = std::move(value);
         } else {
             interaction_.message(ApiError, MessageIcon::Exclamation);

@@ -8,40 +8,6 @@
 
 namespace tillwick::ui {
 
-char32_t typedCharacter(const QKeyEvent& event) {
-    const int key = event.key();
-    const auto modifiers =
-        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
-        return 0; // these move focus or run the default command; they type nothing
-    case Qt::Key_Backspace:
-        return Backspace;
-    case Qt::Key_Escape:
-        return 27;
-    default:
-        break;
-    }
-    // Judge Ctrl+letter by the key, not by the event's text: a test's key click sends "v" for
-    // Ctrl+V where a real X server sends "\x16".
-    if (modifiers == Qt::ControlModifier) {
-        if (key >= Qt::Key_A && key <= Qt::Key_Z)
-            return char32_t(key - Qt::Key_A + 1);
-        if (key >= Qt::Key_BracketLeft && key <= Qt::Key_Underscore)
-            return char32_t(key - Qt::Key_BracketLeft + 27);
-        return 0;
-    }
-    if (modifiers & (Qt::ControlModifier | Qt::MetaModifier))
-        return 0;
-    const QString text = event.text();
-    if (text.isEmpty())
-        return 0;
-    return text.toUcs4().value(0);
-}
-
 namespace {
 
 // Drops rejected key presses with a beep.
@@ -56,7 +22,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        const char32_t character = typedCharacter(*static_cast<QKeyEvent*>(event));
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const char32_t character = typedCharacter(key->key(), key->modifiers(), key->text());
         if (character == 0 || keyFilterAccepts(filter_, character))
             return false;
         interaction_.beep();

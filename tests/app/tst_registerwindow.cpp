@@ -12,6 +12,7 @@
 #include "inventory/view/InventoryPage.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -206,6 +207,92 @@ private slots:
         QCOMPARE(port->messages.size(), 0);
     }
 
+    void editingKeysWorkInEveryFilteredBox_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"txtItemPrice", "txtItemQ", "txtItemBar", "txtPurchase", "txtTax", "txtPaid"})
+            QTest::newRow(name) << QString(name);
+    }
+
+    // Keys with the texts an X server gives them: Delete "\x7f", Backspace "\b", Escape "\x1b",
+    // Ctrl+V "\x16". The editing keys edit as in any text box; every other key that types a
+    // character the box refuses beeps once and changes nothing.
+    void editingKeysWorkInEveryFilteredBox() {
+        QFETCH(QString, name);
+        window->purchasePage();
+        window->sale().done(); // shows the amount-paid box
+        QLineEdit* edit = box(qPrintable(name));
+        const bool onPurchase = tabs()->page(RegisterWindow::PurchaseTab)->isAncestorOf(edit);
+        tabs()->setCurrentIndex(onPurchase ? RegisterWindow::PurchaseTab
+                                           : RegisterWindow::EditInventoryTab);
+        edit->setFocus();
+        QVERIFY(edit->hasFocus());
+        edit->clear();
+        auto key = [edit](Qt::Key key, const QString& text = {},
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QTest::sendKeyEvent(QTest::Click, edit, key, text, modifiers);
+        };
+        auto keypad = Qt::KeypadModifier;
+
+        key(Qt::Key_1, "1");
+        key(Qt::Key_2, "2");
+        key(Qt::Key_3, "3", keypad); // NumLock on
+        QCOMPARE(edit->text(), "123");
+        key(Qt::Key_Home);
+        key(Qt::Key_Delete, "\x7f");
+        QCOMPARE(edit->text(), "23");
+        key(Qt::Key_End);
+        key(Qt::Key_Left);
+        key(Qt::Key_Backspace, "\b");
+        QCOMPARE(edit->text(), "3");
+        key(Qt::Key_End);
+        key(Qt::Key_Home, {}, Qt::ShiftModifier);
+        QCOMPARE(edit->selectedText(), "3");
+        key(Qt::Key_Delete, "\x7f");
+        QCOMPARE(edit->text(), "");
+        key(Qt::Key_4, "4");
+        key(Qt::Key_Left, {}, keypad); // the keypad's arrow and Delete with NumLock off
+        key(Qt::Key_Delete, "\x7f", keypad);
+        key(Qt::Key_Delete, "\x7f");
+        QCOMPARE(edit->text(), "");
+        key(Qt::Key_5, "5");
+        QCOMPARE(edit->text(), "5");
+        QCOMPARE(port->beeps, 0);
+
+        QApplication::clipboard()->setText("9");
+        key(Qt::Key_V, "\x16", Qt::ControlModifier);
+        key(Qt::Key_C, "\x03", Qt::ControlModifier);
+        key(Qt::Key_Escape, "\x1b");
+        key(Qt::Key_A, "a");
+        QCOMPARE(edit->text(), "5");
+        QCOMPARE(port->beeps, 4);
+    }
+
+    // A name pasted with a line break stays on one line, so what the columns show before a save
+    // is what a load of the saved file gives back.
+    void pastedLineBreakComesBackFromASaveAsShown() {
+        QDir(window->inventoryFile().folder()).removeRecursively();
+        QLineEdit* name = box("txtItemName");
+        name->setFocus();
+        QApplication::clipboard()->setText("Big\nCake");
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClicks(box("txtItemPrice"), "4.5");
+        QTest::keyClicks(box("txtItemQ"), "3");
+        QTest::keyClicks(box("txtItemBar"), "21");
+        QTest::mouseClick(find("cmdAdd"), Qt::LeftButton);
+        const QStringList shown = columnTexts("lstInv");
+        QCOMPARE(shown, QStringList{"Big Cake"});
+        const std::vector<InventoryRow> before = window->inventory().table().rows();
+
+        port->expectPrompt("Save Inventory", "cake.inv");
+        QTest::mouseClick(find("cmdSave"), Qt::LeftButton);
+        port->expectPrompt("Load Inventory", "cake.inv");
+        QTest::mouseClick(find("cmdLoad"), Qt::LeftButton);
+        QCOMPARE(window->inventory().table().rows(), before);
+        QCOMPARE(columnTexts("lstInv"), shown);
+        QCOMPARE(port->messages.size(), 0);
+    }
+
     void tabKeyWalksTheEditInventoryOrder_data() {
         QTest::addColumn<bool>("purchaseBuilt");
         QTest::newRow("before the Purchase page is built") << false;
@@ -337,6 +424,13 @@ private:
     }
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
     TabControl* tabs() const { return find<TabControl>("SSTab1"); }
+    QStringList columnTexts(const char* name) const {
+        auto* column = find<QListView>(name);
+        QStringList texts;
+        for (int row = 0; row < column->model()->rowCount(); ++row)
+            texts.append(column->model()->index(row, column->modelColumn()).data().toString());
+        return texts;
+    }
 
     QStringList walkFocusChain(int steps) {
         QStringList names;

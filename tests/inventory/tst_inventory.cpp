@@ -187,6 +187,42 @@ private slots:
                                                    "Milk deleted, 3 items", "Inventory cleared"}));
     }
 
+    // A line of the inventory file cannot hold a line break or a NUL, so no edit text does, and
+    // neither Add nor Modify can put one in a row, whichever way the text came.
+    void editTextsKeepToOneLine_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        // clang-format off
+        QTest::newRow("nominal: LF")                      << "Big\nCake"                       << "Big Cake";
+        QTest::newRow("nominal: CR LF is one break")      << "Big\r\nCake"                     << "Big Cake";
+        QTest::newRow("nominal: CR")                      << "Big\rCake"                       << "Big Cake";
+        QTest::newRow("edge: LF CR is two breaks")        << "Big\n\rCake"                     << "Big  Cake";
+        QTest::newRow("edge: a break at the end")         << "Cake\r\n"                        << "Cake ";
+        QTest::newRow("edge: vertical tab and form feed") << "A\vB\fC"                         << "A B C";
+        QTest::newRow("edge: Unicode line breaks")        << "A\u0085B\u2028C\u2029D"          << "A B C D";
+        QTest::newRow("edge: NUL is removed")             << QString::fromUtf8("Big\0Cake", 8) << "BigCake";
+        QTest::newRow("nominal: a tab stays")             << "A\tB"                            << "A\tB";
+        // clang-format on
+    }
+
+    void editTextsKeepToOneLine() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        typeIntoEditor({typed, "1", "1", "13"});
+        QCOMPARE(inventory->editText(Field::Name), kept);
+        inventory->addNewItem();
+        QCOMPARE(inventory->table().row(3).name(), kept);
+
+        inventory->selectRow(0);
+        inventory->setEditText(Field::Name, typed);
+        inventory->modify();
+        QCOMPARE(inventory->table().row(0).name(), kept);
+
+        inventory->setTaxText(typed);
+        QCOMPARE(inventory->taxText(), kept);
+        QCOMPARE(port->messages.size(), 0);
+    }
+
 private:
     void typeIntoEditor(const InventoryRow& row) {
         for (const FieldDescription& f : InventoryFields)

@@ -615,8 +615,9 @@ void TestInventoryFile::saveOverAFileKeepsWhatItDoesNotWrite() {
     QCOMPARE(rows(), (Rows{{"New", "2", "1", "0"}}));
 }
 
-// A NUL inside a value can only come from a file; it cannot be written back. That value is left
-// out, the rest is saved, and one message says so.
+// A line of the file cannot hold a NUL or a line break. A load removes a NUL that it finds in a
+// value, and the editor lets neither in; should a row hold one all the same, that value is left
+// out of a save, the rest is saved, and one message says so.
 void TestInventoryFile::valueThatCannotBeWrittenIsLeftOutWithOneMessage() {
     QByteArray bytes = fileOf(Bakery, "8");
     bytes.replace("ItemName=Brownie", QByteArray("ItemName=Brow\0nie", 17));
@@ -624,6 +625,11 @@ void TestInventoryFile::valueThatCannotBeWrittenIsLeftOutWithOneMessage() {
     put(QStringLiteral("nul.inv"), bytes);
     load(QStringLiteral("nul.inv"));
     QCOMPARE(port_->messages.size(), 0);
+    QCOMPARE(rows(), Bakery);
+
+    InventoryTable& table = inventory_->table();
+    table.replace(1, {QString::fromUtf8("Brow\0nie", 8), "1.25", "24", "102"});
+    table.replace(2, {"Cookie", "0\n.75", "36", "103"});
 
     save(QStringLiteral("copy.inv"));
     QCOMPARE(port_->messageTexts(),

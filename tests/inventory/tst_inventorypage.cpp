@@ -150,6 +150,25 @@ private slots:
         QCOMPARE(price->text(), result);
     }
 
+    // The name box takes any text but keeps it on one line as it enters: a pasted line break
+    // becomes a blank and a NUL goes, so the inventory never sees them.
+    void nameBoxKeepsPastedTextOnOneLine() {
+        QLineEdit* name = box("txtItemName");
+        QTest::keyClicks(name, "ab");
+        QTest::keyClick(name, Qt::Key_Left);
+        QApplication::clipboard()->setText("Big\r\nCake\n");
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), "aBig Cake b");
+        QCOMPARE(name->cursorPosition(), 10);
+        QCOMPARE(inventory->editText(InventoryField::Name), "aBig Cake b");
+
+        name->insert(QChar(u'\0') + QString("x") + QChar(0x2028) + "y"); // a drop, an input method
+        QCOMPARE(name->text(), "aBig Cake x yb");
+        QCOMPARE(name->cursorPosition(), 13);
+        QCOMPARE(inventory->editText(InventoryField::Name), "aBig Cake x yb");
+        QCOMPARE(port->beeps, 0);
+    }
+
     void textSetByTheProgramIsNotFilteredAndStaysEditable() {
         inventory->table().append(InventoryRow{"Odd", "1,5", "x", "ab9z"});
         inventory->selectRow(2);

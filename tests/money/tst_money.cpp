@@ -31,6 +31,8 @@ private slots:
     void generalTextOfDouble();
     void keyFilters_data();
     void keyFilters();
+    void typedCharacterOfAKeyPress_data();
+    void typedCharacterOfAKeyPress();
 };
 
 void TestMoney::readsTextExactly_data() {
@@ -275,6 +277,57 @@ void TestMoney::keyFilters() {
         QVERIFY2(keyFilterAccepts(filter, c.unicode()), qPrintable(QString::number(c.unicode())));
     for (QChar c : rejected)
         QVERIFY2(!keyFilterAccepts(filter, c.unicode()), qPrintable(QString::number(c.unicode())));
+}
+
+// Texts as an X server sends them: Delete carries "\x7f", Ctrl+V "\x16", arrows nothing.
+void TestMoney::typedCharacterOfAKeyPress_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("typed");
+    const int none = Qt::NoModifier;
+    const int shift = Qt::ShiftModifier;
+    const int ctrl = Qt::ControlModifier;
+    const int keypad = Qt::KeypadModifier;
+    // clang-format off
+    QTest::newRow("nominal: digit")                           << int(Qt::Key_5)           << none                        << "5"          << uint('5');
+    QTest::newRow("nominal: keypad digit with NumLock on")    << int(Qt::Key_5)           << keypad                      << "5"          << uint('5');
+    QTest::newRow("nominal: point")                           << int(Qt::Key_Period)      << none                        << "."          << uint('.');
+    QTest::newRow("nominal: letter")                          << int(Qt::Key_A)           << none                        << "a"          << uint('a');
+    QTest::newRow("nominal: backspace")                       << int(Qt::Key_Backspace)   << none                        << "\b"         << uint(8);
+    QTest::newRow("nominal: Ctrl+Backspace is a backspace")   << int(Qt::Key_Backspace)   << ctrl                        << "\x7f"       << uint(8);
+    QTest::newRow("editing: Delete")                          << int(Qt::Key_Delete)      << none                        << "\x7f"       << uint(0);
+    QTest::newRow("editing: keypad Delete with NumLock off")  << int(Qt::Key_Delete)      << keypad                      << "\x7f"       << uint(0);
+    QTest::newRow("editing: Shift+Delete")                    << int(Qt::Key_Delete)      << shift                       << "\x7f"       << uint(0);
+    QTest::newRow("editing: Ctrl+Delete")                     << int(Qt::Key_Delete)      << ctrl                        << "\x7f"       << uint(0);
+    QTest::newRow("editing: Left")                            << int(Qt::Key_Left)        << none                        << ""           << uint(0);
+    QTest::newRow("editing: Shift+Home")                      << int(Qt::Key_Home)        << shift                       << ""           << uint(0);
+    QTest::newRow("editing: Ctrl+Shift+End")                  << int(Qt::Key_End)         << ctrl + shift                << ""           << uint(0);
+    QTest::newRow("editing: keypad Home with NumLock off")    << int(Qt::Key_Home)        << keypad                      << ""           << uint(0);
+    QTest::newRow("editing: Shift+Insert")                    << int(Qt::Key_Insert)      << shift                       << ""           << uint(0);
+    QTest::newRow("moving: Tab")                              << int(Qt::Key_Tab)         << none                        << "\t"         << uint(0);
+    QTest::newRow("moving: Return")                           << int(Qt::Key_Return)      << none                        << "\r"         << uint(0);
+    QTest::newRow("nothing: a modifier alone")                << int(Qt::Key_Shift)       << shift                       << ""           << uint(0);
+    QTest::newRow("control: Escape")                          << int(Qt::Key_Escape)      << none                        << "\x1b"       << uint(27);
+    QTest::newRow("control: Ctrl+V from an X server")         << int(Qt::Key_V)           << ctrl                        << "\x16"       << uint(22);
+    QTest::newRow("control: Ctrl+V from a test's key click")  << int(Qt::Key_V)           << ctrl                        << "v"          << uint(22);
+    QTest::newRow("control: Ctrl+Shift+V")                    << int(Qt::Key_V)           << ctrl + shift                << "\x16"       << uint(22);
+    QTest::newRow("control: Ctrl+C")                          << int(Qt::Key_C)           << ctrl                        << "\x03"       << uint(3);
+    QTest::newRow("control: Ctrl+[")                          << int(Qt::Key_BracketLeft) << ctrl                        << "\x1b"       << uint(27);
+    QTest::newRow("control: unknown key with a control code") << int(Qt::Key_unknown)     << none                        << "\x7f"       << uint(0x7f);
+    QTest::newRow("nothing: Ctrl+digit")                      << int(Qt::Key_1)           << ctrl                        << "1"          << uint(0);
+    QTest::newRow("text: AltGr as Ctrl+Alt")                  << int(Qt::Key_At)          << ctrl + int(Qt::AltModifier) << "@"          << uint('@');
+    QTest::newRow("text: Meta+V")                             << int(Qt::Key_V)           << int(Qt::MetaModifier)       << "v"          << uint('v');
+    QTest::newRow("text: beyond the basic plane")             << int(Qt::Key_unknown)     << none                        << "\U0001F600" << uint(0x1F600);
+    // clang-format on
+}
+
+void TestMoney::typedCharacterOfAKeyPress() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, text);
+    QFETCH(uint, typed);
+    QCOMPARE(uint(typedCharacter(key, Qt::KeyboardModifiers(modifiers), text)), typed);
 }
 
 QTEST_APPLESS_MAIN(TestMoney)

@@ -2,6 +2,7 @@
 
 #include "InventoryLayout.h"
 #include "inventory/Inventory.h"
+#include "inventory/OneLineText.h"
 #include "ui/ClickableLabel.h"
 #include "ui/ColumnGroup.h"
 #include "ui/ColumnView.h"
@@ -9,10 +10,27 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QValidator>
 
 namespace tillwick {
 
 namespace {
+
+// Keeps a box's text on one line as it enters, whether typed, pasted, dropped or composed: each
+// line break becomes a blank and a NUL goes, with the caret where it was in the text.
+class OneLineValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& position) const override {
+        const QString line = oneLineText(input);
+        if (line != input) {
+            position = static_cast<int>(oneLinePosition(input, position));
+            input = line;
+        }
+        return Acceptable;
+    }
+};
 
 // The box shows the field's edit text, and what the person types in it becomes the edit text.
 void bindEditBox(Inventory& inventory, QLineEdit* box, InventoryField field) {
@@ -46,6 +64,8 @@ InventoryPage::InventoryPage(Inventory& inventory, Interaction& interaction, QWi
     std::vector<ui::ColumnView*> columns;
     for (const FieldDescription& f : InventoryFields) {
         auto* box = c.get<QLineEdit>(f.editBox);
+        if (f.filter == KeyFilter::None) // a filtered box lets no line break in
+            box->setValidator(new OneLineValidator(box));
         bindEditBox(inventory, box, f.field);
         editBoxes.append(box);
         columns.push_back(c.get<ui::ColumnView>(f.column));
