@@ -28,10 +28,6 @@ ColumnView* ColumnAccessible::view() const {
 void* ColumnAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::TableInterface)
         return static_cast<QAccessibleTableInterface*>(this);
-#ifdef TILLWICK_ACCESSIBLE_SELECTION
-    if (type == QAccessible::SelectionInterface)
-        return static_cast<QAccessibleSelectionInterface*>(this);
-#endif
     return QAccessibleWidget::interface_cast(type);
 }
 
@@ -117,13 +113,6 @@ bool ColumnAccessible::isRowSelected(int row) const {
 bool ColumnAccessible::selectRow(int row) {
     return view()->pick(row);
 }
-
-#ifdef TILLWICK_ACCESSIBLE_SELECTION
-bool ColumnAccessible::select(QAccessibleInterface* childItem) {
-    const int row = indexOfChild(childItem);
-    return row >= 0 && view()->pick(row);
-}
-#endif
 
 void ColumnAccessible::follow(QAbstractItemModel* model) const {
     if (model == followed_ && follower_)

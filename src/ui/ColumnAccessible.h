@@ -6,10 +6,6 @@
 #include <memory>
 #include <unordered_map>
 
-#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
-#define TILLWICK_ACCESSIBLE_SELECTION 1
-#include <QAccessibleSelectionInterface>
-#endif
 
 class QAbstractItemModel;
 
@@ -20,18 +16,12 @@ class ColumnView;
 // What a screen reader sees of a ColumnView: a list with one item per row of the model, each
 // holding the text of the view's own model column, marked selected on the selected row. (A list
 // view over a table model would otherwise report every cell of every column, on some Qt
-// versions.) It is also a table of one column, and on newer Qt a selection, so that assistive
-// technology can read and set the selected row; setting it is a pick of the row.
+// versions.) It is also a table of one column, so that assistive technology can read and set the
+// selected row, on every Qt version alike; setting it is a pick of the row.
 //
 // Items are made when asked for and kept by row until their row goes: rows added or removed move
 // or drop them, and a reset of the model drops them all.
-class ColumnAccessible : public QAccessibleWidget,
-                         public QAccessibleTableInterface
-#ifdef TILLWICK_ACCESSIBLE_SELECTION
-    ,
-                         public QAccessibleSelectionInterface
-#endif
-{
+class ColumnAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit ColumnAccessible(ColumnView* view);
     ~ColumnAccessible() override;
@@ -91,24 +81,6 @@ public:
     // The items follow the model itself (also while no assistive technology listens).
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-#ifdef TILLWICK_ACCESSIBLE_SELECTION
-    int selectedItemCount() const override {
-        return selectedRowCount();
-    }
-    QList<QAccessibleInterface*> selectedItems() const override {
-        return selectedCells();
-    }
-    bool select(QAccessibleInterface* childItem) override;
-    bool unselect(QAccessibleInterface*) override {
-        return false;
-    }
-    bool selectAll() override {
-        return false;
-    }
-    bool clear() override {
-        return false;
-    }
-#endif
 
 private:
     // Starts following the view's model if it is not the one followed so far.
