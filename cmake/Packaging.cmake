@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tillwick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation as a Linux desktop program, and a Debian package (cpack -G DEB).
 include(GNUInstallDirs)
 

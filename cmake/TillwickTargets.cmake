@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Tillwick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers shared by the module CMakeLists files.
 
 # A core library: rules and state. It may use QtCore, never QtGui or QtWidgets,

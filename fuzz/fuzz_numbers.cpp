@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for reading amounts and numbers: Money from text, the double reader, and the
 // general text of a double.
 //

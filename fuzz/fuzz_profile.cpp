@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the profile-file layer: reading any bytes, and writing any texts into
 // what was read.
 //

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tillwick developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared set-up for ./run and ./test: install missing Debian packages, configure and build.
 # Sourced, not run; expects "set -euo pipefail" from the caller.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every command of the register timed through its own main window, offscreen, with 1,000 and
 // with 100,000 rows loaded. A command counts from its click until the window is done with it:
 // the events it posted have been processed (among them the columns' delayed layout) and every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saving and loading inventories of 1,000, 10,000 and 100,000 rows through the program's own
 // commands, beside reading and writing the same bytes raw and beside QSettings (IniFormat) on
 // the same file. A load counts until the four inventory columns show the rows.

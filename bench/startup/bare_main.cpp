@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The smallest Qt Widgets program that shows a window of the register's size and quits: the
 // yardstick for the register's start-up time and memory.
 #include <QApplication>

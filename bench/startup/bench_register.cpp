@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The register with a large inventory: opening the window and loading 10,000 rows until the
 // columns show them, and ringing up an item, each through the program's own code.
 #include "app/HelpPage.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FakeFileCheck.h"
 #include "FakeLauncher.h"
 #include "MemoryRegistry.h"

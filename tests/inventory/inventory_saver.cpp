@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves two inventories in turn, for ever, until it is killed: the crash test starts it and
 // lets it die at a random moment of a save.
 //
