@@ -9,7 +9,6 @@
 #include <memory>
 #include <unordered_map>
 
-
 class QAbstractItemModel;
 
 namespace tillwick::ui {
@@ -42,48 +41,27 @@ public:
     QAccessibleInterface* focusChild() const override;
 
     // One column, one row per model row.
-    QAccessibleInterface* caption() const override {
-        return nullptr;
-    }
-    QAccessibleInterface* summary() const override {
-        return nullptr;
-    }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override;
     int selectedCellCount() const override;
     QList<QAccessibleInterface*> selectedCells() const override;
-    QString columnDescription(int) const override {
-        return {};
-    }
-    QString rowDescription(int) const override {
-        return {};
-    }
-    int selectedColumnCount() const override {
-        return 0;
-    }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override;
     int columnCount() const override;
     int rowCount() const override;
-    QList<int> selectedColumns() const override {
-        return {};
-    }
+    QList<int> selectedColumns() const override { return {}; }
     QList<int> selectedRows() const override;
-    bool isColumnSelected(int) const override {
-        return false;
-    }
+    bool isColumnSelected(int) const override { return false; }
     bool isRowSelected(int row) const override;
     bool selectRow(int row) override;
-    bool selectColumn(int) override {
-        return false;
-    }
-    bool unselectRow(int) override {
-        return false;
-    }
-    bool unselectColumn(int) override {
-        return false;
-    }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
     // The items follow the model itself (also while no assistive technology listens).
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
-
 
 private:
     // Starts following the view's model if it is not the one followed so far.
