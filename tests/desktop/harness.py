@@ -491,6 +491,9 @@ class App:
         except Exception:
             return False
 
+    def _role(self, role_name):
+        return getattr(self.Atspi.Role, role_name.upper().replace(" ", "_"))
+
     def _search(self, root, object_name):
         role, name = CONTROLS.get(object_name, (None, None))
         hidden = None
@@ -498,11 +501,15 @@ class App:
         while stack:
             acc = stack.pop()
             try:
-                if acc.get_accessible_id() == object_name:
+                # Newer Qt gives each control an id; some spell it as the path of object names.
+                aid = acc.get_accessible_id() or ""
+                if aid == object_name or aid.endswith("." + object_name):
                     return acc
             except Exception:
                 pass
-            if object_name in CONTROLS and acc.get_role_name() == role and (
+            # Roles compare as values: their names differ between AT-SPI versions ("push button"
+            # became "button").
+            if object_name in CONTROLS and acc.get_role() == self._role(role) and (
                     name is None or acc.get_name() == name):
                 # Names repeat across tabs ("Delete Selected"): the one shown wins.
                 if acc.get_state_set().contains(self.Atspi.StateType.SHOWING):
@@ -520,13 +527,14 @@ class App:
     def text(self, object_name, window=None):
         acc = self.find(object_name, window)
         acc.clear_cache()
-        t = acc.get_text_iface()
-        return t.get_text(0, t.get_character_count())
+        # Through the Text interface itself: newer AT-SPI has an Accessible.get_text of its own.
+        text = self.Atspi.Text
+        return text.get_text(acc, 0, text.get_character_count(acc))
 
     def extents(self, acc_or_name, window=None):
         """(x, y, width, height) on the screen."""
         acc = self.find(acc_or_name, window) if isinstance(acc_or_name, str) else acc_or_name
-        r = acc.get_component_iface().get_extents(self.Atspi.CoordType.SCREEN)
+        r = self.Atspi.Component.get_extents(acc, self.Atspi.CoordType.SCREEN)
         return (r.x, r.y, r.width, r.height)
 
     def states(self, acc_or_name, window=None):
