@@ -61,7 +61,8 @@ struct Saved {
         file.cmdSave();
         path = folder.filePath(FileName);
         QFile f(path);
-        f.open(QIODevice::ReadOnly);
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s back", qPrintable(path));
         bytes = f.readAll();
     }
 
@@ -83,7 +84,8 @@ void touch(const QString& path) {
     // every run read the file as a program starting would.
     static qint64 second = 1'000'000'000;
     QFile file(path);
-    file.open(QIODevice::ReadWrite);
+    if (!file.open(QIODevice::ReadWrite))
+        qFatal("cannot open %s", qPrintable(path));
     file.setFileTime(QDateTime::fromSecsSinceEpoch(++second), QFileDevice::FileModificationTime);
 }
 

@@ -248,7 +248,7 @@ void TestSysInfo::systemServicesOnThisMachine() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath("MSINFO32.EXE");
-    QFile(file).open(QIODevice::WriteOnly);
+    QVERIFY(QFile(file).open(QIODevice::WriteOnly));
 
     const SysInfoTools tools = SysInfoTools::system();
     QVERIFY(tools.files.fileExists(file));
