@@ -32,7 +32,8 @@ template <typename Out> void appendOneLine(QStringView text, Out&& out) {
 } // namespace
 
 QString oneLineText(QString text) {
-    if (std::ranges::none_of(text, [](QChar c) { return needsChange(c.unicode()); }))
+    // Looked at through a view: a QString's own iterators would detach a shared text first.
+    if (std::ranges::none_of(QStringView(text), [](QChar c) { return needsChange(c.unicode()); }))
         return text;
     QString result;
     result.reserve(text.size());
