@@ -502,8 +502,11 @@ class App:
             acc = stack.pop()
             try:
                 # Newer Qt gives each control an id; some spell it as the path of object names.
+                # The id may name a control's container (the tab widget, not its tab strip), so
+                # the role must match as well.
                 aid = acc.get_accessible_id() or ""
-                if aid == object_name or aid.endswith("." + object_name):
+                if (aid == object_name or aid.endswith("." + object_name)) and (
+                        role is None or acc.get_role() == self._role(role)):
                     return acc
             except Exception:
                 pass
