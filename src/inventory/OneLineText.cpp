@@ -32,8 +32,13 @@ template <typename Out> void appendOneLine(QStringView text, Out&& out) {
 } // namespace
 
 QString oneLineText(QString text) {
-    // Looked at through a view: a QString's own iterators would detach a shared text first.
-    if (std::ranges::none_of(QStringView(text), [](QChar c) { return needsChange(c.unicode()); }))
+    // Every value a load reads comes through here, so the usual case, a text with nothing to
+    // change, is one quick look at its characters (through the text's data, since a QString's own
+    // iterators would detach a shared text first).
+    const char16_t* const begin = QStringView(text).utf16();
+    const char16_t* const end = begin + text.size();
+    if (std::none_of(begin, end,
+                     [](char16_t c) { return (c <= u'\r' || c >= u'\u0085') && needsChange(c); }))
         return text;
     QString result;
     result.reserve(text.size());
