@@ -6,15 +6,13 @@
 //
 //   inventory_saver <folder> <file name> <microseconds until killed>
 
+#include "KillAfter.h"
 #include "SaverInventories.h"
 #include "inventory/InventoryFile.h"
 #include "port/Interaction.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/time.h>
-#include <unistd.h>
 
 namespace {
 
@@ -33,10 +31,6 @@ private:
     QString name_;
 };
 
-void killed(int) {
-    ::kill(::getpid(), SIGKILL);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,14 +42,7 @@ int main(int argc, char** argv) {
     const tillwick::test::SavedInventory inventories[] = {tillwick::test::saverInventory(1),
                                                           tillwick::test::saverInventory(0)};
 
-    const long microseconds = std::atol(argv[3]);
-    std::signal(SIGALRM, killed);
-    itimerval timer{};
-    timer.it_value.tv_sec = microseconds / 1000000;
-    timer.it_value.tv_usec = microseconds % 1000000;
-    if (microseconds <= 0)
-        killed(0);
-    ::setitimer(ITIMER_REAL, &timer, nullptr);
+    tillwick::test::killAfter(std::atol(argv[3]));
     for (unsigned i = 0;; ++i) {
         tillwick::test::setInventory(inventory, inventories[i % 2]);
         file.cmdSave();

@@ -7,13 +7,12 @@
 //
 //   sales_appender <folder> <microseconds until killed>
 
+#include "KillAfter.h"
 #include "SaleShapes.h"
 #include "sales/SalesLog.h"
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/time.h>
 #include <unistd.h>
 
 namespace {
@@ -26,10 +25,6 @@ public:
     }
 };
 
-void killed(int) {
-    ::kill(::getpid(), SIGKILL);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -37,14 +32,7 @@ int main(int argc, char** argv) {
         return 2;
     SmallPieces calls;
     tillwick::sales::SalesLog log(QString::fromLocal8Bit(argv[1]), calls);
-    const long microseconds = std::atol(argv[2]);
-    std::signal(SIGALRM, killed);
-    itimerval timer{};
-    timer.it_value.tv_sec = microseconds / 1000000;
-    timer.it_value.tv_usec = microseconds % 1000000;
-    if (microseconds <= 0)
-        killed(0);
-    ::setitimer(ITIMER_REAL, &timer, nullptr);
+    tillwick::test::killAfter(std::atol(argv[2]));
     for (int i = 0;; ++i) {
         const auto appended = log.append(tillwick::test::saleShape(i), tillwick::test::saleTime());
         if (!appended.ok()) {
