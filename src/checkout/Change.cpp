@@ -49,6 +49,7 @@ Change Change::compute(const QString& paidText, const QString& tenderText) {
     }
     // The change is handed over in coins, so it is shown as the coins add up: a fraction of a
     // cent in the amount paid or the tender is rounded away here, once.
+    change.paid_ = *paid;
     change.amount_ = difference->roundedToCents(CashRounding);
     change.lines_ = breakdown(change.amount_);
     return change;

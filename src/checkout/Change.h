@@ -26,11 +26,14 @@ public:
 
     bool ok() const { return problem_.isEmpty(); }
     const QString& problem() const { return problem_; }
+    // The amount paid, as read.
+    Money paid() const { return paid_; }
     // The change in whole cents: what is shown, and what the lines add up to.
     Money amount() const { return amount_; }
     const QStringList& lines() const { return lines_; }
 
 private:
+    Money paid_;
     Money amount_;
     QStringList lines_;
     QString problem_;

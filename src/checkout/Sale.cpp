@@ -222,10 +222,8 @@ std::optional<Change> Sale::computeChange(const QString& paidText) {
         interaction_.message(change.problem(), MessageIcon::Exclamation);
         return std::nullopt;
     }
-    // The amount paid was read by the change just computed.
     ++changes_;
-    const auto paid = Money::fromText(paidText);
-    paid_ = paid ? std::optional<Money>(*paid) : std::nullopt;
+    paid_ = change.paid();
     change_ = change.amount();
     return change;
 }
