@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -190,6 +191,11 @@ void load(benchmark::State& state) {
     for (auto _ : state) {
         saved.file.cmdLoad();
         columns.showRows(count);
+        // The rows a load replaced are freed on a worker thread; between a person's loads that
+        // is long done, so it is not left to run into the next one.
+        state.PauseTiming();
+        QThreadPool::globalInstance()->waitForDone();
+        state.ResumeTiming();
     }
     finish(state, saved.bytes.size());
 }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QStandardPaths>
+#include <array>
 #include <limits>
 #include <new>
 
@@ -123,7 +124,25 @@ public:
 
     // Reads a value straight into its place, `into`.
     void read(QStringView section, QStringView key, QString& into) {
-        std::optional<QString> found = document_.value(section, key);
+        take(document_.value(section, key), into);
+    }
+
+    // Reads the values of a row's fields, in the order of the fields, into the row.
+    void read(QStringView section, InventoryRow& row) {
+        document_.values(section, FileKeys, found_);
+        for (const FieldDescription& f : InventoryFields)
+            take(std::move(found_[static_cast<size_t>(f.field)]), row.text(f.field));
+    }
+
+private:
+    static constexpr auto FileKeys = [] {
+        std::array<QStringView, InventoryFieldCount> keys;
+        for (const FieldDescription& f : InventoryFields)
+            keys[static_cast<size_t>(f.field)] = f.fileKey;
+        return keys;
+    }();
+
+    void take(std::optional<QString> found, QString& into) {
         if (!found) {
             into = missing_;
         } else if (QString value = trimBlanks(oneLineText(std::move(*found))); !value.isEmpty()) {
@@ -135,11 +154,11 @@ public:
         last_ = &into;
     }
 
-private:
     const profile::ProfileDocument& document_;
     Interaction& interaction_;
     QString missing_;
     const QString* last_ = &missing_; // where the value read last went
+    std::array<std::optional<QString>, InventoryFieldCount> found_;
 };
 
 } // namespace
@@ -313,12 +332,9 @@ void InventoryFile::cmdLoad() {
         reader.read(ListCount, ListCount, countText);
         reader.read(Tax, Tax, tax);
         rows.reserve(InventoryTable::roomFor(static_cast<size_t>(count)));
-        rows.resize(static_cast<size_t>(count));
         for (int k = 0; k < count; ++k) {
             const ItemSection section(k);
-            InventoryRow& row = rows[static_cast<size_t>(k)];
-            for (const FieldDescription& f : InventoryFields)
-                reader.read(section.view(), f.fileKey, row.text(f.field));
+            reader.read(section.view(), rows.emplace_back());
         }
     } catch (const std::bad_alloc&) {
         std::vector<InventoryRow>().swap(rows);

@@ -2,9 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHashFunctions>
 #include <QtGlobal>
-#include <memory>
 #include <vector>
 
 namespace tillwick::profile {
@@ -13,51 +11,95 @@ namespace tillwick::profile {
 bool sameName(const char* a, qsizetype aSize, const char* b, qsizetype bSize);
 
 // A hash of a name that ignores the case of ASCII letters, made with Qt's qHashBits() from
-// `seed`. QHash seeds each process differently, so no file can be made of names that collide.
-size_t nameHash(const char* data, qsizetype size, size_t seed) noexcept;
+// Qt's per-process seed (QHashSeed::globalSeed()): each process hashes differently, so no file
+// can be made of names that collide.
+size_t nameHash(const char* data, qsizetype size) noexcept;
 
-// What the index of a document's sections holds: a section's name, in bytes that stay where they
-// are while the document lives, and its number. Two are equal when their names are.
-struct SectionName {
-    const char* data;
-    int size;
-    int id;
-
-    friend bool operator==(const SectionName& a, const SectionName& b) {
-        return sameName(a.data, a.size, b.data, b.size);
-    }
-    friend size_t qHash(const SectionName& name, size_t seed) noexcept {
-        return nameHash(name.data, name.size, seed);
-    }
-};
-
-// The same for the keys of sections with many keys: a key's name, its section and its line.
-// Two are equal when their sections and names are.
-struct KeyName {
-    const char* data;
-    int size;
-    int section;
-    int line;
-
-    friend bool operator==(const KeyName& a, const KeyName& b) {
-        return a.section == b.section && sameName(a.data, a.size, b.data, b.size);
-    }
-    friend size_t qHash(const KeyName& name, size_t seed) noexcept {
-        return nameHash(name.data, name.size, qHash(name.section, seed));
-    }
-};
-
-// Copies of names, which stay where they are until the store is gone: the indexes point at them
-// for names of lines written since the file was read, whose own bytes may move.
-class NameStore {
+// An index from names to numbers (of sections, or of key lines), the first number of each name.
+// The index keeps 32 bits of each name's hash and its number in a flat table (open addressing,
+// at most half full); the names stay with their owner, who is asked whether a number bears a
+// name. A lookup is one hash and mostly one look at the table and at one name; adding costs no
+// allocation until the table grows, and growing needs no name, as the 32 bits place it.
+class NameIndex {
 public:
-    const char* keep(const char* data, qsizetype size);
+    // Makes room for `count` names without growing.
+    void reserve(qsizetype count);
+    qsizetype size() const { return count_; }
+
+    // The number under `hash` for which `isNamed(number)` holds, or -1.
+    template <typename IsNamed> int find(size_t hash, IsNamed&& isNamed) const {
+        if (slots_.empty())
+            return -1;
+        const auto tag = static_cast<quint32>(hash);
+        for (size_t at = tag & mask_;; at = (at + 1) & mask_) {
+            const Slot& slot = slots_[at];
+            if (slot.number < 0)
+                return -1;
+            if (slot.tag == tag && isNamed(slot.number))
+                return slot.number;
+        }
+    }
+
+    // Adds `number` under `hash` unless a number for which `isNamed` holds is there already.
+    // Returns whether it was added.
+    template <typename IsNamed> bool insert(size_t hash, int number, IsNamed&& isNamed) {
+        if (2 * (count_ + 1) > qsizetype(slots_.size()))
+            grow(2 * (count_ + 1));
+        const auto tag = static_cast<quint32>(hash);
+        for (size_t at = tag & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.number < 0) {
+                slot = {tag, number};
+                ++count_;
+                return true;
+            }
+            if (slot.tag == tag && isNamed(slot.number))
+                return false;
+        }
+    }
+
+    // Adds the numbers 0 to count - 1 to an empty index, as insert() would one by one in that
+    // order, with `hashOf(n)` the hash of number n and `sameName(m, n)` whether two numbers bear
+    // the same name, and returns for each number whether it was added. Much quicker for many
+    // names than insert(): the numbers are first sorted by the places they take, so the table
+    // is filled from start to end rather than at random, which a large table pays for in cache
+    // misses.
+    template <typename HashOf, typename SameName>
+    std::vector<bool> insertAll(int count, HashOf&& hashOf, SameName&& sameName) {
+        Q_ASSERT(count_ == 0);
+        reserve(count);
+        std::vector<Slot> items(static_cast<size_t>(count));
+        for (int n = 0; n < count; ++n)
+            items[static_cast<size_t>(n)] = {static_cast<quint32>(hashOf(n)), n};
+        sortByPlace(items);
+        std::vector<bool> added(static_cast<size_t>(count));
+        for (const Slot& item : items) {
+            size_t at = item.tag & mask_;
+            while (slots_[at].number >= 0 &&
+                   !(slots_[at].tag == item.tag && sameName(slots_[at].number, item.number)))
+                at = (at + 1) & mask_;
+            if (slots_[at].number < 0) {
+                slots_[at] = item;
+                ++count_;
+                added[static_cast<size_t>(item.number)] = true;
+            }
+        }
+        return added;
+    }
 
 private:
-    static constexpr qsizetype BlockBytes = 64 * 1024;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    char* next_ = nullptr;
-    qsizetype free_ = 0;
+    struct Slot {
+        quint32 tag;
+        int number; // -1: empty
+    };
+    void grow(qsizetype room);
+    // Sorts items by the place in the table each would take first, keeping the order of items of
+    // the same place.
+    void sortByPlace(std::vector<Slot>& items) const;
+
+    std::vector<Slot> slots_;
+    size_t mask_ = 0;
+    qsizetype count_ = 0;
 };
 
 } // namespace tillwick::profile

@@ -97,17 +97,28 @@ bool ProfileDocument::parse(qsizetype maxLines) {
     // valid UTF-8, and the same name would then mean two different sections.
     prefix_ = read_.startsWith(Bom) ? 3 : 0;
 
-    // Room for lines of eight bytes on average, more than profile files have: memory that is
-    // never touched costs nothing, and the lines are stored without moving them again. A large
-    // file has its lines counted instead.
+    // Room for the lines and sections, reckoned from how many the first 64 KiB hold and an
+    // eighth more, but never more than lines of eight bytes would need (a file need not go on as
+    // it starts). Growing costs a copy, and room far beyond the need is a block that the C
+    // library maps afresh for each file, so each page the lines touch is a new one. A large file
+    // has its lines counted instead.
     constexpr qsizetype CountAbove = qsizetype(32) << 20;
-    const qsizetype expected =
-        size <= CountAbove ? size / 8 + 16 : std::count(data, data + size, '\n') + 1;
-    lines_.reserve(static_cast<size_t>(std::min(expected, maxLines)));
-    sections_.reserve(static_cast<size_t>(std::min(size, CountAbove) / 64) + 16);
-    sectionIndex_.reserve(std::min(size, CountAbove) / 64 + 16);
+    const char* const from = data + prefix_;
+    const qsizetype body = size - prefix_;
+    const qsizetype sample = std::min<qsizetype>(body, 64 * 1024);
+    auto reckon = [&](char c, qsizetype bytesEach) {
+        const qsizetype seen = std::count(from, from + sample, c) + 1;
+        const qsizetype whole = sample == 0 ? 1 : seen * body / sample;
+        return std::min(whole + whole / 8, body / bytesEach) + 16;
+    };
+    const qsizetype lines =
+        body > CountAbove ? std::count(from, from + body, '\n') + 1 : reckon('\n', 8);
+    lines_.reserve(static_cast<size_t>(std::min(lines, maxLines)));
+    sections_.reserve(static_cast<size_t>(std::min(reckon('[', 64), maxLines)));
 
-    // Each line ends at the first CR or LF; a CR directly followed by LF is one break.
+    // Each line ends at the first CR or LF; a CR directly followed by LF is one break. The
+    // sections are indexed once all are read.
+    sectionsIndexed_ = false;
     qsizetype pos = prefix_;
     int section = -1;
     while (pos < size) {
@@ -130,6 +141,7 @@ bool ProfileDocument::parse(qsizetype maxLines) {
         section = registerLine(index, section);
         pos = end + line.breakLength;
     }
+    indexSections();
     return true;
 }
 
@@ -185,48 +197,67 @@ int ProfileDocument::registerLine(int index, int section) {
         owner.firstKey = index;
     owner.lastKey = index;
     ++owner.keyCount;
-    if (owner.keysIndexed)
+    if (owner.keyIndex >= 0)
         indexKey(section, index);
     else if (owner.keyCount > ChainedKeys)
         indexKeys(section);
     return section;
 }
 
-// The name of a line in bytes that stay where they are: those read do, those written since may
-// move as more are written, so the indexes get a copy of them.
-const char* ProfileDocument::lastingName(const Line& line) {
-    return line.written ? names_.keep(name(line), line.nameLength) : name(line);
-}
-
 // A new section under the given header line, indexed at once; a section of the same name before
 // it keeps the name.
 int ProfileDocument::addSection(int header) {
     const int id = static_cast<int>(sections_.size());
-    const Line& line = lines_[static_cast<size_t>(header)];
-    const qsizetype before = sectionIndex_.size();
-    sectionIndex_.insert({lastingName(line), line.nameLength, id});
-    sections_.push_back({header, -1, -1, 0, false, sectionIndex_.size() != before});
+    sections_.push_back({header, -1, -1, 0, -1, true});
+    if (sectionsIndexed_) {
+        const Line& line = lines_[static_cast<size_t>(header)];
+        sections_.back().first =
+            sectionIndex_.insert(nameHash(name(line), line.nameLength), id, [&](int other) {
+                return isNamed(sectionHeader(other), name(line), line.nameLength);
+            });
+    }
     return id;
+}
+
+// Indexes the sections read, all at once.
+void ProfileDocument::indexSections() {
+    const std::vector<bool> first = sectionIndex_.insertAll(
+        static_cast<int>(sections_.size()),
+        [&](int id) {
+            const Line& header = lines_[static_cast<size_t>(sectionHeader(id))];
+            return nameHash(name(header), header.nameLength);
+        },
+        [&](int id, int other) {
+            const Line& header = lines_[static_cast<size_t>(sectionHeader(other))];
+            return isNamed(sectionHeader(id), name(header), header.nameLength);
+        });
+    for (size_t id = 0; id < sections_.size(); ++id)
+        sections_[id].first = first[id];
+    sectionsIndexed_ = true;
 }
 
 // Indexes a key line of a section with many keys, unless a key of its name came before it.
 void ProfileDocument::indexKey(int section, int index) {
     const Line& line = lines_[static_cast<size_t>(index)];
-    keyIndex_.insert({lastingName(line), line.nameLength, section, index});
+    keyIndexes_[static_cast<size_t>(sections_[static_cast<size_t>(section)].keyIndex)].insert(
+        nameHash(name(line), line.nameLength), index,
+        [&](int other) { return isNamed(other, name(line), line.nameLength); });
 }
 
 // Indexes the keys of a section that has come to have many.
 void ProfileDocument::indexKeys(int section) {
     Section& owner = sections_[static_cast<size_t>(section)];
-    owner.keysIndexed = true;
+    owner.keyIndex = static_cast<int>(keyIndexes_.size());
+    keyIndexes_.emplace_back().reserve(2 * ChainedKeys);
     for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey)
         indexKey(section, i);
 }
 
 int ProfileDocument::findSection(const char* sectionName, qsizetype size) const {
-    // Read or written in the order of the file, the section is the last one found or the next.
+    // Read or written in the order of the file, the section is the one after the last one found,
+    // or that one again.
     const int count = static_cast<int>(sections_.size());
-    for (int id : {lastSection_, lastSection_ + 1}) {
+    for (int id : {lastSection_ + 1, lastSection_}) {
         if (id < 0 || id >= count || !sections_[static_cast<size_t>(id)].first)
             continue;
         const Line& header = lines_[static_cast<size_t>(sections_[static_cast<size_t>(id)].header)];
@@ -235,19 +266,19 @@ int ProfileDocument::findSection(const char* sectionName, qsizetype size) const 
             return id;
         }
     }
-    const auto found = sectionIndex_.constFind({sectionName, static_cast<int>(size), -1});
-    if (found == sectionIndex_.constEnd())
-        return -1;
-    lastSection_ = found->id;
-    return found->id;
+    const int found = sectionIndex_.find(nameHash(sectionName, size), [&](int id) {
+        return isNamed(sectionHeader(id), sectionName, size);
+    });
+    if (found >= 0)
+        lastSection_ = found;
+    return found;
 }
 
 int ProfileDocument::findKey(int section, const char* keyName, qsizetype size) const {
     const Section& owner = sections_[static_cast<size_t>(section)];
-    if (owner.keysIndexed) {
-        const auto found = keyIndex_.constFind({keyName, static_cast<int>(size), section, -1});
-        return found == keyIndex_.constEnd() ? -1 : found->line;
-    }
+    if (owner.keyIndex >= 0)
+        return keyIndexes_[static_cast<size_t>(owner.keyIndex)].find(
+            nameHash(keyName, size), [&](int line) { return isNamed(line, keyName, size); });
     for (int i = owner.firstKey; i >= 0; i = lines_[static_cast<size_t>(i)].nextKey) {
         const Line& line = lines_[static_cast<size_t>(i)];
         if (sameName(name(line), line.nameLength, keyName, size))
@@ -287,6 +318,60 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
         return std::nullopt;
     const Line& line = lines_[static_cast<size_t>(index)];
     return makeValue(QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin));
+}
+
+void ProfileDocument::values(QStringView section, std::span<const QStringView> keys,
+                             std::span<std::optional<QString>> found) const {
+    Q_ASSERT(found.size() == keys.size());
+    for (std::optional<QString>& value : found)
+        value.reset();
+    const int id = sectionNamed(section);
+    if (id < 0)
+        return;
+    // Every key's bytes, one after another; a key that no name in this file can spell is looked
+    // for no further.
+    Text bytes;
+    QVarLengthArray<qsizetype, 8> ends;
+    QVarLengthArray<int, 8> lineOf;
+    qsizetype wanted = 0;
+    for (const QStringView key : keys) {
+        const bool spelt = encode(key, encoding_, bytes);
+        ends.append(bytes.size());
+        lineOf.append(spelt ? -1 : -2);
+        wanted += spelt;
+    }
+    auto keyAt = [&](qsizetype k) {
+        const qsizetype begin = k == 0 ? 0 : ends[k - 1];
+        return QByteArrayView(bytes.constData() + begin, ends[k] - begin);
+    };
+    const Section& owner = sections_[static_cast<size_t>(id)];
+    if (owner.keyIndex >= 0) {
+        for (qsizetype k = 0; k < lineOf.size(); ++k)
+            if (lineOf[k] == -1)
+                lineOf[k] = findKey(id, keyAt(k).data(), keyAt(k).size());
+    } else {
+        // One walk along the section's keys; the first line of a name is the one that counts.
+        for (int i = owner.firstKey; i >= 0 && wanted > 0;
+             i = lines_[static_cast<size_t>(i)].nextKey) {
+            const Line& line = lines_[static_cast<size_t>(i)];
+            for (qsizetype k = 0; k < lineOf.size(); ++k) {
+                if (lineOf[k] != -1)
+                    continue;
+                const QByteArrayView key = keyAt(k);
+                if (sameName(name(line), line.nameLength, key.data(), key.size())) {
+                    lineOf[k] = i;
+                    --wanted;
+                }
+            }
+        }
+    }
+    for (qsizetype k = 0; k < lineOf.size(); ++k) {
+        if (lineOf[k] < 0)
+            continue;
+        const Line& line = lines_[static_cast<size_t>(lineOf[k])];
+        found[static_cast<size_t>(k)] =
+            makeValue(QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin));
+    }
 }
 
 // Short ASCII values are made once and shared while they repeat.
@@ -392,8 +477,7 @@ void ProfileDocument::reserve(qsizetype lines, qsizetype writtenBytes) {
     if (lines > lineCount()) {
         lines_.reserve(static_cast<size_t>(lines));
         sections_.reserve(static_cast<size_t>(lines) / 2);
-        if (sectionIndex_.capacity() < lines / 4)
-            sectionIndex_.reserve(lines / 4);
+        sectionIndex_.reserve(lines / 4);
     }
     if (writtenBytes > written_.capacity() && writtenBytes <= MaxBytes)
         written_.reserve(writtenBytes);

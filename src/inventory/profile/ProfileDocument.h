@@ -7,11 +7,11 @@
 #include "TextEncoding.h"
 
 #include <QByteArray>
-#include <QSet>
 #include <QString>
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tillwick::profile {
@@ -31,9 +31,9 @@ namespace tillwick::profile {
 // character beyond ASCII, so the file never mixes the two.
 //
 // Lookups and writes cost O(1) on average, so reading or writing n values costs O(n), whatever
-// the names: sections are found through a QHash (seeded per process), and directly when they are
-// visited in the order of the file, as an inventory is; the keys of a section through a short
-// chain, or the same kind of index when the section has many.
+// the names: sections are found through a NameIndex (hashed with a per-process seed), and
+// directly when they are visited in the order of the file, as an inventory is; the keys of a
+// section through a short chain, or an index of their own when the section has many.
 class ProfileDocument {
 public:
     // The longest section, key and value together, in characters, that a write accepts.
@@ -52,6 +52,12 @@ public:
 
     // The value of `key` in `section`, or nothing when the section or the key is missing.
     std::optional<QString> value(QStringView section, QStringView key) const;
+
+    // The values of several keys of one section, each as value() gives it, into `found` (as many
+    // as there are keys). The section is found once and its keys are looked at once for all of
+    // them, so reading a whole section costs about what reading one value does.
+    void values(QStringView section, std::span<const QStringView> keys,
+                std::span<std::optional<QString>> found) const;
 
     // Writes one value. Fails, changing nothing, when the text would not read back as written:
     // see isWritable().
@@ -99,8 +105,8 @@ private:
         int firstKey = -1;
         int lastKey = -1;
         int keyCount = 0;
-        bool keysIndexed = false; // in keyIndex_, once it has more than ChainedKeys keys
-        bool first = true;        // the first section of its name: the one lookups find
+        int keyIndex = -1; // in keyIndexes_, once it has more than ChainedKeys keys
+        bool first = true; // the first section of its name: the one lookups find
     };
 
     // A section with up to this many keys is searched along its chain of key lines.
@@ -110,15 +116,20 @@ private:
         return (line.written ? written_ : read_).constData() + line.offset;
     }
     const char* name(const Line& line) const { return text(line) + line.nameBegin; }
+    bool isNamed(int index, const char* name, qsizetype size) const {
+        const Line& line = lines_[static_cast<size_t>(index)];
+        return sameName(this->name(line), line.nameLength, name, size);
+    }
+    int sectionHeader(int section) const { return sections_[static_cast<size_t>(section)].header; }
 
     // Splits the bytes into lines; false, with the document part read, past `maxLines` lines.
     bool parse(qsizetype maxLines);
     void classify(Line& line) const;
     int registerLine(int index, int section);
     int addSection(int header);
+    void indexSections();
     void indexKey(int section, int index);
     void indexKeys(int section);
-    const char* lastingName(const Line& line);
     int findSection(const char* name, qsizetype size) const;
     int sectionNamed(QStringView section) const;
     void rememberSection(QStringView section, int id) const;
@@ -136,10 +147,11 @@ private:
     qsizetype prefix_ = 0; // a UTF-8 byte order mark before the first line
     std::vector<Line> lines_;
     std::vector<Section> sections_;
-    QSet<SectionName> sectionIndex_; // the first section of each name
-    QSet<KeyName> keyIndex_;         // the first key of each name, of sections with many keys
-    NameStore names_;                // names of written lines that the indexes point at
-    mutable int lastSection_ = -1;   // the section found last: the next is likely after it
+    NameIndex sectionIndex_; // the first section of each name
+    // False while a file is read: its sections are indexed all at once when it has been.
+    bool sectionsIndexed_ = true;
+    std::vector<NameIndex> keyIndexes_; // the first key line of each name, of sections with many
+    mutable int lastSection_ = -1;      // the section found last: the next is likely after it
     // The text and number of the section looked up last: the values of a row are read and
     // written one after the other, so its name is encoded and looked up only once.
     mutable QVarLengthArray<char16_t, 64> lastSectionText_;

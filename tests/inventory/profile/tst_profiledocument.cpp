@@ -5,6 +5,7 @@
 
 #include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -33,6 +34,7 @@ private slots:
     void unchangedDocumentIsTheSameBytes_data();
     void unchangedDocumentIsTheSameBytes();
     void manyWritesAgreeWithASimpleModel();
+    void firstSectionOfEachNameAmongMany();
     void valuesOutliveTheDocumentAndChangeAlone();
 };
 
@@ -152,6 +154,14 @@ void TestProfileDocument::reads() {
     if (found)
         QCOMPARE(*found, expected);
     QCOMPARE(document.toBytes(), bytes);
+
+    // Read with other keys of its section, a value is the same, and a key twice is found twice.
+    const QStringView keys[] = {key, u"no such key", key};
+    std::optional<QString> several[3];
+    document.values(section, keys, several);
+    QCOMPARE(several[0], found);
+    QCOMPARE(several[1], std::nullopt);
+    QCOMPARE(several[2], found);
 }
 
 // Bytes of a file, one write, whether it is accepted and the bytes after it.
@@ -345,6 +355,42 @@ void TestProfileDocument::manyWritesAgreeWithASimpleModel() {
     }
     QVERIFY(document.toBytes().startsWith("; kept\n[s1]\n"));
     QCOMPARE(reread.encoding(), Encoding::Utf8);
+}
+
+// A file of thousands of sections, many names more than once in any case of letters: the first
+// section of each name is the one found, read in the order of the file, in any other order, and
+// once more after sections have been added by writes.
+void TestProfileDocument::firstSectionOfEachNameAmongMany() {
+    QRandomGenerator random(16);
+    QByteArray bytes;
+    std::map<QString, QString> first; // by name in lower case
+    QStringList order;
+    for (int i = 0; i < 20000; ++i) {
+        QString name = QStringLiteral("item%1").arg(random.bounded(12000));
+        for (QChar& c : name)
+            if (random.bounded(2))
+                c = c.toUpper();
+        bytes += "[" + name.toLatin1() + "]\r\nk=" + QByteArray::number(i) + "\r\n";
+        if (first.emplace(name.toLower(), QString::number(i)).second)
+            order << name;
+    }
+    ProfileDocument document = ProfileDocument::fromBytes(bytes);
+    auto check = [&](const QStringList& names) {
+        for (const QString& name : names)
+            QCOMPARE(document.value(name.toUpper(), u"K"), first.at(name.toLower()));
+    };
+    check(order);
+    QStringList shuffled = order;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    check(shuffled);
+    for (int i = 0; i < 3000; ++i) {
+        const QString name = QStringLiteral("new%1").arg(random.bounded(2000));
+        QVERIFY(document.setValue(name, u"k", QString::number(i)));
+        first[name.toLower()] = QString::number(i);
+        order << name;
+    }
+    check(order);
+    QCOMPARE(document.value(u"item12000", u"k"), std::nullopt);
 }
 
 // Values read may share their memory (equal short ones do): each must stay whole after the
