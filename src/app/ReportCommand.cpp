@@ -12,14 +12,6 @@
 
 namespace tillwick {
 
-namespace {
-const QLatin1StringView ReportOption("--report");
-}
-
-bool ReportCommand::wanted(const QStringList& arguments) {
-    return arguments.size() >= 2 && arguments[1] == ReportOption;
-}
-
 ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QString& folder,
                                           QDate today,
                                           const std::function<bool(const QUrl&)>& open) {
@@ -52,8 +44,9 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
 int runReportCommand(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tillwick"));
-    // The page opens in the desktop's web browser through xdg-open, as Help's page does, and
-    // without loading the windowing system: no window, and nothing to fail without a display.
+    // The page opens in the desktop's web browser through xdg-open rather than
+    // QDesktopServices, which needs a QGuiApplication: no window, and nothing to fail without a
+    // display.
     auto open = [](const QUrl& page) {
         if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
             return false;

@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <functional>
-#include <optional>
 
 namespace tillwick {
 
@@ -16,9 +15,6 @@ namespace tillwick {
 // It opens no window of its own.
 class ReportCommand {
 public:
-    // Whether the arguments ask for a report (the first one is --report).
-    static bool wanted(const QStringList& arguments);
-
     struct Outcome {
         int status = 0; // the program's exit status
         QString output; // for standard output

@@ -11,13 +11,8 @@ namespace {
 
 // Makes room for `wanted` rows and more (see roomFor()).
 void makeRoom(std::vector<InventoryRow>& rows, size_t wanted) {
-    if (rows.capacity() >= wanted)
-        return;
-    std::vector<InventoryRow> roomy;
-    roomy.reserve(std::max(InventoryTable::roomFor(wanted), 2 * rows.capacity()));
-    roomy.insert(roomy.end(), std::make_move_iterator(rows.begin()),
-                 std::make_move_iterator(rows.end()));
-    rows.swap(roomy);
+    if (rows.capacity() < wanted)
+        rows.reserve(std::max(InventoryTable::roomFor(wanted), 2 * rows.capacity()));
 }
 
 } // namespace

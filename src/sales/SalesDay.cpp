@@ -29,7 +29,6 @@ SalesDay readSalesDay(const QString& path) {
         return {};
     if (!file.open(QIODevice::ReadOnly)) {
         SalesDay day;
-        day.found = true;
         day.error = file.errorString();
         return day;
     }
@@ -38,7 +37,6 @@ SalesDay readSalesDay(const QString& path) {
 
 SalesDay parseSalesDay(const QByteArray& bytes) {
     SalesDay day;
-    day.found = true;
 
     struct Pending {
         qint64 sale = 0;

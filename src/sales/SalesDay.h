@@ -29,8 +29,7 @@ struct DamagedLine {
 
 // A day's record read back: every whole sale, and the lines that are not.
 struct SalesDay {
-    bool found = false; // the file exists
-    QString error;      // it exists but could not be read
+    QString error; // it exists but could not be read
     std::vector<RecordedSale> sales;
     std::vector<DamagedLine> damaged;
 };

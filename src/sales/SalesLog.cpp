@@ -9,7 +9,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -20,10 +19,6 @@ namespace tillwick::sales {
 namespace {
 
 constexpr qint64 TailChunk = 4 * 1024;
-
-QString systemError(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // What the end of the file says: whether it ends in a line end, whether it holds a whole line
 // at all, and the number of its last sale.
@@ -129,11 +124,11 @@ SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at) 
         fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
     }
     if (fd < 0) {
-        result.error = systemError(errno);
+        result.error = qt_error_string(errno);
         return result;
     }
     auto fail = [&](int error) {
-        result.error = systemError(error);
+        result.error = qt_error_string(error);
         ::close(fd);
         return result;
     };
@@ -184,7 +179,7 @@ SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at) 
         [[maybe_unused]] const int cut = ::ftruncate(fd, off_t(size));
         result.number = 0;
         result.error =
-            QStringLiteral("it could not be flushed to disk (%1)").arg(systemError(error));
+            QStringLiteral("it could not be flushed to disk (%1)").arg(qt_error_string(error));
         ::close(fd);
         return result;
     }

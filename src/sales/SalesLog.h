@@ -47,7 +47,6 @@ public:
     // Appends `sale` as ended now; when it cannot, tells the person so in one message.
     void record(const EndedSale& sale, Interaction& interaction);
 
-    const QString& folder() const { return folder_; }
     QString pathFor(QDate day) const;
 
 private:

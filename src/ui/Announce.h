@@ -4,10 +4,8 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
-class QAccessibleInterface;
 class QWidget;
 
 namespace tillwick::ui {

@@ -393,10 +393,6 @@ class Desktop:
     def reset_bells(self):
         self._bells.reset()
 
-    def screenshot(self, path):
-        subprocess.run(["import", "-window", "root", path], env=self.env, check=True)
-        return path
-
 
 def _atspi():
     import gi
@@ -575,16 +571,6 @@ class App:
             return {p.get_index_in_parent() for p in picked}
         return {row for row in range(lst.get_child_count())
                 if "selected" in self.states(lst.get_child_at_index(row))}
-
-    def focused(self, window=None):
-        """The object name of the control that has the focus (None if it is not known)."""
-        for name in CONTROLS:
-            try:
-                if "focused" in self.states(name, window):
-                    return name
-            except DesktopError:
-                continue
-        return None
 
     # ---- acting on controls
 

@@ -6,7 +6,6 @@
 #include "sales/SalesDay.h"
 #include "sales/SalesLog.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -305,8 +304,7 @@ void TestSalesRecord::thePageHoldsTheFiguresOfTheDay() {
     for (const QString& expected :
          {figure("Sales", "3"), figure("Gross takings (with tax)", "$&nbsp;27.08"),
           figure("Tax in them", "$&nbsp;1.12"), figure("Coupons added", "$&nbsp;0.50"),
-          figure("Coupons taken off", "$&nbsp;2.00"),
-          QStringLiteral("<th scope=\"row\">Cash taken</th><td>$&nbsp;25.58</td>"),
+          figure("Coupons taken off", "$&nbsp;2.00"), figure("Cash taken", "$&nbsp;25.58"),
           // Items, most money first, names escaped.
           QStringLiteral("<tr><td>Gâteau</td><td class=\"n\">1</td><td class=\"n\">$&nbsp;12.00"),
           QStringLiteral("<tr><td>Bread, &quot;sourdough&quot;</td><td class=\"n\">2</td>"

@@ -24,7 +24,6 @@ class NameIndex {
 public:
     // Makes room for `count` names without growing.
     void reserve(qsizetype count);
-    qsizetype size() const { return count_; }
 
     // The number under `hash` for which `isNamed(number)` holds, or -1.
     template <typename IsNamed> int find(size_t hash, IsNamed&& isNamed) const {
@@ -45,17 +44,7 @@ public:
     template <typename IsNamed> bool insert(size_t hash, int number, IsNamed&& isNamed) {
         if (2 * (count_ + 1) > qsizetype(slots_.size()))
             grow(2 * (count_ + 1));
-        const auto tag = static_cast<quint32>(hash);
-        for (size_t at = tag & mask_;; at = (at + 1) & mask_) {
-            Slot& slot = slots_[at];
-            if (slot.number < 0) {
-                slot = {tag, number};
-                ++count_;
-                return true;
-            }
-            if (slot.tag == tag && isNamed(slot.number))
-                return false;
-        }
+        return place({static_cast<quint32>(hash), number}, isNamed);
     }
 
     // Adds the numbers 0 to count - 1 to an empty index, as insert() would one by one in that
@@ -73,17 +62,9 @@ public:
             items[static_cast<size_t>(n)] = {static_cast<quint32>(hashOf(n)), n};
         sortByPlace(items);
         std::vector<bool> added(static_cast<size_t>(count));
-        for (const Slot& item : items) {
-            size_t at = item.tag & mask_;
-            while (slots_[at].number >= 0 &&
-                   !(slots_[at].tag == item.tag && sameName(slots_[at].number, item.number)))
-                at = (at + 1) & mask_;
-            if (slots_[at].number < 0) {
-                slots_[at] = item;
-                ++count_;
-                added[static_cast<size_t>(item.number)] = true;
-            }
-        }
+        for (const Slot& item : items)
+            added[static_cast<size_t>(item.number)] =
+                place(item, [&](int other) { return sameName(other, item.number); });
         return added;
     }
 
@@ -92,6 +73,20 @@ private:
         quint32 tag;
         int number; // -1: empty
     };
+    // Puts `item` in the first free slot from its place on, unless a slot on the way holds a
+    // number for which `isNamed` holds; the table has room. Returns whether it was put.
+    template <typename IsNamed> bool place(Slot item, IsNamed&& isNamed) {
+        for (size_t at = item.tag & mask_;; at = (at + 1) & mask_) {
+            Slot& slot = slots_[at];
+            if (slot.number < 0) {
+                slot = item;
+                ++count_;
+                return true;
+            }
+            if (slot.tag == item.tag && isNamed(slot.number))
+                return false;
+        }
+    }
     void grow(qsizetype room);
     // Sorts items by the place in the table each would take first, keeping the order of items of
     // the same place.

@@ -307,17 +307,9 @@ void ProfileDocument::rememberSection(QStringView section, int id) const {
 }
 
 std::optional<QString> ProfileDocument::value(QStringView section, QStringView key) const {
-    const int id = sectionNamed(section);
-    if (id < 0)
-        return std::nullopt;
-    Text keyBytes;
-    if (!encode(key, encoding_, keyBytes))
-        return std::nullopt;
-    const int index = findKey(id, keyBytes.constData(), keyBytes.size());
-    if (index < 0)
-        return std::nullopt;
-    const Line& line = lines_[static_cast<size_t>(index)];
-    return makeValue(QByteArrayView(text(line) + line.valueBegin, line.length - line.valueBegin));
+    std::optional<QString> found;
+    values(section, {&key, 1}, {&found, 1});
+    return found;
 }
 
 void ProfileDocument::values(QStringView section, std::span<const QStringView> keys,

@@ -11,7 +11,6 @@
 #include "ui/ColumnView.h"
 
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <QValidator>
 
