@@ -25,7 +25,7 @@ using namespace tillwick;
 
 namespace {
 
-class NoSync : public sales::AppendCalls {
+class NoSync : public files::FileSystem {
 public:
     int syncFile(int) override { return 0; }
 };
@@ -50,7 +50,7 @@ double median(std::vector<qint64> v) {
     return double(v[v.size() / 2]) / 1000.0;
 }
 
-void run(const char* label, sales::AppendCalls& calls, int count) {
+void run(const char* label, files::FileSystem& calls, int count) {
     QTemporaryDir dir(QDir::currentPath() + QStringLiteral("/bench-sales-XXXXXX"));
     sales::SalesLog log(dir.path(), calls);
     const QDateTime at(QDate(2026, 3, 14), QTime(12, 0), QTimeZone(3600));
@@ -72,7 +72,7 @@ void run(const char* label, sales::AppendCalls& calls, int count) {
                 "bytes\n",
                 label, median(first), count - 99, count, median(last), QFileInfo(path).size());
 
-    if (&calls != &sales::AppendCalls::local())
+    if (&calls != &files::FileSystem::local())
         return;
     clock.start();
     const sales::SalesDay day = sales::readSalesDay(path);
@@ -91,6 +91,6 @@ int main(int argc, char** argv) {
     const int count = argc > 1 ? std::max(200, std::atoi(argv[1])) : 10000;
     NoSync noSync;
     run("without fsync", noSync, count);
-    run("with fsync", sales::AppendCalls::local(), count);
+    run("with fsync", files::FileSystem::local(), count);
     return 0;
 }

@@ -168,7 +168,7 @@ QString inventoryFolder() {
 }
 
 InventoryFile::InventoryFile(Inventory& inventory, Interaction& interaction, QString folder,
-                             profile::FileSystem& fileSystem)
+                             files::FileSystem& fileSystem)
     : inventory_(inventory)
     , interaction_(interaction)
     , folder_(std::move(folder))

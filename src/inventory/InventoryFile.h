@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "profile/FileSystem.h"
+#include "files/FileSystem.h"
 
 #include <QString>
 #include <functional>
@@ -31,7 +31,7 @@ public:
     // `fileSystem` is the system's own; tests pass one that fails where they want.
     InventoryFile(Inventory& inventory, Interaction& interaction,
                   QString folder = inventoryFolder(),
-                  profile::FileSystem& fileSystem = profile::FileSystem::local());
+                  files::FileSystem& fileSystem = files::FileSystem::local());
 
     // Called when the user answers the load prompt with "browse": the view shows the Browse
     // window. The prompt is asked again afterwards.
@@ -58,7 +58,7 @@ private:
     Inventory& inventory_;
     Interaction& interaction_;
     QString folder_;
-    profile::FileSystem& fileSystem_;
+    files::FileSystem& fileSystem_;
     std::function<void()> browse_;
 
     // The names typed at the last save and the last load, kept for the run.

@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace tillwick::sales {
 
@@ -28,30 +26,16 @@ struct Tail {
     qint64 lastSale = 0;
 };
 
-bool readAt(int fd, char* into, qint64 size, qint64 offset) {
-    while (size > 0) {
-        const ssize_t got = ::pread(fd, into, size_t(size), off_t(offset));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        into += got;
-        size -= got;
-        offset += got;
-    }
-    return true;
-}
-
 // Looks at the last 4 KiB, and further back only when no line there reads as a line of the
 // record (a damaged end, or one very long sale).
-bool readTail(int fd, qint64 size, Tail& tail) {
+bool readTail(files::FileSystem& fileSystem, int fd, qint64 size, Tail& tail) {
     tail = Tail();
     if (size == 0)
         return true;
     qint64 chunk = std::min(size, TailChunk);
     while (true) {
         QByteArray bytes(chunk, Qt::Uninitialized);
-        if (!readAt(fd, bytes.data(), chunk, size - chunk))
+        if (!files::readFullyAt(fileSystem, fd, bytes.data(), size_t(chunk), off_t(size - chunk)))
             return false;
         tail.endsInLineEnd = bytes.endsWith('\n');
         const bool fromStart = chunk == size;
@@ -88,22 +72,9 @@ bool readTail(int fd, qint64 size, Tail& tail) {
 
 } // namespace
 
-AppendCalls& AppendCalls::local() {
-    static AppendCalls calls;
-    return calls;
-}
-
-ssize_t AppendCalls::writeSome(int fd, const void* data, size_t size) {
-    return ::write(fd, data, size);
-}
-
-int AppendCalls::syncFile(int fd) {
-    return ::fsync(fd);
-}
-
-SalesLog::SalesLog(QString folder, AppendCalls& calls)
+SalesLog::SalesLog(QString folder, files::FileSystem& fileSystem)
     : folder_(std::move(folder))
-    , calls_(calls) {}
+    , fileSystem_(fileSystem) {}
 
 QString SalesLog::pathFor(QDate day) const {
     return QDir(folder_).filePath(dayFileName(day));
@@ -118,10 +89,10 @@ SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at) 
     }
     const QByteArray path = QFile::encodeName(pathFor(at.date()));
     bool created = true;
-    int fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    int fd = fileSystem_.openFile(path.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL, 0644);
     if (fd < 0 && errno == EEXIST) {
         created = false;
-        fd = ::open(path.constData(), O_RDWR | O_APPEND | O_CLOEXEC);
+        fd = fileSystem_.openFile(path.constData(), O_RDWR | O_APPEND);
     }
     if (fd < 0) {
         result.error = qt_error_string(errno);
@@ -129,23 +100,23 @@ SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at) 
     }
     auto fail = [&](int error) {
         result.error = qt_error_string(error);
-        ::close(fd);
+        fileSystem_.closeFile(fd);
         return result;
     };
     // Another register writing the same day waits for this sale, and this one for its.
-    while (::flock(fd, LOCK_EX) < 0)
+    while (fileSystem_.lockFile(fd, LOCK_EX) < 0)
         if (errno != EINTR)
             return fail(errno);
     struct stat status {};
-    if (::fstat(fd, &status) < 0)
+    if (fileSystem_.statFile(fd, &status) < 0)
         return fail(errno);
     qint64 size = status.st_size;
     Tail tail;
-    if (!readTail(fd, size, tail))
+    if (!readTail(fileSystem_, fd, size, tail))
         return fail(errno ? errno : EIO);
     // A file without one whole line holds no sale: the start of one cut short by a kill.
     if (!tail.holdsAWholeLine) {
-        if (::ftruncate(fd, 0) < 0)
+        if (fileSystem_.truncateFile(fd, 0) < 0)
             return fail(errno);
         size = 0;
     }
@@ -158,41 +129,26 @@ SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at) 
     result.number = tail.lastSale + 1;
     block += saleBlock(sale, result.number, at);
 
-    const char* data = block.constData();
-    qint64 left = block.size();
-    while (left > 0) {
-        const ssize_t wrote = calls_.writeSome(fd, data, size_t(left));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0) {
-            const int error = wrote < 0 ? errno : ENOSPC;
-            // Take the part written off again: the file ends as it did.
-            [[maybe_unused]] const int cut = ::ftruncate(fd, off_t(size));
-            result.number = 0;
-            return fail(error);
-        }
-        data += wrote;
-        left -= wrote;
-    }
-    if (calls_.syncFile(fd) < 0) {
+    if (!files::writeFully(fileSystem_, fd, block.constData(), size_t(block.size()))) {
         const int error = errno;
-        [[maybe_unused]] const int cut = ::ftruncate(fd, off_t(size));
+        // Take the part written off again: the file ends as it did.
+        [[maybe_unused]] const int cut = fileSystem_.truncateFile(fd, off_t(size));
+        result.number = 0;
+        return fail(error);
+    }
+    if (fileSystem_.syncFile(fd) < 0) {
+        const int error = errno;
+        [[maybe_unused]] const int cut = fileSystem_.truncateFile(fd, off_t(size));
         result.number = 0;
         result.error =
             QStringLiteral("it could not be flushed to disk (%1)").arg(qt_error_string(error));
-        ::close(fd);
+        fileSystem_.closeFile(fd);
         return result;
     }
-    ::close(fd);
-    if (created) {
-        // The new file's name reaches the disk with the folder.
-        const int folder =
-            ::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (folder >= 0) {
-            ::fsync(folder);
-            ::close(folder);
-        }
-    }
+    fileSystem_.closeFile(fd);
+    // The new file's name reaches the disk with the folder.
+    if (created)
+        files::syncFolder(fileSystem_, QFile::encodeName(folder_).constData());
     return result;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checkout/EndedSale.h"
+#include "files/FileSystem.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,16 +16,6 @@ class Interaction;
 
 namespace tillwick::sales {
 
-// The two system calls that put a sale on disk. The one in use is local(); tests derive from it
-// to write in small pieces (so a kill lands inside a sale) or to fail.
-class AppendCalls {
-public:
-    virtual ~AppendCalls() = default;
-    static AppendCalls& local();
-    virtual ssize_t writeSome(int fd, const void* data, size_t size);
-    virtual int syncFile(int fd);
-};
-
 // The sales record: one CSV file a day in the data folder (see SalesCsv.h for its lines).
 //
 // A sale is appended as one block of whole lines and flushed to disk before append() returns.
@@ -34,7 +25,7 @@ public:
 // not be written whole is cut off again, so the file keeps every sale recorded before.
 class SalesLog {
 public:
-    explicit SalesLog(QString folder, AppendCalls& calls = AppendCalls::local());
+    explicit SalesLog(QString folder, files::FileSystem& fileSystem = files::FileSystem::local());
 
     struct Appended {
         qint64 number = 0; // the sale's number in its day; 0 when it was not recorded
@@ -51,7 +42,7 @@ public:
 
 private:
     QString folder_;
-    AppendCalls& calls_;
+    files::FileSystem& fileSystem_;
 };
 
 } // namespace tillwick::sales

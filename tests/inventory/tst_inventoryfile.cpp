@@ -61,7 +61,7 @@ QByteArray fileOf(const Rows& rows, const QString& tax) {
 }
 
 // The real file system, but flushing a file to disk fails.
-class FailingFlush : public profile::FileSystem {
+class FailingFlush : public files::FileSystem {
 public:
     int syncFile(int) override {
         errno = EIO;

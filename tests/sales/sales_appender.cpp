@@ -17,11 +17,11 @@
 
 namespace {
 
-class SmallPieces : public tillwick::sales::AppendCalls {
+class SmallPieces : public tillwick::files::FileSystem {
 public:
     ssize_t writeSome(int fd, const void* data, size_t size) override {
         ::usleep(100);
-        return AppendCalls::writeSome(fd, data, std::min<size_t>(size, 24));
+        return FileSystem::writeSome(fd, data, std::min<size_t>(size, 24));
     }
 };
 

@@ -3,13 +3,15 @@
 
 #pragma once
 
-#include "FileSystem.h"
 #include "ProfileDocument.h"
+#include "files/FileSystem.h"
 
 #include <QString>
 #include <optional>
 
 namespace tillwick::profile {
+
+using files::FileSystem;
 
 // A profile file on disk: read once into a ProfileDocument, changed in memory, written back
 // once. Writing replaces the file safely: a save that is interrupted at any point, by a crash,

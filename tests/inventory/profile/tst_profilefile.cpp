@@ -14,7 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-using tillwick::profile::FileSystem;
+using tillwick::files::FileSystem;
 using tillwick::profile::ProfileFile;
 
 namespace {
@@ -39,9 +39,10 @@ public:
         : step_(step)
         , error_(error) {}
 
-    int openFile(const char* path, int flags) override {
-        return (flags & O_DIRECTORY) && fails(Step::OpenFolder) ? -1
-                                                                : FileSystem::openFile(path, flags);
+    int openFile(const char* path, int flags, mode_t mode) override {
+        return (flags & O_DIRECTORY) && fails(Step::OpenFolder)
+                   ? -1
+                   : FileSystem::openFile(path, flags, mode);
     }
     int checkAccess(const char* path, int mode) override {
         return fails(Step::CheckAccess) ? -1 : FileSystem::checkAccess(path, mode);

@@ -12,15 +12,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-namespace tillwick::profile {
+namespace tillwick::files {
 
 FileSystem& FileSystem::local() {
     static FileSystem system;
     return system;
 }
 
-int FileSystem::openFile(const char* path, int flags) {
-    return ::open(path, flags | O_CLOEXEC);
+int FileSystem::openFile(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags | O_CLOEXEC, mode);
 }
 
 int FileSystem::statFile(int fd, struct stat* status) {
@@ -57,8 +57,16 @@ ssize_t FileSystem::readSome(int fd, void* buffer, size_t size) {
     return ::read(fd, buffer, size);
 }
 
+ssize_t FileSystem::readSomeAt(int fd, void* buffer, size_t size, off_t offset) {
+    return ::pread(fd, buffer, size, offset);
+}
+
 ssize_t FileSystem::writeSome(int fd, const void* data, size_t size) {
     return ::write(fd, data, size);
+}
+
+int FileSystem::truncateFile(int fd, off_t size) {
+    return ::ftruncate(fd, size);
 }
 
 int FileSystem::createTemporary(char* nameTemplate, int suffixLength) {
@@ -109,4 +117,63 @@ int FileSystem::listFolder(const char* path, std::vector<std::string>& names) {
     return error == 0 ? 0 : -1;
 }
 
-} // namespace tillwick::profile
+bool writeFully(FileSystem& fileSystem, int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t done = fileSystem.writeSome(fd, data, size);
+        if (done < 0 && errno == EINTR)
+            continue;
+        if (done <= 0) {
+            if (done == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        data += done;
+        size -= size_t(done);
+    }
+    return true;
+}
+
+bool readFullyAt(FileSystem& fileSystem, int fd, char* into, size_t size, off_t offset) {
+    while (size > 0) {
+        const ssize_t got = fileSystem.readSomeAt(fd, into, size, offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            if (got == 0)
+                errno = EIO;
+            return false;
+        }
+        into += got;
+        size -= size_t(got);
+        offset += got;
+    }
+    return true;
+}
+
+ssize_t readUntilFullOrEnd(FileSystem& fileSystem, int fd, char* into, size_t size) {
+    size_t filled = 0;
+    while (filled < size) {
+        const ssize_t got = fileSystem.readSome(fd, into + filled, size - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        filled += size_t(got);
+    }
+    return ssize_t(filled);
+}
+
+bool syncFolder(FileSystem& fileSystem, const char* folder) {
+    const int fd = fileSystem.openFile(folder, O_RDONLY | O_DIRECTORY);
+    if (fd < 0)
+        return false;
+    const bool synced = fileSystem.syncFile(fd) == 0;
+    const int error = errno;
+    fileSystem.closeFile(fd);
+    errno = error;
+    return synced;
+}
+
+} // namespace tillwick::files
