@@ -5,30 +5,50 @@
 # Shared set-up for ./run and ./test: install missing Debian packages, configure and build.
 # Sourced, not run; expects "set -euo pipefail" from the caller.
 
-# The same names on Debian 12, 13 and 14: "clang" and "libclang-rt-dev" (libFuzzer and the
-# sanitizer runtimes) stand for the release's own clang version (14 on 12, 19 on 13, 21 on 14).
-# dpkg-dev (dpkg-buildflags, dpkg-shlibdeps), file and lintian build and check the .deb (tools/package);
-# reuse checks the licence lines (reuse lint).
-TILLWICK_PACKAGES=(
-    cmake ninja-build g++ clang libclang-rt-dev
+# The Debian packages, in two lists. The same names on Debian 12, 13 and 14.
+#
+# What building and running the register need (./run): the compiler and build tools, Qt, the
+# fonts the fixed layout is measured in, xdg-open for Help, dpkg-dev for Debian's hardening build
+# flags (dpkg-buildflags), with which the register is always built, and ccache, which keeps
+# rebuilds short.
+TILLWICK_RUN_PACKAGES=(
+    cmake ninja-build g++ ccache dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
     libgl-dev fonts-liberation
-    libbenchmark-dev
-    desktop-file-utils appstream
     xdg-utils
-    # The real-desktop tiers: a private X server and session, a window manager, X input and the
+)
+# What the test suite adds (./test): "clang" and "libclang-rt-dev" (libFuzzer and the sanitizer
+# runtimes) stand for the release's own clang version (14 on 12, 19 on 13, 21 on 14); the
+# benchmark library; the checks of the menu entry and metainfo; faketime for day boundaries.
+TILLWICK_TEST_PACKAGES=(
+    clang libclang-rt-dev
+    libbenchmark-dev
+    desktop-file-utils appstream faketime
+    # The real-desktop tier: a private X server and session, a window manager, X input and the
     # clipboard, AT-SPI from Python, Orca, and speech-dispatcher (whose generic module writes what
     # Orca says to a file).
     xvfb xdotool xclip x11-utils openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     orca speech-dispatcher
-    # The Debian package and its checks.
-    dpkg-dev file lintian reuse
+    # The Debian package and its checks (file and lintian), and the licence lines (reuse lint).
+    file lintian reuse
 )
 
+# tillwick_install_packages run|test: installs what is missing of the run list, and for "test"
+# of the test list too.
 tillwick_install_packages() {
+    case "${1:-}" in
+        run) tillwick_install "${TILLWICK_RUN_PACKAGES[@]}" ;;
+        test) tillwick_install "${TILLWICK_RUN_PACKAGES[@]}" "${TILLWICK_TEST_PACKAGES[@]}" ;;
+        *) echo "tillwick_install_packages: run or test, not '${1:-}'" >&2; return 2 ;;
+    esac
+}
+
+# tillwick_install PACKAGE...: installs those of the packages that are missing (as root), or says
+# how to and stops.
+tillwick_install() {
     local missing=()
     local pkg
-    for pkg in "${TILLWICK_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
         fi
@@ -47,10 +67,29 @@ tillwick_install_packages() {
     fi
 }
 
-# tillwick_build <preset>: configure once, then build incrementally.
+# Debian's build flags with all hardening on (_FORTIFY_SOURCE, the stack protector, read-only
+# relocations with immediate binding, a position-independent executable). The default build uses
+# them, so the program the tests run is the program the Debian package holds (tools/package).
+tillwick_debian_flags() {
+    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    TILLWICK_CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+    TILLWICK_LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
+}
+
+# tillwick_build <preset>: configure (once; for the default build whenever Debian's flags are not
+# the ones it was configured with), then build incrementally.
 tillwick_build() {
     local preset=$1
-    if [ ! -f "build/$preset/build.ninja" ]; then
+    if [ "$preset" = default ]; then
+        tillwick_debian_flags
+        local stamp="build/default/.debian-flags"
+        local flags="$TILLWICK_CXXFLAGS | $TILLWICK_LDFLAGS"
+        if [ ! -f build/default/build.ninja ] || [ "$(cat "$stamp" 2>/dev/null)" != "$flags" ]; then
+            cmake --preset default -DCMAKE_CXX_FLAGS="$TILLWICK_CXXFLAGS" \
+                -DCMAKE_EXE_LINKER_FLAGS="$TILLWICK_LDFLAGS" >/dev/null
+            printf '%s' "$flags" >"$stamp"
+        fi
+    elif [ ! -f "build/$preset/build.ninja" ]; then
         cmake --preset "$preset" >/dev/null
     fi
     cmake --build --preset "$preset"
