@@ -3,10 +3,10 @@
 #include "DayReport.h"
 
 #include "SalesCsv.h"
+#include "files/AtomicFile.h"
 
 #include <QDir>
 #include <QLocale>
-#include <QSaveFile>
 
 namespace tillwick::sales {
 
@@ -150,7 +150,7 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
     return html;
 }
 
-WrittenReport writeDayReport(const QString& folder, QDate day) {
+WrittenReport writeDayReport(const QString& folder, QDate day, files::FileSystem& fileSystem) {
     const QString recordPath = QDir(folder).filePath(dayFileName(day));
     const SalesDay record = readSalesDay(recordPath);
     WrittenReport written;
@@ -160,9 +160,9 @@ WrittenReport writeDayReport(const QString& folder, QDate day) {
                             .arg(QDir::toNativeSeparators(folder));
         return written;
     }
-    QSaveFile page(written.path);
-    if (!page.open(QIODevice::WriteOnly) ||
-        page.write(dayReportHtml(day, record, recordPath).toUtf8()) < 0 || !page.commit())
+    const QByteArray html = dayReportHtml(day, record, recordPath).toUtf8();
+    files::AtomicFile page(written.path, fileSystem);
+    if (!page.open() || !page.write(html.constData(), html.size()) || !page.commit())
         written.error = page.errorString();
     return written;
 }

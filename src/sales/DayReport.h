@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SalesDay.h"
+#include "files/FileSystem.h"
 
 #include <QDate>
 #include <QString>
@@ -22,7 +23,9 @@ struct WrittenReport {
     QString path;  // where the page is
     QString error; // why it could not be written; empty when it was
 };
-// Reads the day's record in `folder` and writes its page beside it. The record is only read.
-WrittenReport writeDayReport(const QString& folder, QDate day);
+// Reads the day's record in `folder` and writes its page beside it, replacing the page safely
+// (files::AtomicFile). The record is only read.
+WrittenReport writeDayReport(const QString& folder, QDate day,
+                             files::FileSystem& fileSystem = files::FileSystem::local());
 
 } // namespace tillwick::sales

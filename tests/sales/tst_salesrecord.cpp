@@ -6,6 +6,7 @@
 #include "sales/SalesDay.h"
 #include "sales/SalesLog.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -38,6 +39,15 @@ void put(const QString& path, const QByteArray& bytes) {
 
 const QByteArray Header = QByteArray(HeaderLine) + "\r\n";
 
+// The real file system, but flushing a file to disk fails.
+class FailingFlush : public files::FileSystem {
+public:
+    int syncFile(int) override {
+        errno = EIO;
+        return -1;
+    }
+};
+
 } // namespace
 
 class TestSalesRecord : public QObject {
@@ -60,6 +70,7 @@ private slots:
     void killedAppendsLoseAtMostTheSaleInFlight();
     void thePageHoldsTheFiguresOfTheDay();
     void thePageOfADayWithoutSalesSaysSo();
+    void aPageThatCannotBeReplacedStaysAsItWas();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -325,6 +336,26 @@ void TestSalesRecord::thePageOfADayWithoutSalesSaysSo() {
     QVERIFY(page.error.isEmpty());
     QVERIFY(contents(page.path).contains("No sales were recorded on this day."));
     QVERIFY(!QFile::exists(path_)); // reading made no record
+}
+
+// The page is replaced like every file the program writes: a page marked read-only is not
+// replaced, and a flush that fails leaves the old page and no temporary file.
+void TestSalesRecord::aPageThatCannotBeReplacedStaysAsItWas() {
+    const QString pagePath = dir_->filePath(reportFileName(saleTime().date()));
+    const QByteArray old = "<p>an older page</p>\n";
+    put(pagePath, old);
+    QVERIFY(QFile::setPermissions(pagePath, QFile::ReadOwner | QFile::ReadGroup));
+    const WrittenReport readOnly = writeDayReport(dir_->path(), saleTime().date());
+    QCOMPARE(readOnly.error, QStringLiteral("the file is read-only"));
+    QCOMPARE(contents(pagePath), old);
+
+    QVERIFY(QFile::setPermissions(pagePath, QFile::ReadOwner | QFile::WriteOwner));
+    FailingFlush failingFlush;
+    const WrittenReport unflushed = writeDayReport(dir_->path(), saleTime().date(), failingFlush);
+    QCOMPARE(unflushed.error, qt_error_string(EIO));
+    QCOMPARE(contents(pagePath), old);
+    QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{reportFileName(saleTime().date())});
 }
 
 QTEST_GUILESS_MAIN(TestSalesRecord)

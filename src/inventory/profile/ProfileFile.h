@@ -31,21 +31,11 @@ public:
     // cannot be read leaves an empty document and says why in errorString().
     Status read();
 
-    // Replaces the file by document(): writes a temporary file in the same folder, flushes it
-    // to disk, renames it over the file and flushes the folder. False when any step fails (a
-    // failed flush too), with the reason in errorString(); unless changedOnDisk() says otherwise,
-    // the file is then as it was. No temporary file is left behind.
-    //
-    // A file that cannot be written is not replaced, although a rename needs only the folder to
-    // be writable: a file without write permission for this user, and a file (or folder) whose
-    // mode has no write bit at all, which its owner marked read-only and which is read-only even
-    // to root. Symbolic links are followed to the end of their chain (at most 40 links; a loop
-    // is refused), so the file at its end is replaced and every link kept.
-    //
-    // The temporary file is ".<name>.tillwick-XXXXXX.tmp" and stays locked (flock) until it is
-    // renamed. Temporaries of this file that an interrupted save left behind are removed first:
-    // files of exactly that pattern owned by this user that no save holds locked. No other file
-    // is ever removed.
+    // Replaces the file by document() through files::AtomicFile, which says how: a temporary
+    // file flushed to disk and renamed over the file, links followed, a read-only file refused.
+    // The file keeps the permissions it had when it was read. False when any step fails (a failed
+    // flush too), with the reason in errorString(); unless changedOnDisk() says otherwise, the
+    // file is then as it was. No temporary file is left behind.
     bool write();
 
     // After write(): whether the file was replaced, which it can be although write() failed when
@@ -58,13 +48,6 @@ public:
     const ProfileDocument& document() const { return document_; }
 
 private:
-    bool fail(int error);
-    bool fail(const QString& why);
-    bool followLinks(QByteArray& file);
-    bool mayReplace(const QByteArray& folder, const QByteArray& file);
-    void removeStaleTemporaries(const QByteArray& folder, const QByteArray& prefix);
-    int createLockedTemporary(QByteArray& name);
-
     QString path_;
     FileSystem& fileSystem_;
     ProfileDocument document_;
