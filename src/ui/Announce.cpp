@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace tillwick::ui {
 
