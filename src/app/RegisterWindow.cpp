@@ -15,9 +15,11 @@
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
 #include "sales/SalesLog.h"
+#include "ui/Accessibility.h"
+#include "ui/Announce.h"
 #include "ui/Branding.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -26,15 +28,25 @@ namespace tillwick {
 
 namespace {
 
-// Screen readers meet the main window as a frame, as they do other programs' main windows;
-// Qt presents a plain QWidget window as a filler (a client area).
+// Screen readers meet the main window as a frame, as they do other programs' main windows
+// (Qt presents a plain QWidget window as a filler, a client area), holding the announcements.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
     if (className == QLatin1StringView(RegisterWindow::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+        return new ui::AnnouncingWindowAccessible(static_cast<QWidget*>(object),
+                                                  QAccessible::Window);
     return nullptr;
 }
 
 } // namespace
+
+void installAccessibility() {
+    static const bool installed = [] {
+        ui::installAccessibility();
+        QAccessible::installFactory(&windowAccessible);
+        return true;
+    }();
+    (void)installed;
+}
 
 RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -45,11 +57,6 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , sale_(new Sale(*inventory_, interaction, this))
     , file_(std::make_unique<InventoryFile>(*inventory_, interaction))
     , salesLog_(std::make_unique<sales::SalesLog>(file_->folder())) {
-    static const bool accessibleAsFrame = [] {
-        QAccessible::installFactory(&windowAccessible);
-        return true;
-    }();
-    (void)accessibleAsFrame;
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
     setWindowIcon(ui::programIcon());

@@ -23,6 +23,11 @@ namespace sales {
 class SalesLog;
 }
 
+// Installs, once for the process, every interface through which assistive technology reads the
+// program: the shared controls' (ui::installAccessibility) and the main window's. main() calls
+// it right after making the QApplication; calling it again does nothing.
+void installAccessibility();
+
 // frmRegister, the main window: the two tabs and the top-bar commands. It holds the register's
 // state for the whole run and wires the pages to it; the pages do the rest.
 class RegisterWindow : public QWidget {

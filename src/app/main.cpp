@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
         _exit(status);
     }
     QApplication app(argc, argv);
+    tillwick::installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
     QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QWidget>
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+#include <QAccessibleAnnouncementEvent>
+#endif
 
 namespace tillwick::ui {
 
@@ -59,7 +62,9 @@ public:
     QAccessible::State state() const override { return {}; }
 };
 
-QAccessibleInterface* createAccessible(const QString& className, QObject* object) {
+} // namespace
+
+QAccessibleInterface* Announcer::createAccessible(const QString& className, QObject* object) {
     if (className == QLatin1StringView(Announcer::staticMetaObject.className()))
         return new AreaAccessible(static_cast<Announcer*>(object));
     if (object && object->objectName() == QLatin1StringView(NoticeName) &&
@@ -68,24 +73,26 @@ QAccessibleInterface* createAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
-} // namespace
-
 Announcer::Announcer(QWidget* window)
     : QObject(window)
     , notice_(new QObject(this)) {
-    static const bool installed = [] {
-        QAccessible::installFactory(&createAccessible);
-        return true;
-    }();
-    (void)installed;
     setObjectName(QStringLiteral("announcements"));
     notice_->setObjectName(QLatin1StringView(NoticeName));
+    // The window has one child more: clients that keep a copy of its children learn of it.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent created(this, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    }
 }
 
 Announcer* Announcer::of(QWidget* window) {
-    if (auto* existing = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly))
+    if (Announcer* existing = find(window))
         return existing;
     return new Announcer(window);
+}
+
+Announcer* Announcer::find(const QWidget* window) {
+    return window ? window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 QWidget* Announcer::window() const {
@@ -98,12 +105,39 @@ void Announcer::announce(const QString& text) {
     text_ = text;
     if (!QAccessible::isActive())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(this, text);
+    QAccessible::updateAccessibility(&announcement);
+#else
     // The new name first, so that a client's cached name is the new one when the showing of the
     // notification makes it read the name.
     QAccessibleEvent named(notice_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent show(notice_, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&show);
+#endif
+}
+
+AnnouncingWindowAccessible::AnnouncingWindowAccessible(QWidget* window, QAccessible::Role role)
+    : QAccessibleWidget(window, role) {}
+
+int AnnouncingWindowAccessible::childCount() const {
+    return QAccessibleWidget::childCount() + (Announcer::find(widget()) ? 1 : 0);
+}
+
+QAccessibleInterface* AnnouncingWindowAccessible::child(int index) const {
+    const int widgets = QAccessibleWidget::childCount();
+    if (index < widgets)
+        return QAccessibleWidget::child(index);
+    Announcer* area = Announcer::find(widget());
+    return index == widgets && area ? QAccessible::queryAccessibleInterface(area) : nullptr;
+}
+
+int AnnouncingWindowAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    Announcer* area = Announcer::find(widget());
+    if (child && area && child->object() == area)
+        return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
 }
 
 } // namespace tillwick::ui

@@ -3,8 +3,6 @@
 
 #include "ColumnView.h"
 
-#include "ColumnAccessible.h"
-
 #include <QAccessible>
 #include <QItemSelectionModel>
 #include <algorithm>
@@ -14,11 +12,6 @@ namespace tillwick::ui {
 
 ColumnView::ColumnView(QWidget* parent)
     : QListView(parent) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(&ColumnAccessible::create);
-        return true;
-    }();
-    Q_UNUSED(accessible);
     // One whole row per step of the scroll bar, whatever the style prefers (see topRow).
     setVerticalScrollMode(ScrollPerItem);
 }
@@ -164,20 +157,35 @@ QModelIndex ColumnView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
     return at(to);
 }
 
-// QListView tells assistive technology that the current row has the focus whenever it changes,
-// also in a list that has no keyboard focus; with one selection shared by several lists, every
-// list did so on each move, and a screen reader followed the last of them. Here only the list with
-// the keyboard focus does.
-void ColumnView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
-    QAbstractItemView::currentChanged(current, previous);
-    // The current index also moves to another list's column of the same row when a pick made
-    // here is shown in all the lists: the focus stays on the same item.
+bool ColumnView::movesFocus(const QModelIndex& current, const QModelIndex& previous) const {
     const bool sameRow = previous.isValid() && previous.row() == current.row();
-    if (current.isValid() && !sameRow && hasFocus() && QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::Focus);
-        event.setChild(current.row());
-        QAccessible::updateAccessibility(&event);
-    }
+    return current.isValid() && !sameRow && hasFocus();
+}
+
+void ColumnView::reportFocusedRow(int row) {
+    if (!QAccessible::isActive() || !model() || row < 0 || row >= model()->rowCount(rootIndex()))
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
+// Several lists share one selection, so each of them sees every change of the current index.
+// Only the list with the keyboard focus may tell assistive technology that its current row has
+// the focus, or a screen reader follows whichever list told it last.
+void ColumnView::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's list reports its current row as focused only while it has the keyboard focus. (A move
+    // to another column of the same row reports the focused item again, which screen readers
+    // pass over as a focus they already have.)
+    QListView::currentChanged(current, previous);
+#else
+    // Qt 6.4's list reports it in every list, with or without the keyboard focus, on top of the
+    // item view's handling, which is all it adds; the report is made here where it is due.
+    QAbstractItemView::currentChanged(current, previous);
+    if (movesFocus(current, previous))
+        reportFocusedRow(current.row());
+#endif
 }
 
 void ColumnView::keyPressEvent(QKeyEvent* event) {

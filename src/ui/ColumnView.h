@@ -26,6 +26,14 @@ public:
     // Used by assistive technology.
     bool pick(int row);
 
+    // Whether the current index moving from `previous` to `current` moves a screen reader's
+    // focus: only in the list that has the keyboard focus, and only to another row. (The current
+    // index also moves to another list's column of the same row when a pick made here is shown
+    // in all the lists: the focus stays on the same item.)
+    bool movesFocus(const QModelIndex& current, const QModelIndex& previous) const;
+    // Tells assistive technology that this list's item of `row` has the focus.
+    void reportFocusedRow(int row);
+
     // The first row shown at the top. Rows scroll one whole row at a time, so two columns of the
     // same rows with the same row area show the same rows when their top rows are equal.
     int topRow() const;

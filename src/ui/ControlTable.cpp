@@ -6,7 +6,6 @@
 #include "ClickableLabel.h"
 #include "ColumnView.h"
 #include "KeyFilterGuard.h"
-#include "TextBoxAccessible.h"
 #include "WrappedButtonText.h"
 
 #include <QEvent>
@@ -82,7 +81,6 @@ QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
         return button;
     }
     case Kind::TextBox: {
-        TextBoxAccessible::install(); // boxes read whole by screen readers
         auto* box = new QLineEdit(text, parent);
         box->setAlignment(horizontal(c.alignment) | Qt::AlignVCenter);
         box->setReadOnly(c.isReadOnly);

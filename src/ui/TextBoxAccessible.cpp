@@ -17,14 +17,6 @@ QAccessibleInterface* TextBoxAccessible::create(const QString& className, QObjec
     return box ? new TextBoxAccessible(box) : nullptr;
 }
 
-void TextBoxAccessible::install() {
-    static const bool installed = [] {
-        QAccessible::installFactory(&TextBoxAccessible::create);
-        return true;
-    }();
-    (void)installed;
-}
-
 QLineEdit* TextBoxAccessible::box() const {
     return static_cast<QLineEdit*>(widget());
 }

@@ -21,8 +21,6 @@ public:
 
     // For QAccessible::installFactory: the interface of a QLineEdit, else null.
     static QAccessibleInterface* create(const QString& className, QObject* object);
-    // Installs create() once.
-    static void install();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

@@ -85,7 +85,10 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    void initTestCase() {
+        installAccessibility(); // as main() does
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+    }
     void init() {
         port = std::make_unique<test::ScriptedInteraction>();
         help = std::make_unique<HelpPage>(QStringList{}, [](const QUrl&) { return true; });
@@ -361,7 +364,32 @@ private slots:
         QCOMPARE(area->childCount(), 1);
         QCOMPARE(area->child(0), notice);
         QCOMPARE(area->indexOfChild(notice), 0);
-        QCOMPARE(area->parent(), QAccessible::queryAccessibleInterface(window.get()));
+        // The window lists the area among its children, after its widgets.
+        QAccessibleInterface* main = QAccessible::queryAccessibleInterface(window.get());
+        QCOMPARE(area->parent(), main);
+        const int index = main->indexOfChild(area);
+        QCOMPARE(index, main->childCount() - 1);
+        QCOMPARE(main->child(index), area);
+        QVERIFY(!main->child(index + 1));
+        for (int i = 0; i < index; ++i)
+            QCOMPARE(main->child(i)->object()->parent(), window.get()); // its widgets before it
+    }
+
+    // A window without an announcer lists its widgets only; the first announcement adds the
+    // area, once.
+    void theWindowListsTheAreaOnceItHasOne() {
+        QAccessibleInterface* main = QAccessible::queryAccessibleInterface(window.get());
+        const int widgets = main->childCount();
+        QVERIFY(!ui::Announcer::find(window.get()));
+        for (int i = 0; i < widgets; ++i)
+            QVERIFY(main->child(i)->role() != QAccessible::StatusBar);
+
+        DialogInteraction dialogs;
+        dialogs.setParentWindow(window.get());
+        dialogs.announce("Milk changed");
+        dialogs.announce("Sale cleared");
+        QCOMPARE(main->childCount(), widgets + 1);
+        QCOMPARE(main->child(widgets)->role(), QAccessible::StatusBar);
     }
 
 private:

@@ -16,6 +16,15 @@ Only processes this module starts are ever stopped, each by its own process grou
         assert app.text("txtItemPrice") == "23"
         assert desk.bells() == 0
 
+A Desktop can also speak: start_speech() runs speech-dispatcher with a private configuration
+whose only output writes each utterance to a file, start_orca() runs the Orca screen reader
+on it, and heard() / wait_heard() read what was said.
+
+    desk.start_speech(); desk.start_orca()  # returns once Orca has said it is on
+    mark = desk.heard_mark()
+    desk.key("Tab")
+    desk.wait_heard(["Item Name"], since=mark)
+
 Must run under /usr/bin/python3 (the Debian Python with python3-gi). Use one Desktop per
 process: the AT-SPI client library binds to the first accessibility bus it meets. Start and
 quit as many programs on it as needed.
@@ -35,6 +44,24 @@ import time
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DEFAULT_DISPLAYS = range(41, 50)
 SCREEN = "1400x1000x24"
+
+# speech-dispatcher with one output module, the generic one, which runs a command per
+# utterance; audio goes to ALSA's null device, so no sound card is needed.
+SPEECHD_CONF = """LogLevel 3
+LogDir "{log}"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+AddModule "capture" "sd_generic" "capture.conf"
+DefaultModule capture
+DefaultLanguage "en"
+"""
+# The command appends the utterance, as it came, to the speech file; printf takes it through.
+CAPTURE_CONF = """GenericExecuteSynth "printf '%s\\\\n' \\'$DATA\\' >> {speech}"
+AddVoice "en" "MALE1" "capture"
+GenericLanguage "en" "en" "utf-8"
+"""
+# What Orca says once it is running.
+ORCA_READY = "Screen reader on"
 
 # Object name -> (AT-SPI role name, accessible name). Qt exposes no object name through
 # AT-SPI before 6.8 (the accessible id), so on older Qt a control is found by its role
@@ -83,6 +110,17 @@ CONTROLS = {
 
 class DesktopError(RuntimeError):
     pass
+
+
+def contains_in_order(text, words):
+    """Whether text holds each of words, one after the other."""
+    at = 0
+    for word in words:
+        found = text.find(word, at)
+        if found < 0:
+            return False
+        at = found + len(word)
+    return True
 
 
 def wait_until(predicate, timeout=10.0, interval=0.05, what="condition"):
@@ -308,6 +346,11 @@ class Desktop:
         if proc.stdout:
             proc.stdout.close()
 
+    def keep_files(self, folder):
+        """Copies the session's files (logs, speech.txt, orca.log) to folder."""
+        shutil.copytree(self.tmp, folder, dirs_exist_ok=True,
+                        ignore=shutil.ignore_patterns("*.sock", "bus", "dbus-*", "runtime"))
+
     def close(self):
         if self._bells:
             self._bells.close()
@@ -342,6 +385,91 @@ class Desktop:
         app.wait_ready(timeout)
         self.apps.append(app)
         return app
+
+    # ---- speech: speech-dispatcher writing to a file, and Orca
+
+    def start_speech(self, timeout=20):
+        """Starts speech-dispatcher; every utterance goes to speech.txt, one line each."""
+        folder = os.path.join(self.tmp, "speechd")
+        os.makedirs(os.path.join(folder, "conf", "modules"), exist_ok=True)
+        os.makedirs(os.path.join(folder, "log"), exist_ok=True)
+        self.speech_file = os.path.join(self.tmp, "speech.txt")
+        open(self.speech_file, "w").close()
+        with open(os.path.join(folder, "conf", "speechd.conf"), "w") as f:
+            f.write(SPEECHD_CONF.format(log=os.path.join(folder, "log")))
+        with open(os.path.join(folder, "conf", "modules", "capture.conf"), "w") as f:
+            f.write(CAPTURE_CONF.format(speech=self.speech_file))
+        socket = os.path.join(folder, "speechd.sock")
+        log = open(os.path.join(self.tmp, "speechd.out"), "w")
+        proc = self._spawn("speech-dispatcher",
+                           ["speech-dispatcher", "-s", "-t", "0", "-C",
+                            os.path.join(folder, "conf"), "-c", "unix_socket", "-S", socket],
+                           stdout=log, stderr=subprocess.STDOUT)
+
+        self._wait_started(proc, lambda: os.path.exists(socket), timeout, "speech-dispatcher")
+        self.env["SPEECHD_ADDRESS"] = "unix_socket:" + socket
+
+    def start_orca(self, timeout=60):
+        """Starts Orca with its own preferences and a debug log (orca.log), never replacing
+        another Orca, and returns once it has said that it is on."""
+        if not getattr(self, "speech_file", None):
+            self.start_speech()
+        prefs = os.path.join(self.tmp, "orca")
+        os.makedirs(prefs, exist_ok=True)
+        self.orca_log = os.path.join(self.tmp, "orca.log")
+        log = open(os.path.join(self.tmp, "orca.out"), "w")
+        proc = self._spawn("orca", ["orca", "-u", prefs, "--debug-file", self.orca_log],
+                           stdout=log, stderr=subprocess.STDOUT)
+
+        self._wait_started(proc, lambda: ORCA_READY in self.heard(), timeout, "Orca")
+
+    @staticmethod
+    def _wait_started(proc, ready, timeout, what):
+        """Waits until ready() or the end of proc, which is an error."""
+        wait_until(lambda: proc.poll() is not None or ready(), timeout, 0.05, what)
+        if proc.poll() is not None:
+            raise DesktopError("%s ended with status %s" % (what, proc.returncode))
+
+    def heard(self, since=0):
+        """Everything spoken from character offset since on, one utterance a line."""
+        with open(self.speech_file, encoding="utf-8", errors="replace") as f:
+            f.seek(0)
+            return f.read()[since:]
+
+    def heard_mark(self):
+        """A mark for heard(since=...) and wait_heard: what was said before now is left out."""
+        return len(self.heard())
+
+    def wait_heard(self, words, since=0, timeout=15, quiet=0.3):
+        """Waits until words have all been said after the mark since, in order, then until no
+        new utterance has come for quiet seconds (the rest of what the step set off), and
+        returns what was said. Raises DesktopError, carrying what was said, after timeout."""
+        deadline = time.monotonic() + timeout
+        while not contains_in_order(self.heard(since), words):
+            if time.monotonic() > deadline:
+                error = DesktopError("not heard: %s" % words)
+                error.heard = self.heard(since)
+                raise error
+            time.sleep(0.05)
+        return self.wait_quiet(since, quiet, deadline)
+
+    def wait_quiet(self, since=0, quiet=0.3, deadline=None, first=None):
+        """Waits until no new utterance has come for quiet seconds (with first, until one has
+        come first, at most first seconds) and returns what was said after since."""
+        said = self.heard(since)
+        if first is not None:
+            limit = time.monotonic() + first
+            while not said.strip() and time.monotonic() < limit:
+                time.sleep(0.05)
+                said = self.heard(since)
+        settled = time.monotonic()
+        deadline = deadline or settled + 15
+        while time.monotonic() - settled < quiet and time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.heard(since)
+            if now != said:
+                said, settled = now, time.monotonic()
+        return said
 
     # ---- input through the X server
 
@@ -571,6 +699,19 @@ class App:
             return {p.get_index_in_parent() for p in picked}
         return {row for row in range(lst.get_child_count())
                 if "selected" in self.states(lst.get_child_at_index(row))}
+
+    def focused(self, window=None):
+        """The control of window (default: main) that has the keyboard focus, or None."""
+        stack = [self.window(window)]
+        while stack:
+            acc = stack.pop()
+            acc.clear_cache()
+            if acc.get_state_set().contains(self.Atspi.StateType.FOCUSED):
+                return acc
+            if acc.get_role() in (self.Atspi.Role.LIST, self.Atspi.Role.TABLE):
+                continue  # a list has the focus itself or through an item, not deeper
+            stack.extend(acc.get_child_at_index(i) for i in range(acc.get_child_count()))
+        return None
 
     # ---- acting on controls
 

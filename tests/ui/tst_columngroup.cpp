@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "ui/Accessibility.h"
 #include "ui/ColumnGroup.h"
 #include "ui/ColumnView.h"
 
@@ -17,7 +18,10 @@ class TestColumnGroup : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create("Fusion")); }
+    void initTestCase() {
+        ui::installAccessibility(); // as the program does at start
+        QApplication::setStyle(QStyleFactory::create("Fusion"));
+    }
 
     void aChangedRowShowsAsInAFreshColumn_data();
     void aChangedRowShowsAsInAFreshColumn();
