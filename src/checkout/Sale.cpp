@@ -166,8 +166,8 @@ void Sale::write(const std::function<bool(SaleJournal&)>& call) {
 void Sale::tellUnwritten() {
     if (!unwritten_)
         return;
-    const QString why = unwritten_->isEmpty() ? QStringLiteral("the system gave no reason")
-                                              : *unwritten_;
+    const QString why =
+        unwritten_->isEmpty() ? QStringLiteral("the system gave no reason") : *unwritten_;
     unwritten_.reset();
     if (told_)
         return;
@@ -274,7 +274,8 @@ void Sale::adjustTotal(bool add) {
     step();
     // A coupon on a tender of nothing rung up brings the sale into the record, tender first.
     if (!inRecord_ && panelShown_)
-        write([&](SaleJournal& journal) { return journal.tendered(taxUsed_, totalBeforeCoupons_); });
+        write(
+            [&](SaleJournal& journal) { return journal.tendered(taxUsed_, totalBeforeCoupons_); });
     write([&](SaleJournal& journal) { return journal.couponTaken(coupon); });
     // The tender changed: a payment computed for the old one no longer stands.
     if (state_ == SaleState::Paid)
