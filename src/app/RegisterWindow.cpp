@@ -111,7 +111,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     // when the program ends by Exit, by the close box or otherwise. The end of the session may
     // still be cancelled: what is written reaches the disk, and the sale goes on.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RegisterWindow::endOfRun);
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { journal_->flush(); });
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RegisterWindow::sessionMayEnd);
 
     tabs_->switchByKeysIn(this);
     setFocusOrder();
@@ -122,6 +122,10 @@ RegisterWindow::~RegisterWindow() = default;
 
 void RegisterWindow::endOfRun() {
     sale_->endOfRun();
+}
+
+void RegisterWindow::sessionMayEnd() {
+    journal_->flush();
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {

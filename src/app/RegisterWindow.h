@@ -53,6 +53,11 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    // The session asks to save data before it ends, and may yet be cancelled: what is written
+    // reaches the disk, and the sale goes on.
+    void sessionMayEnd();
+
 private:
     void setFocusOrder();
     // The program ends: the sale in progress is closed in the record as unfinished.
