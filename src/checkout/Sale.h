@@ -23,6 +23,8 @@ class Inventory;
 // after Done that sets its tender afresh or changes it; Compute Change makes it Paid, for the
 // tender as it stands. New, confirmed, or the end of the program makes it Closed: no sale is in
 // progress until the next step begins one. Voided is a sale taken back whole.
+// A sale reaches the record with its first ring-up or coupon; a Done or a payment before either
+// has nothing to record.
 enum class SaleState { Open, Tendered, Paid, Closed, Voided };
 
 // A total of purchase lines, and the tax percentage it was computed with.
