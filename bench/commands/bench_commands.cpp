@@ -4,7 +4,10 @@
 // Every command of the register timed through its own main window, offscreen, with 1,000 and
 // with 100,000 rows loaded. A command counts from its click until the window is done with it:
 // the events it posted have been processed (among them the columns' delayed layout) and every
-// visible window of the register has been painted afresh.
+// visible window of the register has been painted afresh. A scanner burst counts from the first
+// key of its first code until the window is done with the last code, and is shown per code.
+// Each ring-up writes a line to the sales record (in a temporary data folder); the cost of
+// that one write is also measured on its own, last.
 //
 //   tools/bench-commands [rounds [text in the names of the commands to run]]
 
@@ -29,10 +32,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <map>
 #include <random>
+#include <sys/file.h>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace tillwick;
@@ -40,6 +46,7 @@ using namespace tillwick;
 namespace {
 
 constexpr int SaleLines = 1000;
+constexpr int BurstCodes = 20;
 constexpr int FolderFiles = 10'000;
 constexpr double Frame = 1000.0 / 60;
 
@@ -205,6 +212,7 @@ struct Command {
     std::function<void(Register&)> prepare; // untimed, followed by settle()
     std::function<void(Register&)> run;     // timed, with the settle() after it
     std::function<void(Register&)> check;   // untimed: the command did what it should
+    int units = 1;                          // the times are shown per unit
 };
 
 void expect(bool ok, const char* what) {
@@ -316,6 +324,22 @@ std::vector<Command> commands() {
          },
          [](R& r) { r.click("cmdEnter"); },
          [](R& r) { expect(r.sale().lines().size() == SaleLines + 1, "ring-up"); }},
+        {"scanner burst of 20 codes, per code",
+         [](R& r) {
+             r.saleOfLines(false, SaleLines - BurstCodes);
+             r.control<QLineEdit>("txtPurchase")->setFocus();
+         },
+         [](R& r) {
+             // As a scanner types: each code and its Return, faster than the window paints.
+             auto* barcode = r.control<QLineEdit>("txtPurchase");
+             for (int code = 0; code < BurstCodes; ++code) {
+                 barcode->selectAll();
+                 QTest::keyClicks(barcode, QStringLiteral("999"));
+                 QTest::keyClick(barcode, Qt::Key_Return);
+             }
+         },
+         [](R& r) { expect(r.sale().lines().size() == SaleLines, "every code of the burst"); },
+         BurstCodes},
         {"Delete Selected on the purchase",
          [](R& r) {
              r.saleOfLines(false);
@@ -365,6 +389,31 @@ double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// What writing a step of a sale costs by itself, as the record writes one: a line appended to
+// the day's file in one write() under its lock, not flushed to disk.
+void stepWriteCost(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder + QStringLiteral("/step-cost.csv"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT, 0644);
+    if (fd < 0)
+        qFatal("cannot open %s", path.constData());
+    const QByteArray line = "17,item,Bake sale item number 99999,49.99,8,5399.95,,,,,"
+                            "2026-12-13T14:05:09+01:00,\r\n";
+    std::vector<double> micro;
+    for (int k = 0; k < 2000; ++k) {
+        const auto start = std::chrono::steady_clock::now();
+        if (::flock(fd, LOCK_EX) < 0 ||
+            ::write(fd, line.constData(), size_t(line.size())) != line.size() ||
+            ::flock(fd, LOCK_UN) < 0)
+            qFatal("cannot write a step");
+        const auto end = std::chrono::steady_clock::now();
+        micro.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    ::close(fd);
+    std::printf("\nA step written to the record by itself (one write() of a line under flock, "
+                "no fsync): median %.1f µs, %.2f ms for a burst of %d codes\n",
+                median(micro), median(micro) * BurstCodes / 1000, BurstCodes);
 }
 
 } // namespace
@@ -441,8 +490,9 @@ int main(int argc, char** argv) {
             command.check(r);
             if (round > 0) {
                 Times& t = times[{run.rows, run.command}];
-                t.wall.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-                t.cpu.push_back(cpu);
+                t.wall.push_back(std::chrono::duration<double, std::milli>(end - start).count() /
+                                 command.units);
+                t.cpu.push_back(cpu / command.units);
             }
         }
         std::fprintf(stderr, "\rround %d of %d", round, repetitions);
@@ -464,5 +514,6 @@ int main(int argc, char** argv) {
                     median(small.wall), wall, wall / median(small.wall),
                     wall < Frame ? "yes" : "**no**", median(small.cpu), median(large.cpu));
     }
+    stepWriteCost(data.path());
     return 0;
 }

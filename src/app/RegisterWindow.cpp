@@ -7,6 +7,7 @@
 #include "RegisterLayout.h"
 #include "ReturnRunsEnter.h"
 #include "TabControl.h"
+#include "WholeSaleJournal.h"
 #include "about/view/AboutWindow.h"
 #include "checkout/Sale.h"
 #include "checkout/view/PurchasePage.h"
@@ -21,6 +22,7 @@
 
 #include <QAccessible>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
 
@@ -54,9 +56,11 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , interaction_(interaction)
     , help_(help)
     , inventory_(new Inventory(interaction, this))
-    , sale_(new Sale(*inventory_, interaction, this))
     , file_(std::make_unique<InventoryFile>(*inventory_, interaction))
-    , salesLog_(std::make_unique<sales::SalesLog>(file_->folder())) {
+    , salesLog_(std::make_unique<sales::SalesLog>(
+          QDir(file_->folder()).filePath(QStringLiteral("records"))))
+    , journal_(journalOf(*salesLog_, journalAdapter_)) {
+    sale_ = new Sale(*inventory_, interaction, journal_, this);
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
     setWindowIcon(ui::programIcon());
@@ -110,12 +114,11 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         returnRunsEnter_->watch(page);
         setFocusOrder();
     });
-    // Each sale that ends goes into the record: at New, and when the program ends by Exit, by
-    // the close box or with the session (which may end the program without another word).
-    sale_->setEndHandler(
-        [this](const EndedSale& ended) { salesLog_->record(ended, interaction_); });
+    // The sale writes each step to the record itself; it ends there at New, or as unfinished
+    // when the program ends by Exit, by the close box or otherwise. The end of the session may
+    // still be cancelled: what is written reaches the disk, and the sale goes on.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RegisterWindow::endOfRun);
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RegisterWindow::endOfRun);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RegisterWindow::sessionMayEnd);
 
     tabs_->switchByKeysIn(this);
     setFocusOrder();
@@ -126,6 +129,10 @@ RegisterWindow::~RegisterWindow() = default;
 
 void RegisterWindow::endOfRun() {
     sale_->endOfRun();
+}
+
+void RegisterWindow::sessionMayEnd() {
+    journal_->flush();
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {

@@ -18,6 +18,7 @@ class InventoryPage;
 class PurchasePage;
 class ReturnRunsEnter;
 class Sale;
+class SaleJournal;
 class TabControl;
 namespace sales {
 class SalesLog;
@@ -42,7 +43,8 @@ public:
     Inventory& inventory() { return *inventory_; }
     Sale& sale() { return *sale_; }
     InventoryFile& inventoryFile() { return *file_; }
-    // The record of every sale, in the inventory files' folder.
+    // The record of every sale, step by step: in a folder of its own, "records", in the
+    // inventory files' folder.
     sales::SalesLog& salesLog() { return *salesLog_; }
     // The Purchase page, built the first time it is needed: shown, asked for here, or Return
     // pressed.
@@ -56,17 +58,24 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+private slots:
+    // The session asks to save data before it ends, and may yet be cancelled: what is written
+    // reaches the disk, and the sale goes on.
+    void sessionMayEnd();
+
 private:
     void setFocusOrder();
-    // The program ends: the sale in progress, if it has lines, goes into the record.
+    // The program ends: the sale in progress is closed in the record as unfinished.
     void endOfRun();
 
     Interaction& interaction_;
     const HelpPage& help_;
     Inventory* inventory_;
-    Sale* sale_;
+    Sale* sale_ = nullptr;
     std::unique_ptr<InventoryFile> file_;
     std::unique_ptr<sales::SalesLog> salesLog_;
+    std::unique_ptr<SaleJournal> journalAdapter_; // while the log takes only whole sales
+    SaleJournal* journal_;
     TabControl* tabs_ = nullptr;
     InventoryPage* inventoryPage_ = nullptr;
     PurchasePage* purchasePage_ = nullptr; // until it is built

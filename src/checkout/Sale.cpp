@@ -18,12 +18,19 @@ const QString CorrectInInventory =
 const QString TotalTooLarge =
     QStringLiteral("The total of this purchase is too large for the register.");
 
+// Every price in the lines was read when their total was computed.
+Money priceOf(const QString& text) {
+    const auto price = Money::fromText(text);
+    return price ? *price : Money();
+}
+
 } // namespace
 
-Sale::Sale(Inventory& inventory, Interaction& interaction, QObject* parent)
+Sale::Sale(Inventory& inventory, Interaction& interaction, SaleJournal* journal, QObject* parent)
     : QObject(parent)
     , inventory_(inventory)
-    , interaction_(interaction) {}
+    , interaction_(interaction)
+    , journal_(journal) {}
 
 void Sale::selectLine(int line) {
     const std::optional<int> wanted =
@@ -62,25 +69,40 @@ bool Sale::enter(const QString& code) {
 
     std::vector<PurchaseLine> after = lines_.rows();
     after.push_back({item.name(), item.price()});
-    Money tax;
-    const auto total = totalOf(after, &tax);
+    const auto total = totalOf(after);
     if (!total)
         return true;
 
-    table.setQuantity(*row, generalText(*quantity - 1));
+    // Into the record first; after Done the tender is set afresh from the new total, so that
+    // the change is never computed for less than was rung up.
+    step();
+    write([&](SaleJournal& journal) {
+        return journal.itemRungUp(item.name(), priceOf(item.price()), total->taxPercent,
+                                  total->total);
+    });
+    if (panelShown_)
+        retender(*total);
+
+    const QString left = generalText(*quantity - 1);
+    table.setQuantity(*row, left);
+    // The edit boxes show the row as the sale leaves it, so a Modify keeps the unit sold.
+    inventory_.setEditText(InventoryField::Quantity, left);
     lines_.append(after.back());
-    takeTotal(*total, tax);
+    takeTotal(*total);
+    if (panelShown_)
+        setTenderText(runningTotal_.display());
     interaction_.announce(
         QStringLiteral("%1, %2, total %3").arg(item.name(), item.price(), totalText_));
+    tellUnwritten();
     return true;
 }
 
-std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines, Money* taxUsed) {
+std::optional<SaleTotal> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     if (lines.empty())
-        return Money();
+        return SaleTotal();
     auto refuse = [this](const QString& message) {
         interaction_.message(message, MessageIcon::Exclamation);
-        return std::optional<Money>();
+        return std::optional<SaleTotal>();
     };
     Money sum;
     for (const PurchaseLine& line : lines) {
@@ -98,33 +120,74 @@ std::optional<Money> Sale::totalOf(const std::vector<PurchaseLine>& lines, Money
     if (!tax)
         return refuse(
             unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()));
-    if (taxUsed)
-        *taxUsed = *tax;
     // The tax is applied once, to the exact sum, and the result rounded to cents once.
     const auto taxed = sum.increasedByPercent(*tax);
     if (!taxed)
         return refuse(TotalTooLarge);
-    return taxed->roundedToCents(CashRounding);
+    return SaleTotal{taxed->roundedToCents(CashRounding), *tax};
 }
 
 bool Sale::recomputeTotal() {
-    Money tax;
-    const auto total = totalOf(lines_.rows(), &tax);
+    const auto total = totalOf(lines_.rows());
     if (!total)
         return false;
-    takeTotal(*total, tax);
+    takeTotal(*total);
     return true;
 }
 
 // A total computed afresh drops the coupons made since the last one.
-void Sale::takeTotal(Money total, Money taxUsed) {
-    ++changes_;
-    taxUsed_ = taxUsed;
-    totalBeforeCoupons_ = total;
+void Sale::takeTotal(SaleTotal total) {
+    taxUsed_ = total.taxPercent;
+    totalBeforeCoupons_ = total.total;
     coupons_.clear();
-    runningTotal_ = total;
+    runningTotal_ = total.total;
     selectLine(lines_.size() - 1);
     setTotalText(runningTotal_.display());
+}
+
+void Sale::retender(SaleTotal total) {
+    write([&](SaleJournal& journal) { return journal.tendered(total.taxPercent, total.total); });
+    state_ = SaleState::Tendered;
+    paid_.reset();
+    change_.reset();
+}
+
+void Sale::step() {
+    if (state_ == SaleState::Closed)
+        state_ = panelShown_ ? SaleState::Tendered : SaleState::Open;
+}
+
+void Sale::write(const std::function<bool(SaleJournal&)>& call) {
+    inRecord_ = true;
+    if (journal_ && !call(*journal_) && !unwritten_)
+        unwritten_ = journal_->lastError();
+}
+
+void Sale::tellUnwritten() {
+    if (!unwritten_)
+        return;
+    const QString why =
+        unwritten_->isEmpty() ? QStringLiteral("the system gave no reason") : *unwritten_;
+    unwritten_.reset();
+    if (told_)
+        return;
+    told_ = true;
+    interaction_.message(
+        QStringLiteral("This sale could not be written to the sales record: %1. The sale itself "
+                       "goes on.")
+            .arg(why),
+        MessageIcon::Exclamation);
+}
+
+void Sale::close(SaleEnd end) {
+    if (state_ == SaleState::Closed)
+        return;
+    if (inRecord_ && journal_ && !journal_->saleEnded(asEnded(), end) && !unwritten_)
+        unwritten_ = journal_->lastError();
+    tellUnwritten();
+    state_ = SaleState::Closed;
+    inRecord_ = false;
+    told_ = false;
 }
 
 void Sale::deleteSelected() {
@@ -133,23 +196,48 @@ void Sale::deleteSelected() {
     const int line = *selected_;
     std::vector<PurchaseLine> after = lines_.rows();
     after.erase(after.begin() + line);
-    Money tax;
-    const auto total = totalOf(after, &tax);
+    const auto total = totalOf(after);
     if (!total)
         return;
 
-    const QString name = lines_.rows()[size_t(line)].name();
+    const PurchaseLine gone = lines_.rows()[size_t(line)];
+    step();
+    write([&](SaleJournal& journal) {
+        return journal.itemDeleted(gone.name(), priceOf(gone.price()), total->taxPercent,
+                                   total->total);
+    });
+    if (panelShown_)
+        retender(*total);
+
     selectLine(-1);
     lines_.remove(line);
-    takeTotal(*total, tax);
+    takeTotal(*total);
     setTenderText(runningTotal_.display());
-    interaction_.announce(QStringLiteral("%1 removed, total %2").arg(name, tenderText_));
+    interaction_.announce(QStringLiteral("%1 removed, total %2").arg(gone.name(), tenderText_));
+    tellUnwritten();
 }
 
 void Sale::done() {
+    step();
+    // Done again shows the same tender (every change after Done rewrote it): nothing to write.
+    if (!panelShown_) {
+        // Nothing rung up and no coupon: nothing to record yet.
+        if (inRecord_ || !lines_.isEmpty()) {
+            write([&](SaleJournal& journal) {
+                return journal.tendered(taxUsed_, totalBeforeCoupons_);
+            });
+            // Coupons are taken on the panel; one taken before it was shown still stands.
+            for (Money coupon : coupons_)
+                write([&](SaleJournal& journal) { return journal.couponTaken(coupon); });
+        }
+        state_ = SaleState::Tendered;
+        paid_.reset();
+        change_.reset();
+    }
     setPanelShown(true);
     setTenderText(runningTotal_.display());
     announceTender();
+    tellUnwritten();
 }
 
 void Sale::addToTotal() {
@@ -182,11 +270,24 @@ void Sale::adjustTotal(bool add) {
                              MessageIcon::Exclamation);
         return;
     }
-    ++changes_;
-    coupons_.push_back(add ? *amount : Money().minus(*amount).value_or(*amount));
+    const Money coupon = add ? *amount : Money().minus(*amount).value_or(*amount);
+    step();
+    // A coupon on a tender of nothing rung up brings the sale into the record, tender first.
+    if (!inRecord_ && panelShown_)
+        write(
+            [&](SaleJournal& journal) { return journal.tendered(taxUsed_, totalBeforeCoupons_); });
+    write([&](SaleJournal& journal) { return journal.couponTaken(coupon); });
+    // The tender changed: a payment computed for the old one no longer stands.
+    if (state_ == SaleState::Paid)
+        state_ = SaleState::Tendered;
+    paid_.reset();
+    change_.reset();
+
+    coupons_.push_back(coupon);
     runningTotal_ = *adjusted;
     setTenderText(runningTotal_.display());
     announceTender();
+    tellUnwritten();
 }
 
 void Sale::announceTender() {
@@ -200,8 +301,7 @@ void Sale::newSale() {
                        "box(without the quotes)"));
     if (answer != QLatin1StringView("yes"))
         return;
-    ended();
-    ++changes_;
+    close(SaleEnd::Completed);
     totalBeforeCoupons_ = Money();
     coupons_.clear();
     paid_.reset();
@@ -222,32 +322,30 @@ std::optional<Change> Sale::computeChange(const QString& paidText) {
         interaction_.message(change.problem(), MessageIcon::Exclamation);
         return std::nullopt;
     }
-    ++changes_;
-    paid_ = change.paid();
-    change_ = change.amount();
+    // The payment stands for the tender on the panel; without the panel there is none.
+    if (panelShown_) {
+        step();
+        if (inRecord_)
+            write([&](SaleJournal& journal) {
+                return journal.paymentTaken(change.paid(), change.amount());
+            });
+        state_ = SaleState::Paid;
+        paid_ = change.paid();
+        change_ = change.amount();
+        tellUnwritten();
+    }
     return change;
 }
 
 void Sale::endOfRun() {
-    ended();
-}
-
-void Sale::ended() {
-    if (lines_.size() == 0 || endedAt_ == changes_)
-        return;
-    endedAt_ = changes_;
-    if (endHandler_)
-        endHandler_(asEnded());
+    close(SaleEnd::Unfinished);
 }
 
 EndedSale Sale::asEnded() const {
     EndedSale sale;
     sale.items.reserve(std::size_t(lines_.size()));
-    for (const PurchaseLine& line : lines_.rows()) {
-        // Every price was read when the total was computed.
-        const auto price = Money::fromText(line.price());
-        sale.items.push_back({line.name(), price ? *price : Money()});
-    }
+    for (const PurchaseLine& line : lines_.rows())
+        sale.items.push_back({line.name(), priceOf(line.price())});
     sale.taxPercent = taxUsed_;
     sale.total = totalBeforeCoupons_;
     sale.coupons = coupons_;

@@ -6,6 +6,7 @@
 #include "Change.h"
 #include "EndedSale.h"
 #include "PurchaseLines.h"
+#include "SaleJournal.h"
 #include "money/Money.h"
 
 #include <QObject>
@@ -17,14 +18,34 @@ namespace tillwick {
 class Interaction;
 class Inventory;
 
+// Where the sale being rung up stands. A sale begins with its first step (a ring-up, a Done, a
+// coupon) and is Open while items are rung up; Done makes it Tendered, and so does any step
+// after Done that sets its tender afresh or changes it; Compute Change makes it Paid, for the
+// tender as it stands. New, confirmed, or the end of the program makes it Closed: no sale is in
+// progress until the next step begins one. Voided is a sale taken back whole.
+// A sale reaches the record with its first ring-up or coupon; a Done or a payment before either
+// has nothing to record.
+enum class SaleState { Open, Tendered, Paid, Closed, Voided };
+
+// A total of purchase lines, and the tax percentage it was computed with.
+struct SaleTotal {
+    Money total;
+    Money taxPercent;
+};
+
 // The sale being rung up: the purchase lines and the selected line, the running total, the
 // texts of the total and tender boxes and whether the tender panel is shown, with the commands
 // of the purchase page. Every command either completes or, with one message, changes nothing.
+// Each step of the sale reaches the record as it happens, before the views show it; a step that
+// could not be written is told once per sale, and the sale goes on.
 class Sale : public QObject {
     Q_OBJECT
 
 public:
-    Sale(Inventory& inventory, Interaction& interaction, QObject* parent = nullptr);
+    // Each step of the sale is written to `journal` as it happens; with no journal nothing is
+    // recorded.
+    Sale(Inventory& inventory, Interaction& interaction, SaleJournal* journal,
+         QObject* parent = nullptr);
 
     Inventory& inventory() { return inventory_; }
     PurchaseLines& lines() { return lines_; }
@@ -34,34 +55,33 @@ public:
     // Selects a line in both purchase columns; -1 selects none.
     void selectLine(int line);
 
+    SaleState state() const { return state_; }
     Money runningTotal() const { return runningTotal_; }
     QString totalText() const { return totalText_; }
     QString tenderText() const { return tenderText_; }
     bool panelShown() const { return panelShown_; }
 
     // Sells one unit of the first inventory row whose barcode is `code`. Returns whether such a
-    // row was found (and selected), whether or not the sale then went through.
+    // row was found (and selected), whether or not the sale then went through. After Done the
+    // tender is set afresh from the new total, as Delete Selected sets it.
     bool enter(const QString& code);
     // Computes the running total afresh from the lines and the tax percentage, leaving the last
     // line selected. Returns false, with a message, when the lines or the tax cannot be summed.
+    // Nothing reaches the record: the lines it sums are those the commands put there.
     bool recomputeTotal();
     void deleteSelected();
     void done();
     void addToTotal();
     void subtractFromTotal();
-    // Asks for "yes", then clears the purchase for the next customer.
+    // Asks for "yes", then ends the sale, which counts from then on, and clears the purchase for
+    // the next customer.
     void newSale();
     // The change for the amount paid against the final tender; nothing for an empty amount,
     // and nothing, with a message, for one that cannot be read.
     std::optional<Change> computeChange(const QString& paidText);
 
-    // Called with each sale that ends with purchase lines: when New clears it, or when the
-    // program ends (endOfRun). A sale reaches it once: ending it again unchanged does nothing.
-    void setEndHandler(std::function<void(const EndedSale&)> handler) {
-        endHandler_ = std::move(handler);
-    }
-    // The program is ending (Exit, the close box, the end of the session): the sale in progress,
-    // if it has lines, has ended.
+    // The program is ending (Exit, the close box, a signal): the sale in progress, if it reached
+    // the record, is closed there as unfinished, once. Its lines stay on the page.
     void endOfRun();
     // The sale as it stands, as it would be recorded if it ended now.
     EndedSale asEnded() const;
@@ -75,11 +95,21 @@ signals:
 private:
     // The total of `lines` with the tax, rounded to cents once by CashRounding; nothing, after a
     // message, when a price or the tax cannot be read or the total leaves Money's range.
-    std::optional<Money> totalOf(const std::vector<PurchaseLine>& lines, Money* taxUsed = nullptr);
+    std::optional<SaleTotal> totalOf(const std::vector<PurchaseLine>& lines);
     void adjustTotal(bool add);
     void announceTender();
-    void takeTotal(Money total, Money taxUsed);
-    void ended();
+    void takeTotal(SaleTotal total);
+    // After Done, the tender is set afresh from `total` (the caller shows it): the coupons and
+    // any payment no longer stand.
+    void retender(SaleTotal total);
+    // A step of the sale in progress is about to happen; a sale begins if none is in progress.
+    void step();
+    // Writes one step to the record; the sale is then in the record, even if the write failed.
+    void write(const std::function<bool(SaleJournal&)>& call);
+    // Tells the person, once per sale, that a step could not be written.
+    void tellUnwritten();
+    // Ends the sale in progress as `end`, closing it in the record if it is there.
+    void close(SaleEnd end);
     void setTotalText(const QString& text);
     void setTenderText(const QString& text);
     void setPanelShown(bool shown);
@@ -94,16 +124,17 @@ private:
     bool panelShown_ = false;
 
     // What the record needs beyond the lines: the tax of the last total, the coupons since, and
-    // the last change computed. changes_ counts the commands that changed the sale, so a sale
-    // already handed to the end handler is not handed again unless it changed since.
+    // the payment for the tender as it stands (none once the tender changed after it).
+    SaleJournal* journal_;
+    SaleState state_ = SaleState::Closed;
+    bool inRecord_ = false; // a step of the sale in progress was written (or tried)
+    bool told_ = false;     // the person was told that a step of this sale was not written
+    std::optional<QString> unwritten_; // why a step could not be written, until told
     Money taxUsed_;
     Money totalBeforeCoupons_;
     std::vector<Money> coupons_;
     std::optional<Money> paid_;
     std::optional<Money> change_;
-    quint64 changes_ = 0;
-    std::optional<quint64> endedAt_;
-    std::function<void(const EndedSale&)> endHandler_;
 };
 
 } // namespace tillwick

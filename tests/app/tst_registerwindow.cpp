@@ -95,7 +95,7 @@ private slots:
         QTest::keyClick(tabs()->tabBar(), Qt::Key_Return);
         QCOMPARE(window->sale().lines().rowCount(), 5);
         QCOMPARE(window->inventory().table().row(0).quantity(), "0");
-        QCOMPARE(box("txtItemQ")->text(), "1"); // selected before the last sale
+        QCOMPARE(box("txtItemQ")->text(), "0"); // the row as the last sale left it
 
         // A focused button keeps Return for itself.
         box("txtItemName")->setText("Tea");

@@ -6,12 +6,16 @@
 #include "app/RegisterWindow.h"
 #include "app/ReportCommand.h"
 #include "app/TabControl.h"
+#include "checkout/Sale.h"
+#include "checkout/view/ChangeWindow.h"
+#include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
 #include "sales/SalesDay.h"
 #include "sales/SalesLog.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -20,8 +24,22 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <type_traits>
 
 using namespace tillwick;
+
+namespace {
+
+// Whether the sales log writes each step of a sale as it happens (else it takes whole sales).
+constexpr bool StepByStep = std::is_base_of_v<SaleJournal, sales::SalesLog>;
+
+// A line of the record that closes a sale, as written: its kind ("sale", "unfinished"), its
+// total and its tender.
+struct Closing {
+    QString kind, total, tender;
+};
+
+} // namespace
 
 // The sales record as the register keeps it, through the window's own commands.
 class TestSalesFlow : public QObject {
@@ -62,7 +80,7 @@ private slots:
         click("cmdChange");
         port->expectPrompt("Delete All?", "no");
         click("cmdNew");
-        QVERIFY(!QFile::exists(record));
+        QVERIFY(closingLines().isEmpty());
         port->expectPrompt("Delete All?", "yes");
         click("cmdNew");
 
@@ -96,8 +114,9 @@ private slots:
         QVERIFY(after.sales[1].sale.coupons.empty());
     }
 
-    // Exit, the close box and the end of the program each end the sale; it is recorded once.
-    void theEndOfTheProgramRecordsTheSaleInProgressOnce() {
+    // Exit, the close box and the end of the program each end the sale without New: it is
+    // recorded once, as unfinished, and is not cash taken.
+    void theEndOfTheProgramLeavesTheSaleUnfinishedOnce() {
         ringUp("12");
         port->expectPrompt("Subtract", "0.19");
         click("cmdDone");
@@ -106,28 +125,80 @@ private slots:
         QTimer::singleShot(0, this, [this] { click("Command3"); });
         QApplication::exec(); // Exit, then the program's end
         window->close();
-        const sales::SalesDay day = sales::readSalesDay(record);
-        QCOMPARE(day.sales.size(), 1u);
-        QCOMPARE(day.sales[0].sale.tender, money("2.5"));
-        QCOMPARE(day.sales[0].sale.coupons, std::vector<Money>{money("-0.19")});
+        const QList<Closing> closing = closingLines();
+        QCOMPARE(closing.size(), 1);
+        QCOMPARE(closing[0].total, "2.69");
+        if (StepByStep) {
+            QCOMPARE(closing[0].kind, "unfinished");
+            QCOMPARE(closing[0].tender, QString());
+        }
     }
 
-    void theCloseBoxRecordsTheSale() {
+    void theCloseBoxLeavesTheSaleUnfinished() {
         ringUp("7");
         window->close();
-        QCOMPARE(sales::readSalesDay(record).sales.size(), 1u);
+        const QList<Closing> closing = closingLines();
+        QCOMPARE(closing.size(), 1);
+        if (StepByStep)
+            QCOMPARE(closing[0].kind, "unfinished");
     }
 
-    void aSaleThatCannotBeRecordedIsToldAndTheSaleGoesOn() {
-        QVERIFY(QDir().mkpath(record)); // the day's file is a folder: it cannot be written
+    // The session asks to save before a logout that is then cancelled: the sale goes on, and
+    // New records it once, whole.
+    void aCancelledLogoutEndsNothing() {
         ringUp("12");
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "sessionMayEnd"));
+        QVERIFY(closingLines().isEmpty());
+        ringUp("7");
         port->expectPrompt("Delete All?", "yes");
         click("cmdNew");
-        QCOMPARE(port->messageTexts(),
-                 QStringList{QStringLiteral("This sale was not recorded in the sales record %1: "
-                                            "%2. The sale itself goes on, and the sales recorded "
-                                            "before are kept.")
-                                 .arg(QDir::toNativeSeparators(record), qt_error_string(EISDIR))});
+        QCOMPARE(closingLines().size(), 1);
+        const sales::SalesDay day = sales::readSalesDay(record);
+        QCOMPARE(day.sales.size(), 1u);
+        QCOMPARE(day.sales[0].sale.items,
+                 (std::vector<EndedSale::Item>{{"Milk", money("2.49")}, {"Bread", money("1.5")}}));
+    }
+
+    // Return after Done runs Enter on the code still in the barcode box: the tender takes in
+    // the unit rung up, and the change is computed for everything sold.
+    void returnAfterDoneChargesForEveryUnit() {
+        ringUp("12");
+        click("cmdDone");
+        QCOMPARE(find<QLineEdit>("txtTender")->text(), "$ 2.69");
+        auto* paid = find<QLineEdit>("txtPaid");
+        paid->setFocus();
+        QTest::keyClick(paid, Qt::Key_Return);
+        QCOMPARE(window->sale().lines().size(), 2);
+        QCOMPARE(find<QLineEdit>("txtTotal")->text(), "$ 5.38");
+        QCOMPARE(find<QLineEdit>("txtTender")->text(), "$ 5.38");
+        paid->setText("10");
+        click("cmdChange");
+        ChangeWindow* change = window->purchasePage()->changeWindow();
+        QVERIFY(change);
+        QCOMPARE(test::control<QLabel>(change, "lblChange")->text(), "$ 4.62");
+        change->close();
+        port->expectPrompt("Delete All?", "yes");
+        click("cmdNew");
+        const sales::SalesDay day = sales::readSalesDay(record);
+        QCOMPARE(day.sales.size(), 1u);
+        QCOMPARE(day.sales[0].sale.tender, money("5.38"));
+        QCOMPARE(day.sales[0].sale.paid, money("10"));
+        QCOMPARE(day.sales[0].sale.change, money("4.62"));
+    }
+
+    void aSaleThatCannotBeRecordedIsToldOnceAndTheSaleGoesOn() {
+        QVERIFY(QDir().mkpath(record)); // the day's file is a folder: it cannot be written
+        ringUp("12");
+        ringUp("7");
+        port->expectPrompt("Delete All?", "yes");
+        click("cmdNew");
+        QCOMPARE(port->messages.size(), 1);
+        QCOMPARE(port->messages[0].icon, MessageIcon::Exclamation);
+        const QString& told = port->messages[0].text;
+        QVERIFY2(told.startsWith("This sale could not be written to the sales record: ") &&
+                     told.contains(qt_error_string(EISDIR)) &&
+                     told.endsWith(". The sale itself goes on."),
+                 qPrintable(told));
         QCOMPARE(find<QLineEdit>("txtTotal")->text(), QString()); // New went on
         QVERIFY(QDir(record).removeRecursively());
     }
@@ -186,6 +257,23 @@ private:
     void ringUp(const char* code) {
         find<QLineEdit>("txtPurchase")->setText(QString::fromLatin1(code));
         click("cmdEnter");
+    }
+    // The lines of the day's record that close a sale, as written. The names here hold no
+    // comma and no quote, so a line splits at each comma.
+    QList<Closing> closingLines() const {
+        QFile file(record);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QList<Closing> closing;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(',');
+            if (fields.size() < 11)
+                continue;
+            const QString kind = QString::fromUtf8(fields[1]);
+            if (kind == "sale" || kind == "unfinished" || kind == "interrupted")
+                closing.append({kind, QString::fromUtf8(fields[5]), QString::fromUtf8(fields[7])});
+        }
+        return closing;
     }
 
     std::unique_ptr<test::ScriptedInteraction> port;

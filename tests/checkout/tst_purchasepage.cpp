@@ -526,7 +526,9 @@ void TestPurchasePage::deleteSelectedRewritesTotalAndTender() {
     sell("12");
     press("cmdDone");
     sell("7");
-    QCOMPARE(box("txtTender")->text(), "$ 2.69"); // Enter leaves the tender as it was
+    // After Done, Enter sets the tender afresh as Delete Selected does, so Compute Change
+    // takes in the goods rung up after Done.
+    QCOMPARE(box("txtTender")->text(), "$ 3.77");
     press("cmdDeleteRec");
     QCOMPARE(box("txtTotal")->text(), "$ 2.69");
     QCOMPARE(box("txtTender")->text(), "$ 2.69");

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "RecordingJournal.h"
 #include "ScriptedInteraction.h"
 #include "checkout/Sale.h"
 #include "inventory/Inventory.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -43,14 +45,18 @@ private slots:
     void doneShowsTheTender();
     void coupons_data();
     void coupons();
-    void laterEnterDropsCouponsButLeavesTheTender();
+    void laterEnterDropsCouponsAndSetsTheTenderAfresh();
     void newSale_data();
     void newSale();
     void computeChange_data();
     void computeChange();
     void commandsSayWhatTheyDid();
+    void eachStepReachesTheRecordAsItHappens_data();
+    void eachStepReachesTheRecordAsItHappens();
+    void aStepNotWrittenIsToldOncePerSale();
 
 private:
+    void run(const QStringList& commands);
     int addItem(const QString& name, const QString& price, const QString& quantity,
                 const QString& code);
     QStringList lineTexts() const;
@@ -58,18 +64,21 @@ private:
 
     std::unique_ptr<test::ScriptedInteraction> port;
     std::unique_ptr<Inventory> inventory;
+    std::unique_ptr<test::RecordingJournal> journal;
     std::unique_ptr<Sale> sale;
 };
 
 void TestSale::init() {
     port = std::make_unique<test::ScriptedInteraction>();
     inventory = std::make_unique<Inventory>(*port);
-    sale = std::make_unique<Sale>(*inventory, *port);
+    journal = std::make_unique<test::RecordingJournal>();
+    sale = std::make_unique<Sale>(*inventory, *port, journal.get());
 }
 
 void TestSale::cleanup() {
     QVERIFY2(port->finished(), qPrintable(port->report()));
     sale.reset();
+    journal.reset();
     inventory.reset();
     port.reset();
 }
@@ -134,10 +143,13 @@ void TestSale::enterSellsOneUnitUntilNoneIsLeft() {
     QCOMPARE(lineTexts(), QStringList{"Milk/2.49"});
     QCOMPARE(sale->totalText(), "$ 2.69");
     QCOMPARE(sale->selectedLine(), std::optional<int>(0));
-    // The row is selected before its quantity goes down, so the edit texts show the old one.
+    // The row is selected and its edit texts show it as the sale left it, so a Modify right
+    // after keeps the unit sold.
     QCOMPARE(inventory->selectedRow(), std::optional<int>(milk));
-    QCOMPARE(inventory->editText(InventoryField::Quantity), "2");
+    QCOMPARE(inventory->editText(InventoryField::Quantity), "1");
     QCOMPARE(inventory->editText(InventoryField::Name), "Milk");
+    inventory->modify();
+    QCOMPARE(quantityOf(milk), "1");
 
     QVERIFY(sale->enter("12"));
     QCOMPARE(quantityOf(milk), "0");
@@ -179,6 +191,7 @@ void TestSale::quantityGoesDownByOne() {
 
     QVERIFY(sale->enter("12"));
     QCOMPARE(quantityOf(row), after);
+    QCOMPARE(inventory->editText(InventoryField::Quantity), after);
     QCOMPARE(sale->lines().size(), sold ? 1 : 0);
     QCOMPARE(port->messageTexts(), sold ? QStringList{} : QStringList{NoMore});
 }
@@ -283,6 +296,7 @@ void TestSale::enterRefusesUnreadableTexts() {
     QCOMPARE(sale->runningTotal().display(), "$ 1.08");
     QCOMPARE(sale->tenderText(), "$ 1.08");
     QVERIFY(sale->panelShown());
+    QCOMPARE(journal->steps, (QStringList{"item Bread 1 8 1.08", "tender 8 1.08"}));
 }
 
 void TestSale::deleteSelected_data() {
@@ -346,7 +360,7 @@ void TestSale::doneShowsTheTender() {
 
     addItem("Milk", "2.49", "5", "12");
     QVERIFY(sale->enter("12"));
-    QCOMPARE(sale->tenderText(), "$ 0"); // Enter leaves the tender alone
+    QCOMPARE(sale->tenderText(), "$ 2.69"); // after Done, Enter sets the tender afresh
     sale->done();
     QCOMPARE(sale->tenderText(), "$ 2.69");
     QCOMPARE(panel.size(), 1);
@@ -400,7 +414,8 @@ void TestSale::coupons() {
                                                 : "How much to subtract?(ex. 1.95 , 2)");
 }
 
-void TestSale::laterEnterDropsCouponsButLeavesTheTender() {
+// The tender never leaves out goods rung up after Done: the change is computed for them too.
+void TestSale::laterEnterDropsCouponsAndSetsTheTenderAfresh() {
     addItem("One", "1.00", "5", "1");
     addItem("Two", "2.00", "5", "2");
     QVERIFY(sale->enter("1"));
@@ -412,7 +427,8 @@ void TestSale::laterEnterDropsCouponsButLeavesTheTender() {
     QVERIFY(sale->enter("2"));
     QCOMPARE(sale->totalText(), "$ 3.24");
     QCOMPARE(sale->runningTotal().display(), "$ 3.24");
-    QCOMPARE(sale->tenderText(), "$ 1");
+    QCOMPARE(sale->tenderText(), "$ 3.24");
+    QCOMPARE(sale->computeChange("5")->amount().display(), "$ 1.76");
     sale->done();
     QCOMPARE(sale->tenderText(), "$ 3.24");
 }
@@ -444,6 +460,7 @@ void TestSale::newSale() {
     QCOMPARE(port->promptTexts.last(), "To Continue with Deletion of Current Purchase, type 'yes' "
                                        "into the box(without the quotes)");
     QCOMPARE(quantityOf(row), "3"); // stock is not given back
+    QCOMPARE(journal->ended.size(), cleared ? 1u : 0u);
     if (cleared) {
         QVERIFY(sale->lines().isEmpty());
         QCOMPARE(sale->selectedLine(), std::nullopt);
@@ -526,6 +543,148 @@ void TestSale::commandsSayWhatTheyDid() {
         "Final tender $ 2.12",
         "Sale cleared"}));
     // clang-format on
+}
+
+// Runs commands given as words: "enter 12", "done", "delete", "add 0.5", "subtract 1",
+// "paid 10", "new yes", "end" (the program ends). Each command writes its steps to the record
+// before the total or the tender shows what it did.
+void TestSale::run(const QStringList& commands) {
+    QList<qsizetype> writtenWhenShown;
+    auto shown = [&] { writtenWhenShown.append(journal->steps.size()); };
+    const QMetaObject::Connection total = connect(sale.get(), &Sale::totalTextChanged, shown);
+    const QMetaObject::Connection tender = connect(sale.get(), &Sale::tenderTextChanged, shown);
+    const auto disconnectAll = qScopeGuard([&] {
+        disconnect(total);
+        disconnect(tender);
+    });
+    for (const QString& command : commands) {
+        writtenWhenShown.clear();
+        const QStringList words = command.split(u' ');
+        const QString& verb = words[0];
+        const QString argument = words.value(1);
+        if (verb == "enter") {
+            sale->enter(argument);
+        } else if (verb == "done") {
+            sale->done();
+        } else if (verb == "delete") {
+            sale->deleteSelected();
+        } else if (verb == "add" || verb == "subtract") {
+            port->expectPrompt(verb == "add" ? "Add" : "Subtract", argument);
+            verb == "add" ? sale->addToTotal() : sale->subtractFromTotal();
+        } else if (verb == "paid") {
+            QVERIFY(sale->computeChange(argument));
+        } else if (verb == "new") {
+            port->expectPrompt("Delete All?", argument);
+            sale->newSale();
+        } else if (verb == "end") {
+            sale->endOfRun();
+        } else {
+            QFAIL(qPrintable("no such command: " + command));
+        }
+        for (qsizetype written : std::as_const(writtenWhenShown))
+            QVERIFY2(written == journal->steps.size(), qPrintable(command));
+    }
+}
+
+void TestSale::eachStepReachesTheRecordAsItHappens_data() {
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QStringList>("steps");
+    // The figures of the last sale ended: its total, its tender, the paid amount and the change
+    // ("-" where there is none); empty when no sale ended.
+    QTest::addColumn<QString>("ended");
+    QTest::addColumn<SaleState>("state");
+    // Milk 2.49 (code 12) and Bread 1.00 (code 7) at 8%.
+    // clang-format off
+    QTest::newRow("nominal: ring-ups, Done, coupons, payment, New")
+        << QStringList{"enter 12", "enter 7", "done", "subtract 1", "add 0.5", "paid 10", "new yes"}
+        << QStringList{"item Milk 2.49 8 2.69", "item Bread 1 8 3.77", "tender 8 3.77", "coupon -1", "coupon 0.5", "paid 10 6.73", "end completed"}
+        << "3.77 3.27 10 6.73" << SaleState::Closed;
+    QTest::newRow("nominal: the states of a sale")
+        << QStringList{"enter 12"} << QStringList{"item Milk 2.49 8 2.69"} << "" << SaleState::Open;
+    QTest::newRow("nominal: Done tenders")
+        << QStringList{"enter 12", "done"} << QStringList{"item Milk 2.49 8 2.69", "tender 8 2.69"} << "" << SaleState::Tendered;
+    QTest::newRow("nominal: Compute Change pays")
+        << QStringList{"enter 12", "done", "paid 5"} << QStringList{"item Milk 2.49 8 2.69", "tender 8 2.69", "paid 5 2.31"} << "" << SaleState::Paid;
+    QTest::newRow("fault: a coupon after Compute Change, the payment no longer stands")
+        << QStringList{"enter 12", "enter 7", "done", "paid 10", "subtract 0.5", "new yes"}
+        << QStringList{"item Milk 2.49 8 2.69", "item Bread 1 8 3.77", "tender 8 3.77", "paid 10 6.23", "coupon -0.5", "end completed"}
+        << "3.77 3.27 - -" << SaleState::Closed;
+    QTest::newRow("nominal: paid again after the coupon, it stands")
+        << QStringList{"enter 12", "done", "paid 10", "subtract 0.5", "paid 5", "new yes"}
+        << QStringList{"item Milk 2.49 8 2.69", "tender 8 2.69", "paid 10 7.31", "coupon -0.5", "paid 5 2.81", "end completed"}
+        << "2.69 2.19 5 2.81" << SaleState::Closed;
+    QTest::newRow("fault: a ring-up after Done sets the tender afresh, the payment no longer stands")
+        << QStringList{"enter 12", "done", "paid 5", "enter 7", "new yes"}
+        << QStringList{"item Milk 2.49 8 2.69", "tender 8 2.69", "paid 5 2.31", "item Bread 1 8 3.77", "tender 8 3.77", "end completed"}
+        << "3.77 3.77 - -" << SaleState::Closed;
+    QTest::newRow("nominal: Delete Selected before and after Done")
+        << QStringList{"enter 12", "enter 7", "delete", "done", "delete"}
+        << QStringList{"item Milk 2.49 8 2.69", "item Bread 1 8 3.77", "delete Bread 1 8 2.69", "tender 8 2.69", "delete Milk 2.49 0 0", "tender 0 0"}
+        << "" << SaleState::Tendered;
+    QTest::newRow("edge: Done again, and a cancelled New, write nothing")
+        << QStringList{"enter 12", "done", "subtract 1", "done", "new no"}
+        << QStringList{"item Milk 2.49 8 2.69", "tender 8 2.69", "coupon -1"} << "" << SaleState::Tendered;
+    QTest::newRow("edge: Done and New with nothing rung up record nothing")
+        << QStringList{"done", "paid 5", "new yes", "end"} << QStringList{} << "" << SaleState::Closed;
+    QTest::newRow("edge: a coupon on nothing rung up brings the sale into the record")
+        << QStringList{"done", "add 5", "paid 5", "new yes"}
+        << QStringList{"tender 0 0", "coupon 5", "paid 5 0", "end completed"} << "0 5 5 0" << SaleState::Closed;
+    QTest::newRow("nominal: the end of the program leaves the sale unfinished, once")
+        << QStringList{"enter 12", "done", "end", "end"}
+        << QStringList{"item Milk 2.49 8 2.69", "tender 8 2.69", "end unfinished"} << "2.69 2.69 - -" << SaleState::Closed;
+    QTest::newRow("nominal: after New, the next ring-up begins the next sale")
+        << QStringList{"enter 12", "new yes", "enter 7", "new no", "end"}
+        << QStringList{"item Milk 2.49 8 2.69", "end completed", "item Bread 1 8 1.08", "end unfinished"} << "1.08 1.08 - -" << SaleState::Closed;
+    QTest::newRow("edge: a code not found, a unit not in stock write nothing")
+        << QStringList{"enter 99", "enter 0"} << QStringList{} << "" << SaleState::Closed;
+    // clang-format on
+}
+
+void TestSale::eachStepReachesTheRecordAsItHappens() {
+    QFETCH(QStringList, commands);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, ended);
+    QFETCH(SaleState, state);
+    addItem("Milk", "2.49", "5", "12");
+    addItem("Bread", "1.00", "5", "7");
+    addItem("Jam", "3.00", "0", "0");
+
+    run(commands);
+    QCOMPARE(journal->steps, steps);
+    QCOMPARE(sale->state(), state);
+    QString figures;
+    if (!journal->ended.empty()) {
+        const EndedSale& last = journal->ended.back();
+        auto text = [](std::optional<Money> amount) {
+            return amount ? amount->text() : QStringLiteral("-");
+        };
+        figures =
+            QStringList{last.total.text(), last.tender.text(), text(last.paid), text(last.change)}
+                .join(u' ');
+    }
+    QCOMPARE(figures, ended);
+    QCOMPARE(port->messageTexts(),
+             commands.contains("enter 0") ? QStringList{NoMore} : QStringList{});
+}
+
+// A step the record refuses: the person is told once in the sale, and the sale goes on; the
+// next sale is told afresh.
+void TestSale::aStepNotWrittenIsToldOncePerSale() {
+    addItem("Milk", "2.49", "5", "12");
+    journal->failFrom = 2;
+    run({"enter 12", "enter 12", "done", "subtract 1", "new yes"});
+    const QString told = QStringLiteral("This sale could not be written to the sales record: No "
+                                        "space left on device. The sale itself goes on.");
+    QCOMPARE(port->messages,
+             (QList<test::ScriptedInteraction::Message>{{told, MessageIcon::Exclamation}}));
+    QCOMPARE(journal->steps, (QStringList{"item Milk 2.49 8 2.69", "item Milk 2.49 8 5.38",
+                                          "tender 8 5.38", "coupon -1", "end completed"}));
+    QCOMPARE(journal->ended.size(), 1u); // the sale went on to its end
+    QCOMPARE(quantityOf(0), "3");
+
+    run({"enter 12", "end"});
+    QCOMPARE(port->messageTexts(), (QStringList{told, told}));
+    QCOMPARE(sale->state(), SaleState::Closed);
 }
 
 QTEST_GUILESS_MAIN(TestSale)

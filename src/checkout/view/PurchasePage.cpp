@@ -27,7 +27,7 @@ PurchasePage::PurchasePage(Sale& sale, Interaction& interaction, QWidget* parent
 
 PurchasePage::PurchasePage(Inventory& inventory, Interaction& interaction, QWidget* parent)
     : QWidget(parent)
-    , ownedSale_(std::make_unique<Sale>(inventory, interaction))
+    , ownedSale_(std::make_unique<Sale>(inventory, interaction, nullptr))
     , sale_(*ownedSale_)
     , interaction_(interaction) {
     build();

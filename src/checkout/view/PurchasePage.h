@@ -28,7 +28,7 @@ class PurchasePage : public QWidget {
 public:
     // Works on a sale kept elsewhere (for instance with the rest of the register's state).
     PurchasePage(Sale& sale, Interaction& interaction, QWidget* parent = nullptr);
-    // Keeps its own sale over `inventory`.
+    // Keeps its own sale over `inventory`, recorded nowhere.
     PurchasePage(Inventory& inventory, Interaction& interaction, QWidget* parent = nullptr);
     ~PurchasePage() override;
 
