@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unordered_set>
 
 namespace tillwick::sales {
 
@@ -90,6 +91,32 @@ bool readTail(files::FileSystem& fileSystem, int fd, qint64 size, Tail& tail) {
             return true;
         chunk = std::min(size, chunk * 16);
     }
+}
+
+// Whether a sale in the record has no closing line, from the first two fields of each line alone:
+// the whole reading is needed only then (after a kill or a power cut).
+bool holdsAnOpenSale(const QByteArray& bytes) {
+    std::unordered_set<qint64> open;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const QByteArrayView line(bytes.constData() + start, end - start);
+        start = end + 1;
+        const qsizetype comma = line.indexOf(',');
+        bool ok = false;
+        const qint64 number = comma > 0 ? line.first(comma).toLongLong(&ok) : 0;
+        if (!ok)
+            continue;
+        const QByteArrayView kind = line.sliced(comma + 1).first(
+            std::max<qsizetype>(0, line.sliced(comma + 1).indexOf(',')));
+        if (kind == "sale" || kind == "unfinished" || kind == "interrupted")
+            open.erase(number);
+        else
+            open.insert(number);
+    }
+    return !open.empty();
 }
 
 // The day files in a listing, oldest first.
@@ -461,7 +488,9 @@ qint64 SalesLog::closeInterrupted() {
             continue;
         }
         QByteArray block;
-        for (const RecordedSale& sale : parseSalesDay(bytes).sales) {
+        const std::vector<RecordedSale> sales =
+            holdsAnOpenSale(bytes) ? parseSalesDay(bytes).sales : std::vector<RecordedSale>();
+        for (const RecordedSale& sale : sales) {
             // The sale this log is writing is not left open.
             if (sale.state != SaleState::Open || (path == path_ && sale.number == number_))
                 continue;
