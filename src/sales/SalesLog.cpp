@@ -93,8 +93,9 @@ bool readTail(files::FileSystem& fileSystem, int fd, qint64 size, Tail& tail) {
     }
 }
 
-// Whether a sale in the record has no closing line, from the first two fields of each line alone:
-// the whole reading is needed only then (after a kill or a power cut).
+// Whether a sale in the record has no closing line, from the first two fields of each step line
+// and a reading of each closing line: the whole reading is needed only then (after a kill or a
+// power cut).
 bool holdsAnOpenSale(const QByteArray& bytes) {
     std::unordered_set<qint64> open;
     qsizetype start = 0;
@@ -111,7 +112,11 @@ bool holdsAnOpenSale(const QByteArray& bytes) {
             continue;
         const QByteArrayView kind = line.sliced(comma + 1).first(
             std::max<qsizetype>(0, line.sliced(comma + 1).indexOf(',')));
-        if (kind == "sale" || kind == "unfinished" || kind == "interrupted")
+        // A closing line counts only when it reads whole: one cut short leaves its sale open.
+        RecordLine closing;
+        QString why;
+        if ((kind == "sale" || kind == "unfinished" || kind == "interrupted") &&
+            readLine(line.endsWith('\r') ? line.chopped(1) : line, closing, why))
             open.erase(number);
         else
             open.insert(number);

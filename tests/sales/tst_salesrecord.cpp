@@ -590,6 +590,9 @@ void TestSalesRecord::killsMidSaleLoseNoStepWrittenAndCountNothingTwice() {
     std::vector<RecordedSale> before;
     std::size_t damagedBefore = 0;
     for (int round = 0; round < rounds; ++round) {
+        // A file cut inside its first line holds nothing: the next sale starts it again.
+        if (!contents(path_).contains('\n'))
+            damagedBefore = 0;
         QProcess appender;
         appender.start(QStringLiteral(SALES_APPENDER),
                        {dir_->path(), QString::number(1000 + random.bounded(80000))});
