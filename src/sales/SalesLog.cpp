@@ -217,6 +217,10 @@ bool SalesLog::paymentTaken(Money paid, Money change) {
 }
 
 bool SalesLog::saleEnded(const EndedSale& sale, SaleEnd end) {
+    // A sale none of whose steps reached the record is written whole; one whose steps were never
+    // written at all is not a sale this record knows (ended already): nothing is written again.
+    if (fd_ < 0 && !unwritten_)
+        return true;
     return endSale(sale, end, now());
 }
 
@@ -227,8 +231,11 @@ void SalesLog::flush() {
 
 bool SalesLog::step(RecordLine line, const QDateTime& at) {
     line.time = at;
-    if (fd_ < 0)
-        return openSale(line);
+    if (fd_ < 0) {
+        const bool opened = openSale(line);
+        unwritten_ = !opened;
+        return opened;
+    }
     line.sale = number_;
     return writeLine(lineText(line));
 }
@@ -381,6 +388,7 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
             files::syncFolder(fileSystem_, QFile::encodeName(folder_).constData());
     }
     closeFile();
+    unwritten_ = false;
     if (!firstError.isEmpty())
         lastError_ = firstError;
     return ok;

@@ -44,7 +44,8 @@ public:
     bool tendered(Money taxPercent, Money total) override;
     bool couponTaken(Money signedAmount) override;
     bool paymentTaken(Money paid, Money change) override;
-    // When none of the sale's steps reached the record, writes them all first.
+    // When none of the sale's steps could be written, writes them all first. A sale ended again,
+    // with no step since, is not written again.
     bool saleEnded(const EndedSale& sale, SaleEnd end) override;
     void flush() override;
     // The file and the system's reason: "the sales record /…/sales-2026-03-14.csv could not be
@@ -95,8 +96,9 @@ private:
     int fd_ = -1;
     QString path_;
     qint64 number_ = 0;
-    bool created_ = false; // its file is new: the folder is flushed at its end
-    qint64 ended_ = 0;     // the number of the sale that ended last, when it was recorded whole
+    bool created_ = false;   // its file is new: the folder is flushed at its end
+    qint64 ended_ = 0;       // the number of the sale that ended last, when it was recorded whole
+    bool unwritten_ = false; // a step could not be written, and the sale is not open in the record
 };
 
 } // namespace tillwick::sales

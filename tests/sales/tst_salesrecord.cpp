@@ -571,6 +571,11 @@ void TestSalesRecord::aStepThatCannotBeWrittenIsTakenOffAndTheSaleGoesOn() {
     QCOMPARE(log.openSale(), 0);
     QVERIFY(log.saleEnded(saleShape(0), SaleEnd::Completed));
     QCOMPARE(readSalesDay(path_).sales.at(1).sale, saleShape(0));
+    // Ended again with no step since: nothing is counted twice.
+    const QByteArray once = contents(path_);
+    QVERIFY(log.saleEnded(saleShape(0), SaleEnd::Completed));
+    QVERIFY(log.saleEnded(saleShape(0), SaleEnd::Unfinished));
+    QCOMPARE(contents(path_), once);
 }
 
 // A process ringing up sales step by step is killed at random moments while it writes in small
