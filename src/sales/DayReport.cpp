@@ -74,6 +74,79 @@ QString hourChart(const std::array<qint64, 24>& perHour) {
     return svg;
 }
 
+QString takingsHtml(const DaySummary& s) {
+    QString html = QStringLiteral("<table id=\"figures\">\n");
+    html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
+    html += figureRow(QStringLiteral("Gross takings (with tax)"), amount(s.gross));
+    html += figureRow(QStringLiteral("Tax in them"), amount(s.tax));
+    html += figureRow(QStringLiteral("Coupons added"), amount(s.couponsAdded));
+    html += figureRow(QStringLiteral("Coupons taken off"), amount(s.couponsTakenOff));
+    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Cash taken</th><td>%1</td>"
+                           "</tr>\n</table>\n")
+                .arg(amount(s.cash));
+    if (s.tooLarge)
+        html += QStringLiteral("<p>Some sums are too large for the register; the figures "
+                               "above leave out what did not fit.</p>\n");
+    html += QStringLiteral("<p class=\"foot\">Cash taken is the sum of the final tenders of the "
+                           "sales completed with New: the gross takings with the coupons added "
+                           "and taken off.</p>\n");
+
+    html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<tr><th>Item</th>"
+                           "<th>Units</th><th>Money (before tax)</th></tr>\n");
+    for (const DaySummary::ItemTotal& item : s.items)
+        html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                               "</tr>\n")
+                    .arg(escaped(item.name))
+                    .arg(item.units)
+                    .arg(amount(item.money));
+    html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n");
+    html += hourChart(s.salesPerHour);
+    return html;
+}
+
+// The sales rung up but not completed with New, each with its lines and its last total.
+QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) {
+    const qint64 count = s.unfinished + s.interrupted + s.open;
+    if (count == 0)
+        return {};
+    QString html = QStringLiteral("<h2>Sales not counted</h2>\n<p id=\"not-counted\">%1 rung up "
+                                  "but not completed with New: %2 not in the figures above nor "
+                                  "in the cash taken.</p>\n")
+                       .arg(count == 1 ? QStringLiteral("1 sale was")
+                                       : QStringLiteral("%1 sales were").arg(count),
+                            count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
+    html += QStringLiteral("<table id=\"not-completed\">\n<tr><th>Sale</th><th>Time</th>"
+                           "<th>How it ended</th><th>Items</th><th>Last total</th></tr>\n");
+    for (const RecordedSale& sale : sales) {
+        QString how;
+        switch (sale.state) {
+        case SaleState::Completed:
+            continue;
+        case SaleState::Unfinished:
+            how = QStringLiteral("Unfinished: the program ended without New");
+            break;
+        case SaleState::Interrupted:
+            how = QStringLiteral("Interrupted: the register stopped during the sale, which was "
+                                 "closed at its next start");
+            break;
+        case SaleState::Open:
+            how = QStringLiteral("Open: still being rung up, or not yet closed");
+            break;
+        }
+        QString items;
+        for (const EndedSale::Item& item : sale.sale.items)
+            items += QStringLiteral("<span class=\"name\">%1</span> %2<br>")
+                         .arg(escaped(item.name), amount(item.price));
+        html += QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td><td>%3</td><td>%4</td>"
+                               "<td class=\"n\">%5</td></tr>\n")
+                    .arg(QString::number(sale.number),
+                         escaped(sale.time.toString(QStringLiteral("HH:mm"))), how, items,
+                         amount(sale.sale.total));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
 } // namespace
 
 QString reportFileName(QDate day) {
@@ -92,7 +165,8 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
                 "h1{color:#1e6e1e}table{border-collapse:collapse;margin-bottom:1.5em}\n"
                 "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
                 "td.n{text-align:right}.big td{font-size:1.2em;font-weight:bold}\n"
-                ".foot{color:#555;font-size:.9em}\n</style>\n</head>\n<body>\n"
+                ".foot{color:#555;font-size:.9em}\n"
+                "#items td:first-child,.name{white-space:pre-wrap}\n</style>\n</head>\n<body>\n"
                 "<h1>Sales of %2</h1>\n")
                 .arg(dayText, escaped(dayLong));
 
@@ -103,31 +177,12 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
         html += QStringLiteral("<p id=\"no-sales\">No sales were recorded on this day.</p>\n");
     } else {
         const DaySummary s = summarize(record.sales);
-        html += QStringLiteral("<table id=\"figures\">\n");
-        html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
-        html += figureRow(QStringLiteral("Gross takings (with tax)"), amount(s.gross));
-        html += figureRow(QStringLiteral("Tax in them"), amount(s.tax));
-        html += figureRow(QStringLiteral("Coupons added"), amount(s.couponsAdded));
-        html += figureRow(QStringLiteral("Coupons taken off"), amount(s.couponsTakenOff));
-        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Cash taken</th><td>%1</td>"
-                               "</tr>\n</table>\n")
-                    .arg(amount(s.cash));
-        if (s.tooLarge)
-            html += QStringLiteral("<p>Some sums are too large for the register; the figures "
-                                   "above leave out what did not fit.</p>\n");
-        html += QStringLiteral("<p class=\"foot\">Cash taken is the sum of the final tenders: "
-                               "the gross takings with the coupons added and taken off.</p>\n");
-
-        html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<tr><th>Item</th>"
-                               "<th>Units</th><th>Money (before tax)</th></tr>\n");
-        for (const DaySummary::ItemTotal& item : s.items)
-            html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                                   "</tr>\n")
-                        .arg(escaped(item.name))
-                        .arg(item.units)
-                        .arg(amount(item.money));
-        html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n");
-        html += hourChart(s.salesPerHour);
+        if (s.sales > 0)
+            html += takingsHtml(s);
+        else
+            html += QStringLiteral("<p id=\"none-completed\">No sale was completed on this day."
+                                   "</p>\n");
+        html += notCountedHtml(record.sales, s);
     }
 
     if (!record.damaged.empty()) {

@@ -10,10 +10,12 @@
 
 namespace tillwick::sales {
 
-// The day's takings as a page of HTML with no scripts and nothing fetched: the number of sales,
-// the gross takings with the tax in them, the coupons, the cash taken, each item's units and
-// money (most money first), the sales per hour as an inline SVG bar chart, and at the foot the
-// lines of the record that are damaged. `recordPath` is named on the page.
+// The day's takings as a page of HTML with no scripts and nothing fetched: of the sales completed
+// with New, their number, the gross takings with the tax in them, the coupons, the cash taken,
+// each item's units and money (most money first) and the sales per hour as an inline SVG bar
+// chart; then, apart, the sales not counted (unfinished, interrupted, still open) with their
+// items and last total; and at the foot the lines of the record that are damaged. Names show
+// exactly as they are, blanks kept. `recordPath` is named on the page.
 QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPath);
 
 // The name of the page of a day: "takings-2026-12-13.html".

@@ -10,9 +10,24 @@ namespace tillwick::sales {
 
 namespace {
 
-const QLatin1StringView ItemKind("item");
-const QLatin1StringView CouponKind("coupon");
-const QLatin1StringView SaleKind("sale");
+struct KindName {
+    RecordLine::Kind kind;
+    QLatin1StringView name;
+};
+const std::array<KindName, 8> Kinds{{
+    {RecordLine::Kind::Item, QLatin1StringView("item")},
+    {RecordLine::Kind::Delete, QLatin1StringView("delete")},
+    {RecordLine::Kind::Tender, QLatin1StringView("tender")},
+    {RecordLine::Kind::Coupon, QLatin1StringView("coupon")},
+    {RecordLine::Kind::Paid, QLatin1StringView("paid")},
+    {RecordLine::Kind::Sale, QLatin1StringView("sale")},
+    {RecordLine::Kind::Unfinished, QLatin1StringView("unfinished")},
+    {RecordLine::Kind::Interrupted, QLatin1StringView("interrupted")},
+}};
+
+QLatin1StringView kindName(RecordLine::Kind kind) {
+    return Kinds[std::size_t(kind)].name;
+}
 
 enum Column {
     SaleNumber,
@@ -25,21 +40,27 @@ enum Column {
     Tender,
     Paid,
     ChangeColumn,
-    Time
+    Time,
+    Note
 };
 
-bool startsLikeFormula(QStringView name) {
-    if (name.isEmpty())
-        return false;
-    const QChar first = name.front();
-    return first == u'=' || first == u'+' || first == u'-' || first == u'@' || first == u'\t' ||
-           first == u'\'';
+// The bytes a name or note never holds as they are: each could begin a formula in a cell, or is
+// the escape itself, or a control character.
+bool escapedByte(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7f || byte == '%' || byte == '=' || byte == '+' ||
+           byte == '-' || byte == '@';
 }
 
-void appendField(QByteArray& out, QStringView text) {
-    const QByteArray bytes = text.toUtf8();
-    const bool quote = bytes.contains(',') || bytes.contains('"') || bytes.startsWith(' ') ||
-                       bytes.endsWith(' ') || bytes.endsWith('\t');
+void appendEscaped(QByteArray& out, unsigned char byte) {
+    static const char Hex[] = "0123456789ABCDEF";
+    out += '%';
+    out += Hex[byte >> 4];
+    out += Hex[byte & 0xf];
+}
+
+void appendField(QByteArray& out, const QByteArray& bytes) {
+    const bool quote =
+        bytes.contains(',') || bytes.contains('"') || bytes.startsWith(' ') || bytes.endsWith(' ');
     if (!quote) {
         out += bytes;
         return;
@@ -53,28 +74,8 @@ void appendField(QByteArray& out, QStringView text) {
     out += '"';
 }
 
-QString nameField(const QString& name) {
-    QString text = name;
-    text.replace(u'\r', u' ').replace(u'\n', u' ');
-    return startsLikeFormula(text) ? QLatin1Char('\'') + text : text;
-}
-
-void appendLine(QByteArray& out, qint64 number, QLatin1StringView kind,
-                const std::array<QString, 8>& middle, const QString& time) {
-    out += QByteArray::number(number);
-    out += ',';
-    out += QByteArrayView(kind.data(), kind.size());
-    for (const QString& field : middle) {
-        out += ',';
-        appendField(out, field);
-    }
-    out += ',';
-    out += time.toLatin1();
-    out += "\r\n";
-}
-
-QString optionalText(const std::optional<Money>& amount) {
-    return amount ? amount->text() : QString();
+QByteArray amountText(const std::optional<Money>& amount) {
+    return amount ? amount->text().toLatin1() : QByteArray();
 }
 
 // Splits one line into its fields; false for a line that breaks the quoting rules.
@@ -127,11 +128,34 @@ bool readAmount(const QString& text, Money& into) {
     return true;
 }
 
+// An amount that may be empty: false only for text that is not an amount.
+bool readOptionalAmount(const QString& text, std::optional<Money>& into) {
+    into.reset();
+    if (text.isEmpty())
+        return true;
+    Money amount;
+    if (!readAmount(text, amount))
+        return false;
+    into = amount;
+    return true;
+}
+
 int twoDigits(QStringView text, qsizetype at) {
     const QChar a = text[at], b = text[at + 1];
     if (!a.isDigit() || !b.isDigit() || a.unicode() > '9' || b.unicode() > '9')
         return -1;
     return (a.unicode() - '0') * 10 + (b.unicode() - '0');
+}
+
+int hexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
 }
 
 } // namespace
@@ -177,65 +201,136 @@ QString dayFileName(QDate day) {
     return QStringLiteral("sales-%1.csv").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
 }
 
-QByteArray saleBlock(const EndedSale& sale, qint64 number, const QDateTime& at) {
-    const QString time = timeText(at);
+QString escapedText(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
     QByteArray out;
-    out.reserve(qsizetype(80 * (sale.items.size() + sale.coupons.size() + 1)));
-    // The columns from name to change, by their place after the kind.
-    using Middle = std::array<QString, 8>;
-    for (const EndedSale::Item& item : sale.items) {
-        Middle middle;
-        middle[Name - 2] = nameField(item.name);
-        middle[Price - 2] = item.price.text();
-        appendLine(out, number, ItemKind, middle, time);
+    out.reserve(bytes.size());
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        // The C1 control characters, U+0080 to U+009F, are C2 80 to C2 9F.
+        const bool c1 =
+            byte == 0xc2 && i + 1 < bytes.size() && static_cast<unsigned char>(bytes[i + 1]) < 0xa0;
+        if (c1) {
+            appendEscaped(out, byte);
+            appendEscaped(out, static_cast<unsigned char>(bytes[++i]));
+        } else if (escapedByte(byte)) {
+            appendEscaped(out, byte);
+        } else {
+            out += char(byte);
+        }
     }
-    for (Money coupon : sale.coupons) {
-        Middle middle;
-        middle[Coupon - 2] = coupon.text();
-        appendLine(out, number, CouponKind, middle, time);
+    return QString::fromUtf8(out);
+}
+
+std::optional<QString> unescapedText(QStringView written) {
+    if (!written.contains(u'%'))
+        return written.toString();
+    QByteArray bytes;
+    bytes.reserve(written.size());
+    const QByteArray utf8 = written.toUtf8();
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '%') {
+            bytes += utf8[i];
+            continue;
+        }
+        if (i + 2 >= utf8.size())
+            return std::nullopt;
+        const int high = hexDigit(QChar(utf8[i + 1])), low = hexDigit(QChar(utf8[i + 2]));
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += char(high * 16 + low);
+        i += 2;
     }
-    Middle closing;
-    closing[Tax - 2] = sale.taxPercent.text();
-    closing[Total - 2] = sale.total.text();
-    closing[Tender - 2] = sale.tender.text();
-    closing[Paid - 2] = optionalText(sale.paid);
-    closing[ChangeColumn - 2] = optionalText(sale.change);
-    appendLine(out, number, SaleKind, closing, time);
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
+}
+
+QByteArray lineText(const RecordLine& line) {
+    std::array<QByteArray, ColumnCount> fields;
+    fields[SaleNumber] = QByteArray::number(line.sale);
+    fields[KindColumn] = QByteArray(kindName(line.kind).data(), kindName(line.kind).size());
+    using Kind = RecordLine::Kind;
+    if (line.kind == Kind::Item || line.kind == Kind::Delete) {
+        fields[Name] = escapedText(line.name).toUtf8();
+        fields[Price] = line.price.text().toLatin1();
+    }
+    if (line.kind != Kind::Coupon && line.kind != Kind::Paid) {
+        fields[Tax] = amountText(line.taxPercent);
+        fields[Total] = amountText(line.total);
+    }
+    if (line.kind == Kind::Coupon)
+        fields[Coupon] = line.coupon.text().toLatin1();
+    if (line.kind == Kind::Sale)
+        fields[Tender] = amountText(line.tender);
+    if (line.kind == Kind::Sale || line.kind == Kind::Paid) {
+        fields[Paid] = amountText(line.paid);
+        fields[ChangeColumn] = amountText(line.change);
+    }
+    fields[Time] = timeText(line.time).toLatin1();
+    fields[Note] = escapedText(line.note).toUtf8();
+
+    QByteArray out;
+    out.reserve(96);
+    for (std::size_t c = 0; c < fields.size(); ++c) {
+        if (c > 0)
+            out += ',';
+        appendField(out, fields[c]);
+    }
+    out += "\r\n";
     return out;
 }
 
 bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
-    if (!bytes.isValidUtf8()) {
-        why = QStringLiteral("not UTF-8 text");
+    auto bad = [&](const QString& reason) {
+        why = reason;
         return false;
-    }
+    };
+    if (!bytes.isValidUtf8())
+        return bad(QStringLiteral("not UTF-8 text"));
     const QString line = QString::fromUtf8(bytes);
     QList<QString> fields;
     fields.reserve(ColumnCount);
-    if (!splitFields(line, fields)) {
-        why = QStringLiteral("broken quotes");
-        return false;
-    }
-    if (fields.size() != ColumnCount) {
-        why = QStringLiteral("%1 columns instead of %2").arg(fields.size()).arg(ColumnCount);
-        return false;
-    }
+    if (!splitFields(line, fields))
+        return bad(QStringLiteral("broken quotes"));
     into = RecordLine();
+    const bool earlier = fields.size() == OldColumnCount;
+    if (!earlier && fields.size() != ColumnCount)
+        return bad(QStringLiteral("%1 columns instead of %2").arg(fields.size()).arg(ColumnCount));
+    into.earlierForm = earlier;
     into.time = readTime(fields[Time]);
     if (!into.time.isValid()) {
-        why = QStringLiteral("no time of sale at the end (cut short?)");
-        return false;
+        if (earlier)
+            return bad(QStringLiteral("no time of sale at the end (cut short?)"));
+        // An 11-column line with a field too many has its time at the end.
+        if (readTime(fields[Note]).isValid())
+            return bad(QStringLiteral("12 columns instead of 11"));
+        return bad(QStringLiteral("no time in its time column (cut short?)"));
     }
     const QString& number = fields[SaleNumber];
     bool numberOk = !number.isEmpty() && number.size() <= 15 && number.front() != u'0';
     for (QChar c : number)
         numberOk = numberOk && c >= u'0' && c <= u'9';
-    if (!numberOk) {
-        why = QStringLiteral("no sale number");
-        return false;
-    }
+    if (!numberOk)
+        return bad(QStringLiteral("no sale number"));
     into.sale = number.toLongLong();
 
+    const QString& kind = fields[KindColumn];
+    const auto found =
+        std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return kind == k.name; });
+    if (found == Kinds.end())
+        return bad(QStringLiteral("an unknown kind of line"));
+    into.kind = found->kind;
+    using Kind = RecordLine::Kind;
+    if (earlier && into.kind != Kind::Item && into.kind != Kind::Coupon && into.kind != Kind::Sale)
+        return bad(QStringLiteral("11 columns instead of 12"));
+
+    if (!earlier) {
+        const auto note = unescapedText(fields[Note]);
+        if (!note)
+            return bad(QStringLiteral("a note with a broken %-escape"));
+        into.note = *note;
+    }
     // Which columns a kind of line fills; every other column is empty.
     auto onlyThese = [&](std::initializer_list<int> filled) {
         for (int c = Name; c < Time; ++c)
@@ -243,41 +338,64 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
                 return false;
         return true;
     };
-    auto bad = [&](const QString& reason) {
-        why = reason;
-        return false;
+    auto taxAndTotal = [&] {
+        return readOptionalAmount(fields[Tax], into.taxPercent) &&
+               readOptionalAmount(fields[Total], into.total) &&
+               into.taxPercent.has_value() == into.total.has_value();
     };
-    const QString& kind = fields[KindColumn];
-    if (kind == ItemKind) {
-        into.kind = RecordLine::Kind::Item;
-        if (!onlyThese({Name, Price}) || !readAmount(fields[Price], into.amount))
-            return bad(QStringLiteral("an item without a price"));
-        into.name = fields[Name];
-        if (into.name.startsWith(u'\''))
-            into.name.remove(0, 1);
+    auto paidAndChange = [&] {
+        return readOptionalAmount(fields[Paid], into.paid) &&
+               readOptionalAmount(fields[ChangeColumn], into.change) &&
+               into.paid.has_value() == into.change.has_value();
+    };
+
+    switch (into.kind) {
+    case Kind::Item:
+    case Kind::Delete:
+        if (earlier) {
+            if (!onlyThese({Name, Price}) || !readAmount(fields[Price], into.price))
+                return bad(QStringLiteral("an item without a price"));
+            into.name = fields[Name];
+            if (into.name.startsWith(u'\''))
+                into.name.remove(0, 1);
+            return true;
+        }
+        if (!onlyThese({Name, Price, Tax, Total}) || !readAmount(fields[Price], into.price) ||
+            !taxAndTotal() || !into.total)
+            return bad(QStringLiteral("an item without its price, tax or total"));
+        if (const auto name = unescapedText(fields[Name]))
+            into.name = *name;
+        else
+            return bad(QStringLiteral("a name with a broken %-escape"));
         return true;
-    }
-    if (kind == CouponKind) {
-        into.kind = RecordLine::Kind::Coupon;
-        if (!onlyThese({Coupon}) || !readAmount(fields[Coupon], into.amount))
+    case Kind::Tender:
+        if (!onlyThese({Tax, Total}) || !taxAndTotal() || !into.total)
+            return bad(QStringLiteral("a tender without its tax or total"));
+        return true;
+    case Kind::Coupon:
+        if (!onlyThese({Coupon}) || !readAmount(fields[Coupon], into.coupon))
             return bad(QStringLiteral("a coupon without an amount"));
         return true;
-    }
-    if (kind == SaleKind) {
-        into.kind = RecordLine::Kind::Sale;
-        if (!onlyThese({Tax, Total, Tender, Paid, ChangeColumn}) ||
-            !readAmount(fields[Tax], into.taxPercent) || !readAmount(fields[Total], into.amount) ||
-            !readAmount(fields[Tender], into.tender))
+    case Kind::Paid:
+        if (!onlyThese({Paid, ChangeColumn}) || !paidAndChange() || !into.paid)
+            return bad(QStringLiteral("an amount paid without its change"));
+        return true;
+    case Kind::Sale: {
+        Money tender;
+        if (!onlyThese({Tax, Total, Tender, Paid, ChangeColumn}) || !taxAndTotal() || !into.total ||
+            !readAmount(fields[Tender], tender))
             return bad(QStringLiteral("a sale without its tax, total or tender"));
+        into.tender = tender;
         if (fields[Paid].isEmpty() != fields[ChangeColumn].isEmpty())
             return bad(QStringLiteral("an amount paid without its change"));
-        if (!fields[Paid].isEmpty()) {
-            Money paid, change;
-            if (!readAmount(fields[Paid], paid) || !readAmount(fields[ChangeColumn], change))
-                return bad(QStringLiteral("an amount paid or change that is not a number"));
-            into.paid = paid;
-            into.change = change;
-        }
+        if (!paidAndChange())
+            return bad(QStringLiteral("an amount paid or change that is not a number"));
+        return true;
+    }
+    case Kind::Unfinished:
+    case Kind::Interrupted:
+        if (!onlyThese({Tax, Total}) || !taxAndTotal())
+            return bad(QStringLiteral("a closing line with more than its tax and total"));
         return true;
     }
     return bad(QStringLiteral("an unknown kind of line"));

@@ -2,37 +2,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "checkout/EndedSale.h"
+#include "money/Money.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 namespace tillwick::sales {
 
 // The lines of the sales record: CSV (RFC 4180: CRLF line ends, fields with a comma, a quote or
-// blanks at an end in double quotes, quotes doubled), UTF-8, one file a day. Every line has
-// these columns:
+// blanks at an end in double quotes, quotes doubled), UTF-8, one file a day with a header row:
 //
-//   sale,kind,name,price,tax,total,coupon,tender,paid,change,time
+//   sale,kind,name,price,tax,total,coupon,tender,paid,change,time,note
 //
-// A sale is a block of lines with its number: one "item" line per purchase line (name, price),
-// one "coupon" line per adjustment (coupon, signed), then one "sale" line that closes it (tax
-// percentage, total with tax, tender, and paid and change, empty when no change was computed).
-// Every line ends with the time of the sale, local with its offset from UTC
-// (2026-12-13T14:05:09+01:00), whose fixed form shows a line cut short by a kill.
+// The record is a journal: each step of a sale is a line of its own, written as it happens, with
+// the sale's number in the day and the step's own time (local, with its offset from UTC:
+// 2026-12-13T14:05:09+01:00; the fixed form shows a line cut short). The kinds, and the columns
+// each fills:
 //
-// A name a spreadsheet would take for a formula (beginning with = + - @, a tab or a carriage
-// return) or beginning with an apostrophe is written with one apostrophe in front, which
-// readers drop. A line break in a name is written as a blank: a line of the record holds one
-// line of the file.
+//   item       name, price, tax, total   a purchase line rung up; tax and total as they stand
+//                                        after it (the running total with tax, before coupons)
+//   delete     name, price, tax, total   a purchase line taken out again, and the total after
+//   tender     tax, total                the tender set afresh from the total (Done): coupons
+//                                        before it no longer stand
+//   coupon     coupon                    an adjustment to the tender, signed
+//   paid       paid, change              the change computed for an amount paid
+//   sale       tax, total, tender,       closes a sale ended with New: it counts, and its tender
+//              paid, change              is cash taken (paid and change empty when none stands)
+//   unfinished tax, total                closes a sale the program ended without New
+//   interrupted tax, total               closes a sale found open at the next start
+//
+// Only a `sale` line fills the tender column, so its sum is the cash taken. `note` is free text.
+//
+// Names and notes are written so that no spreadsheet takes any part of them for a formula,
+// whichever character it splits the line on: '%', '=', '+', '-', '@' and the control characters
+// are written as %XX of their UTF-8 bytes (%25, %3D, %2B, %2D, %40, %09...), read back exactly.
+//
+// Files of the earlier form, with 11 columns (no note) and only item, coupon and sale lines, each
+// sale written whole at its end, still read: there, a name beginning with an apostrophe, '=',
+// '+', '-', '@' or a tab has one apostrophe in front, which readers drop. A file with that header
+// takes lines of the 12-column form after its own; each line is read by its number of fields.
 inline constexpr char HeaderLine[] =
+    "sale,kind,name,price,tax,total,coupon,tender,paid,change,time,note";
+inline constexpr char OldHeaderLine[] =
     "sale,kind,name,price,tax,total,coupon,tender,paid,change,time";
-inline constexpr int ColumnCount = 11;
+inline constexpr int ColumnCount = 12;
+inline constexpr int OldColumnCount = 11;
 
-// The time of a sale as the record writes it.
+// The time of a step as the record writes it.
 QString timeText(const QDateTime& at);
 // A time as written, or an invalid QDateTime. Only the exact form is taken.
 QDateTime readTime(QStringView text);
@@ -40,24 +60,35 @@ QDateTime readTime(QStringView text);
 // The file of a day's sales: "sales-2026-12-13.csv".
 QString dayFileName(QDate day);
 
-// The lines of one sale, each ending in CRLF, ready to append in one piece.
-QByteArray saleBlock(const EndedSale& sale, qint64 number, const QDateTime& at);
+// A name or note as the record writes it (see above), and back; nothing for a text that is not
+// one the writer makes (a '%' without two hex digits, bytes that are not UTF-8).
+QString escapedText(const QString& text);
+std::optional<QString> unescapedText(QStringView written);
 
-// One line of the record read back.
+// One line of the record.
 struct RecordLine {
-    enum class Kind { Item, Coupon, Sale };
+    enum class Kind { Item, Delete, Tender, Coupon, Paid, Sale, Unfinished, Interrupted };
     qint64 sale = 0;
     Kind kind = Kind::Item;
-    QString name;                      // item
-    Money amount;                      // item: price; coupon: the adjustment; sale: the total
-    Money taxPercent;                  // sale
-    Money tender;                      // sale
-    std::optional<Money> paid, change; // sale
+    QString name;                           // item, delete
+    Money price;                            // item, delete
+    std::optional<Money> taxPercent, total; // item, delete, tender, and the closing lines
+    Money coupon;                           // coupon
+    std::optional<Money> tender;            // sale
+    std::optional<Money> paid, change;      // paid, sale
     QDateTime time;
+    QString note;
+    bool earlierForm = false; // read from an 11-column line
+
+    // Whether it closes its sale.
+    bool closes() const { return kind >= Kind::Sale; }
 };
 
-// Reads one line (without its line end). Returns false, with the reason in `why`, for a line
-// that is not a whole line of the record.
+// The line in the 12-column form, ending in CRLF.
+QByteArray lineText(const RecordLine& line);
+
+// Reads one line (without its line end), of either form. Returns false, with the reason in
+// `why`, for a line that is not a whole line of the record.
 bool readLine(QByteArrayView line, RecordLine& into, QString& why);
 
 } // namespace tillwick::sales

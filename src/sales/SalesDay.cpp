@@ -7,12 +7,18 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <sys/file.h>
 
 namespace tillwick::sales {
 
 namespace {
 
 constexpr qsizetype ShownText = 120;
+// A day's record larger than this is not read: a year of a busy register's days is far less.
+constexpr off_t MaxRecord = off_t(1) << 30;
 
 QString shownText(QByteArrayView line) {
     QString text = QString::fromUtf8(line.first(std::min(line.size(), ShownText * 4)));
@@ -23,30 +29,69 @@ QString shownText(QByteArrayView line) {
 
 } // namespace
 
-SalesDay readSalesDay(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly)) {
-        SalesDay day;
-        day.error = file.errorString();
+SalesDay readSalesDay(const QString& path, files::FileSystem& fileSystem) {
+    SalesDay day;
+    auto fail = [&](int error) {
+        day.error = qt_error_string(error);
         return day;
+    };
+    const int fd = fileSystem.openFile(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return errno == ENOENT ? SalesDay() : fail(errno);
+    // A writer takes the lock for each line it writes: under it, the file holds whole lines.
+    int error = 0;
+    while (fileSystem.lockFile(fd, LOCK_SH) < 0)
+        if (errno != EINTR) {
+            error = errno;
+            break;
+        }
+    struct stat status {};
+    if (!error && fileSystem.statFile(fd, &status) < 0)
+        error = errno;
+    if (!error && status.st_size > MaxRecord)
+        error = EFBIG;
+    QByteArray bytes;
+    if (!error) {
+        bytes.resize(qsizetype(status.st_size));
+        const ssize_t got =
+            files::readUntilFullOrEnd(fileSystem, fd, bytes.data(), size_t(bytes.size()));
+        if (got < 0)
+            error = errno;
+        else
+            bytes.truncate(qsizetype(got));
     }
-    return parseSalesDay(file.readAll());
+    fileSystem.closeFile(fd); // and with it the lock
+    if (error)
+        return fail(error);
+    return parseSalesDay(bytes);
 }
 
 SalesDay parseSalesDay(const QByteArray& bytes) {
     SalesDay day;
 
+    // A sale whose closing line is not read yet.
     struct Pending {
-        qint64 sale = 0;
         std::vector<std::pair<qsizetype, QByteArrayView>> lines; // line number, text
+        bool earlierFormOnly = true;
         EndedSale contents;
-    } pending;
-    auto abandon = [&](const QString& why) {
-        for (const auto& [number, text] : pending.lines)
-            day.damaged.push_back({number, why.arg(pending.sale), shownText(text)});
-        pending = Pending();
+        std::optional<Money> tender; // set by a tender or coupon step; else the total
+        QDateTime lastStep;
+    };
+    std::map<qint64, Pending> open;
+    qint64 earlierOpen = 0; // the open sale of the earlier form, at most one; 0 for none
+    auto abandon = [&](qint64 number) {
+        const auto at = open.find(number);
+        for (const auto& [line, text] : at->second.lines)
+            day.damaged.push_back(
+                {line,
+                 QStringLiteral("part of sale %1, which has no closing \"sale\" line").arg(number),
+                 shownText(text)});
+        open.erase(at);
+    };
+    auto asRecorded = [](qint64 number, Pending& pending, SaleState state) {
+        RecordedSale sale{number, pending.lastStep, std::move(pending.contents), state};
+        sale.sale.tender = pending.tender.value_or(sale.sale.total);
+        return sale;
     };
 
     qsizetype start = 0;
@@ -61,7 +106,8 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         ++lineNumber;
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty() || (lineNumber == 1 && line == QByteArrayView(HeaderLine)))
+        if (line.isEmpty() || (lineNumber == 1 && (line == QByteArrayView(HeaderLine) ||
+                                                   line == QByteArrayView(OldHeaderLine))))
             continue;
 
         RecordLine read;
@@ -70,32 +116,111 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             day.damaged.push_back({lineNumber, why, shownText(line)});
             continue;
         }
-        if (!pending.lines.empty() && pending.sale != read.sale)
-            abandon(QStringLiteral("part of sale %1, which has no closing \"sale\" line"));
-        pending.sale = read.sale;
-        pending.lines.emplace_back(lineNumber, line);
+        // The earlier form wrote a sale whole: a line of another sale means it was cut short.
+        if (read.earlierForm && earlierOpen != 0 && earlierOpen != read.sale) {
+            const auto other = open.find(earlierOpen);
+            if (other != open.end() && other->second.earlierFormOnly)
+                abandon(earlierOpen);
+            earlierOpen = 0;
+        }
+        Pending& pending = open[read.sale];
+        if (!read.earlierForm)
+            pending.earlierFormOnly = false;
+        else if (pending.earlierFormOnly)
+            earlierOpen = read.sale;
+        EndedSale& sale = pending.contents;
+        auto takeFigures = [&] {
+            if (read.total) {
+                sale.taxPercent = *read.taxPercent;
+                sale.total = *read.total;
+            }
+        };
+        // A new total, or a new tender, leaves no coupon, amount paid or change standing.
+        auto totalChanged = [&] {
+            sale.coupons.clear();
+            pending.tender.reset();
+            sale.paid.reset();
+            sale.change.reset();
+        };
         switch (read.kind) {
         case RecordLine::Kind::Item:
-            pending.contents.items.push_back({read.name, read.amount});
+            sale.items.push_back({read.name, read.price});
+            takeFigures();
+            if (!read.earlierForm)
+                totalChanged();
             break;
-        case RecordLine::Kind::Coupon:
-            pending.contents.coupons.push_back(read.amount);
-            break;
-        case RecordLine::Kind::Sale: {
-            RecordedSale sale{read.sale, read.time, std::move(pending.contents)};
-            sale.sale.taxPercent = read.taxPercent;
-            sale.sale.total = read.amount;
-            sale.sale.tender = read.tender;
-            sale.sale.paid = read.paid;
-            sale.sale.change = read.change;
-            day.sales.push_back(std::move(sale));
-            pending = Pending();
+        case RecordLine::Kind::Delete: {
+            const EndedSale::Item item{read.name, read.price};
+            const auto at = std::find(sale.items.rbegin(), sale.items.rend(), item);
+            if (at == sale.items.rend()) {
+                day.damaged.push_back(
+                    {lineNumber,
+                     QStringLiteral("a deleted item that sale %1 did not ring up").arg(read.sale),
+                     shownText(line)});
+                if (pending.lines.empty())
+                    open.erase(read.sale);
+                continue;
+            }
+            sale.items.erase(std::next(at).base());
+            takeFigures();
+            totalChanged();
             break;
         }
+        case RecordLine::Kind::Tender:
+            takeFigures();
+            totalChanged();
+            pending.tender = sale.total;
+            break;
+        case RecordLine::Kind::Coupon: {
+            sale.coupons.push_back(read.coupon);
+            const auto tender = pending.tender.value_or(sale.total).plus(read.coupon);
+            pending.tender = tender.value_or(pending.tender.value_or(sale.total));
+            sale.paid.reset();
+            sale.change.reset();
+            break;
         }
+        case RecordLine::Kind::Paid:
+            sale.paid = read.paid;
+            sale.change = read.change;
+            break;
+        case RecordLine::Kind::Sale:
+        case RecordLine::Kind::Unfinished:
+        case RecordLine::Kind::Interrupted:
+            break;
+        }
+        if (!read.closes()) {
+            pending.lines.emplace_back(lineNumber, line);
+            pending.lastStep = read.time;
+            continue;
+        }
+        takeFigures();
+        if (read.kind == RecordLine::Kind::Sale) {
+            pending.tender = read.tender;
+            sale.paid = read.paid;
+            sale.change = read.change;
+            pending.lastStep = read.time;
+        } else if (pending.lines.empty()) {
+            pending.lastStep = read.time;
+        }
+        const SaleState state = read.kind == RecordLine::Kind::Sale ? SaleState::Completed
+                                : read.kind == RecordLine::Kind::Unfinished
+                                    ? SaleState::Unfinished
+                                    : SaleState::Interrupted;
+        day.sales.push_back(asRecorded(read.sale, pending, state));
+        open.erase(read.sale);
     }
-    if (!pending.lines.empty())
-        abandon(QStringLiteral("part of sale %1, which has no closing \"sale\" line"));
+    // Whatever is still open: a sale in progress, or one cut short in the earlier form.
+    for (auto at = open.begin(); at != open.end();) {
+        const auto next = std::next(at);
+        if (at->second.earlierFormOnly)
+            abandon(at->first);
+        else
+            day.sales.push_back(asRecorded(at->first, at->second, SaleState::Open));
+        at = next;
+    }
+    std::stable_sort(
+        day.sales.begin(), day.sales.end(),
+        [](const RecordedSale& a, const RecordedSale& b) { return a.number < b.number; });
     std::sort(day.damaged.begin(), day.damaged.end(),
               [](const DamagedLine& a, const DamagedLine& b) { return a.line < b.line; });
     return day;
@@ -112,6 +237,19 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
     };
     QHash<QString, qsizetype> itemAt;
     for (const RecordedSale& recorded : sales) {
+        switch (recorded.state) {
+        case SaleState::Completed:
+            break;
+        case SaleState::Unfinished:
+            ++summary.unfinished;
+            continue;
+        case SaleState::Interrupted:
+            ++summary.interrupted;
+            continue;
+        case SaleState::Open:
+            ++summary.open;
+            continue;
+        }
         const EndedSale& sale = recorded.sale;
         ++summary.sales;
         add(summary.gross, sale.total);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "checkout/EndedSale.h"
+#include "files/FileSystem.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -13,40 +14,61 @@
 
 namespace tillwick::sales {
 
+// How a sale read back stands.
+enum class SaleState {
+    Completed,   // ended with New: it counts, its tender is cash taken
+    Unfinished,  // the program ended without New: kept, not cash
+    Interrupted, // found open at the next start and closed there: kept, not cash
+    Open,        // no closing line yet: the sale in progress, or one not yet found at a start
+};
+
 // A sale read back from the record.
 struct RecordedSale {
     qint64 number = 0;
-    QDateTime time;
+    QDateTime time; // when it closed; for a sale not completed, its last step
+    // Its lines (rung up, less those deleted) and figures. For a completed sale they are those of
+    // its closing line; for one not completed, the tax and total as they last stood, the tender
+    // as the steps left it (the total until Done), and paid and change when they still stood.
     EndedSale sale;
+    SaleState state = SaleState::Completed;
 };
 
-// A line of the record that is not part of a whole sale: cut short by a kill, edited by hand.
+// A line of the record that cannot be read, or that belongs to no sale it can be part of: cut
+// short by a kill or a power cut, edited by hand.
 struct DamagedLine {
     qsizetype line = 0; // counted from 1, the header included
     QString why;
     QString text; // as found, cut to a readable length
 };
 
-// A day's record read back: every whole sale, and the lines that are not.
+// A day's record read back: every sale, in the order of their numbers, whatever its state, and
+// the lines that could not be read.
 struct SalesDay {
     QString error; // it exists but could not be read
     std::vector<RecordedSale> sales;
     std::vector<DamagedLine> damaged;
 };
 
-// Reads a day's file (see SalesCsv.h). Never changes it.
-SalesDay readSalesDay(const QString& path);
-// Reads a day's record from its bytes.
+// Reads a day's file (see SalesCsv.h) under a shared lock, so that it never sees a line half
+// written. Never changes it.
+SalesDay readSalesDay(const QString& path,
+                      files::FileSystem& fileSystem = files::FileSystem::local());
+// Reads a day's record from its bytes. Steps of a sale are folded into it whichever lines come
+// between them. In the earlier form, where a sale was written whole at its end, a sale without
+// its closing line was cut short: its lines are damaged; a sale of steps without one is open.
 SalesDay parseSalesDay(const QByteArray& bytes);
 
-// The figures of a day.
+// The figures of a day: only completed sales count; the others are counted apart.
 struct DaySummary {
     struct ItemTotal {
         QString name;
         qint64 units = 0;
         Money money; // the prices, before tax
     };
-    qint64 sales = 0;
+    qint64 sales = 0;             // completed
+    qint64 unfinished = 0;        // ended without New
+    qint64 interrupted = 0;       // closed at the next start
+    qint64 open = 0;              // not closed
     Money gross;                  // the totals with tax
     Money tax;                    // the tax in them: each total less its prices
     Money couponsAdded;           // the adjustments that added to a total
