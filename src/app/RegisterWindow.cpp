@@ -18,6 +18,7 @@
 #include "ui/Branding.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -83,10 +84,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         about::AboutWindow::showSingle(this, interaction_);
         emit aboutRequested();
     });
-    exitButton_ = bar.command("Command3", this, [this] {
-        endOfRun();
-        emit exitRequested();
-    });
+    exitButton_ = bar.command("Command3", this, [this] { requestExit(); });
     for (QPushButton* button : {helpButton_, aboutButton_, exitButton_}) {
         button->setStyleSheet(QString());
         button->raise();
@@ -119,6 +117,21 @@ RegisterWindow::~RegisterWindow() = default;
 
 void RegisterWindow::endOfRun() {
     sale_->endOfRun();
+}
+
+void RegisterWindow::requestExit() {
+    endOfRun();
+    emit exitRequested();
+}
+
+void RegisterWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // Marks the window as wanting attention while it is not active; Qt clears the mark when it
+    // becomes active.
+    QApplication::alert(this);
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {

@@ -43,6 +43,12 @@ public:
     // pressed.
     PurchasePage* purchasePage();
 
+    // What Exit does, whoever asks: the sale in progress is recorded, then exitRequested().
+    void requestExit();
+    // Shows the window in front of the others, or, where the window manager keeps the focus
+    // where it is, asks for the person's attention.
+    void bringToFront();
+
 signals:
     void aboutRequested();
     // Exit: the program ends at once, its other windows with it.

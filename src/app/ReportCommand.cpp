@@ -41,7 +41,7 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
     return outcome;
 }
 
-int runReportCommand(int argc, char* argv[]) {
+int runReportCommand(int argc, char* argv[], const QStringList& arguments) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tillwick"));
     // The page opens in the desktop's web browser through xdg-open rather than
@@ -52,8 +52,8 @@ int runReportCommand(int argc, char* argv[]) {
             return false;
         return QProcess::startDetached(QStringLiteral("xdg-open"), {page.toLocalFile()});
     };
-    const ReportCommand::Outcome outcome = ReportCommand::run(
-        QCoreApplication::arguments(), inventoryFolder(), QDate::currentDate(), open);
+    const ReportCommand::Outcome outcome =
+        ReportCommand::run(arguments, inventoryFolder(), QDate::currentDate(), open);
     std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
     std::fflush(nullptr);
