@@ -54,15 +54,7 @@ QString SingleInstance::lockPath() const {
 QString SingleInstance::serverName(const QString& canonicalFolder) {
     const QByteArray digest =
         QCryptographicHash::hash(canonicalFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
-    const QString name =
-        QStringLiteral("tillwick-%1-%2").arg(::getuid()).arg(QLatin1String(digest.left(16)));
-    // A socket's path has room for about a hundred bytes.
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    const QFileInfo runtimeInfo(runtime);
-    if (!runtime.isEmpty() && runtimeInfo.isDir() && runtimeInfo.ownerId() == ::getuid() &&
-        runtime.toLocal8Bit().size() + name.size() < 100)
-        return QDir(runtime).filePath(name);
-    return name;
+    return QStringLiteral("tillwick-%1-%2").arg(::getuid()).arg(QLatin1String(digest.left(16)));
 }
 
 SingleInstance::Claim SingleInstance::claim(const QString& action,

@@ -43,8 +43,8 @@ public:
     void release();
 
     QString lockPath() const;
-    // The local socket's name: the user's id and a digest of the folder's canonical path, in
-    // $XDG_RUNTIME_DIR when it is there (a folder of the user's own) or else Qt's temporary folder.
+    // The local socket's name: the user's id and a digest of the folder's canonical path. Qt
+    // places it in the temporary folder; only the user may connect to it.
     static QString serverName(const QString& canonicalFolder);
 
     static inline const QString Activate = QStringLiteral("activate");
