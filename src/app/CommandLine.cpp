@@ -24,8 +24,9 @@ const QString HelpText = QStringLiteral(
     "  -h, --help             show this help and end\n"
     "  -v, --version          show the version and end\n"
     "\n"
-    "Exit status: 0 when all went well, 1 when the register cannot open (no display) or the\n"
-    "page cannot be written, 2 for a mistake on the command line.\n");
+    "Exit status: 0 when all went well; 1 when there is no display, another register holds\n"
+    "the data folder without answering, or the page cannot be written; 2 for a mistake on\n"
+    "the command line.\n");
 
 // The options Qt itself reads from the command line of a program with windows; QApplication
 // takes them out of the arguments it gets. A session manager restarts the program with -session.

@@ -68,6 +68,7 @@ int main(int argc, char* argv[]) {
         std::fflush(nullptr);
         _exit(0);
     case tillwick::SingleInstance::Claim::Busy:
+        QApplication::setWindowIcon(tillwick::ui::programIcon());
         QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &app,
                          [] { QCoreApplication::exit(1); });
         interaction.message(QStringLiteral("Another Tillwick register is using the data folder "
