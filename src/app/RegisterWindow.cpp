@@ -7,7 +7,6 @@
 #include "RegisterLayout.h"
 #include "ReturnRunsEnter.h"
 #include "TabControl.h"
-#include "WholeSaleJournal.h"
 #include "about/view/AboutWindow.h"
 #include "checkout/Sale.h"
 #include "checkout/view/PurchasePage.h"
@@ -15,12 +14,14 @@
 #include "inventory/InventoryFile.h"
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
+#include "port/Interaction.h"
 #include "sales/SalesLog.h"
 #include "ui/Accessibility.h"
 #include "ui/Announce.h"
 #include "ui/Branding.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
@@ -59,7 +60,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , file_(std::make_unique<InventoryFile>(*inventory_, interaction))
     , salesLog_(std::make_unique<sales::SalesLog>(
           QDir(file_->folder()).filePath(QStringLiteral("records"))))
-    , journal_(journalOf(*salesLog_, journalAdapter_)) {
+    , journal_(salesLog_.get()) {
     sale_ = new Sale(*inventory_, interaction, journal_, this);
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
@@ -94,10 +95,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
         about::AboutWindow::showSingle(this, interaction_);
         emit aboutRequested();
     });
-    exitButton_ = bar.command("Command3", this, [this] {
-        endOfRun();
-        emit exitRequested();
-    });
+    exitButton_ = bar.command("Command3", this, [this] { requestExit(); });
     for (QPushButton* button : {helpButton_, aboutButton_, exitButton_}) {
         button->setStyleSheet(QString());
         button->raise();
@@ -133,6 +131,31 @@ void RegisterWindow::endOfRun() {
 
 void RegisterWindow::sessionMayEnd() {
     journal_->flush();
+}
+
+void RegisterWindow::takeOverRecord() {
+    QStringList problems = salesLog_->moveEarlierFiles(file_->folder());
+    if (salesLog_->closeInterrupted() < 0)
+        problems.append(salesLog_->lastError());
+    if (!problems.isEmpty())
+        interaction_.message(QStringLiteral("The sales record needs a look: %1.")
+                                 .arg(problems.join(QStringLiteral("; "))),
+                             MessageIcon::Exclamation);
+}
+
+void RegisterWindow::requestExit() {
+    endOfRun();
+    emit exitRequested();
+}
+
+void RegisterWindow::bringToFront() {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // Marks the window as wanting attention while it is not active; Qt clears the mark when it
+    // becomes active.
+    QApplication::alert(this);
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {

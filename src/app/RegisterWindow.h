@@ -50,6 +50,17 @@ public:
     // pressed.
     PurchasePage* purchasePage();
 
+    // At the start of the register that holds the data folder: the record's files that earlier
+    // versions wrote beside the inventory move into its folder, and a sale left open by a crash
+    // is closed there as interrupted. A problem is told in one message; the register goes on.
+    void takeOverRecord();
+
+    // What Exit does, whoever asks: the sale in progress is recorded, then exitRequested().
+    void requestExit();
+    // Shows the window in front of the others, or, where the window manager keeps the focus
+    // where it is, asks for the person's attention.
+    void bringToFront();
+
 signals:
     void aboutRequested();
     // Exit: the program ends at once, its other windows with it.
@@ -74,7 +85,6 @@ private:
     Sale* sale_ = nullptr;
     std::unique_ptr<InventoryFile> file_;
     std::unique_ptr<sales::SalesLog> salesLog_;
-    std::unique_ptr<SaleJournal> journalAdapter_; // while the log takes only whole sales
     SaleJournal* journal_;
     TabControl* tabs_ = nullptr;
     InventoryPage* inventoryPage_ = nullptr;

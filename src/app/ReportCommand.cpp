@@ -4,6 +4,7 @@
 
 #include "inventory/InventoryFile.h"
 #include "sales/DayReport.h"
+#include "sales/SalesLog.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,7 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
     return outcome;
 }
 
-int runReportCommand(int argc, char* argv[]) {
+int runReportCommand(int argc, char* argv[], const QStringList& arguments) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tillwick"));
     // The page opens in the desktop's web browser through xdg-open rather than
@@ -53,7 +54,7 @@ int runReportCommand(int argc, char* argv[]) {
         return QProcess::startDetached(QStringLiteral("xdg-open"), {page.toLocalFile()});
     };
     const ReportCommand::Outcome outcome = ReportCommand::run(
-        QCoreApplication::arguments(), inventoryFolder(), QDate::currentDate(), open);
+        arguments, sales::SalesLog::folderIn(inventoryFolder()), QDate::currentDate(), open);
     std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
     std::fflush(nullptr);

@@ -26,7 +26,8 @@ public:
                        const std::function<bool(const QUrl&)>& open);
 };
 
-// Runs the report for main(): the browser is tried only on a desktop.
-int runReportCommand(int argc, char* argv[]);
+// Runs the report for main() on `arguments` (the program's name, "--report" and what the
+// command line gave it): the browser is tried only on a desktop.
+int runReportCommand(int argc, char* argv[], const QStringList& arguments);
 
 } // namespace tillwick

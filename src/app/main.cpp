@@ -1,41 +1,100 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "CommandLine.h"
 #include "DialogInteraction.h"
 #include "HelpPage.h"
 #include "LastWindowQuits.h"
 #include "RegisterWindow.h"
 #include "ReportCommand.h"
+#include "SignalBridge.h"
+#include "SingleInstance.h"
+#include "inventory/InventoryFile.h"
 #include "ui/Branding.h"
 #include "version/Version.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
+#include <csignal>
 #include <cstdio>
-#include <string_view>
 #include <unistd.h>
 
+namespace {
+
+// Prints what the command line asked for (help, the version, a mistake) and ends.
+[[noreturn]] void answerAndEnd(const tillwick::CommandLine::Outcome& outcome) {
+    std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
+    std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
+    std::fflush(nullptr);
+    _exit(outcome.status);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    // tillwick --report: the page of a day's sales, without the register's window.
-    if (argc >= 2 && std::string_view(argv[1]) == "--report") {
-        const int status = tillwick::runReportCommand(argc, argv);
-        _exit(status);
+    // The command line first: help, the version, a mistake and the report need no window.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const tillwick::CommandLine::Outcome command = tillwick::CommandLine::read(arguments);
+    if (command.action == tillwick::CommandLine::Action::Report)
+        _exit(tillwick::runReportCommand(argc, argv, command.reportArguments));
+    if (command.action != tillwick::CommandLine::Action::Register)
+        answerAndEnd(command);
+    // Without a display Qt would abort with its own message; say it in one line instead.
+    if (const QString missing =
+            tillwick::CommandLine::missingDisplay(QProcessEnvironment::systemEnvironment());
+        !missing.isEmpty()) {
+        std::fputs(missing.toLocal8Bit().constData(), stderr);
+        _exit(tillwick::CommandLine::NoDisplayStatus);
     }
+
     QApplication app(argc, argv);
     tillwick::installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
     QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    tillwick::DialogInteraction interaction;
+
+    // SIGTERM, SIGINT and SIGHUP end the register as Exit does (connected below); taken before
+    // the data folder is claimed, so that a register that holds it also takes them.
+    tillwick::SignalBridge signalBridge({SIGTERM, SIGINT, SIGHUP});
+    // One register per data folder: a later start brings the running one to the front and ends.
+    tillwick::SingleInstance instance(tillwick::inventoryFolder());
+    switch (instance.claim(tillwick::SingleInstance::Activate)) {
+    case tillwick::SingleInstance::Claim::HandedOver:
+        std::fflush(nullptr);
+        _exit(0);
+    case tillwick::SingleInstance::Claim::Busy:
+        QApplication::setWindowIcon(tillwick::ui::programIcon());
+        QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &app,
+                         [] { QCoreApplication::exit(1); });
+        interaction.message(QStringLiteral("Another Tillwick register is using the data folder "
+                                           "%1, but it does not answer. Close that register, or "
+                                           "end it, and start Tillwick again.")
+                                .arg(QDir::toNativeSeparators(tillwick::inventoryFolder())),
+                            tillwick::MessageIcon::Exclamation);
+        std::fflush(nullptr);
+        _exit(1);
+    case tillwick::SingleInstance::Claim::First:
+    case tillwick::SingleInstance::Claim::Unguarded:
+        break;
+    }
 
     QApplication::setWindowIcon(tillwick::ui::programIcon());
     tillwick::LastWindowQuits lastWindowQuits;
-    tillwick::DialogInteraction interaction;
     const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
+    window.takeOverRecord();
     QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
+    QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &window,
+                     &tillwick::RegisterWindow::requestExit);
+    QObject::connect(&instance, &tillwick::SingleInstance::requested, &window,
+                     &tillwick::RegisterWindow::bringToFront);
     window.show();
 #ifdef TILLWICK_STARTUP_PROBE
     // Built only for the start-up benchmark: paint the shown window once, then quit.
@@ -54,6 +113,8 @@ int main(int argc, char* argv[]) {
     // none may wait for a child process. Such work is done by the command itself, as Save is
     // (the file is written, flushed and closed before it returns), or, if it ever has to run at
     // exit, in a handler of QCoreApplication::aboutToQuit, which runs before exec() returns.
+    // So the data folder is given up here, by hand: its lock file goes and its socket closes.
+    instance.release();
     // C's streams are flushed here.
     std::fflush(nullptr);
     _exit(status);
