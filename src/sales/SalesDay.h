@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace tillwick::sales {
@@ -20,6 +21,7 @@ enum class SaleState {
     Unfinished,  // the program ended without New: kept, not cash
     Interrupted, // found open at the next start and closed there: kept, not cash
     Open,        // no closing line yet: the sale in progress, or one not yet found at a start
+    Voided,      // completed, then voided by the seller with a reason: kept, not cash
 };
 
 // A sale read back from the record.
@@ -76,7 +78,21 @@ struct DaySummary {
     Money cash;                   // the final tenders
     std::vector<ItemTotal> items; // most money first
     std::array<qint64, 24> salesPerHour{};
-    bool tooLarge = false; // a sum left Money's range; its figure is not whole
+    std::array<Money, 24> moneyPerHour{}; // the tenders of the completed sales, by hour
+    bool tooLarge = false;                // a sum left Money's range; its figure is not whole
+
+    // The drawer. Voided sales are left out of every figure above and counted here.
+    qint64 voided = 0;
+    Money voidedTender; // the tenders of the voided sales
+    Money openingFloat; // the cash in the drawer at the start
+    Money paidIn;       // put into the drawer during the day
+    Money paidOut;      // taken out of it, as a positive amount
+    // float + cash taken + paid in - paid out
+    Money expected;
+    // Once the day is closed: the cash counted, and counted - expected (over when positive,
+    // short when negative).
+    std::optional<Money> counted;
+    std::optional<Money> overShort;
 };
 
 DaySummary summarize(const std::vector<RecordedSale>& sales);
