@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ui/ControlTable.h"
+
+namespace tillwick::layout {
+
+using namespace ui;
+
+namespace day {
+
+inline constexpr Font Heading = {.points = 9.75, .bold = true};
+inline constexpr Font Figure = {.points = 9.75};
+inline constexpr Font Result = {.points = 9.75, .bold = true};
+
+// "Sales of the Day": the day's sales and the commands on them at the top, the drawer's figures
+// below, then the count of the drawer and the close, and at the foot the page of a day or a
+// span. Twips from the window's inner top-left corner.
+// clang-format off
+inline constexpr Control Controls[] = {
+    label ("lblDay",        {120,  120,  7200, 255}).font(Heading),
+    button("cmdVoid",       {7440, 480,  1440, 375}, "Void Sale").speaks(nullptr, "Voids the selected sale, with a reason: it stays in the record and leaves the takings"),
+    button("cmdFloat",      {7440, 960,  1440, 375}, "Opening Float").speaks(nullptr, "The cash in the drawer at the start of the day"),
+    button("cmdPayIn",      {7440, 1440, 1440, 375}, "Pay In").speaks(nullptr, "Money put into the drawer, with a reason"),
+    button("cmdPayOut",     {7440, 1920, 1440, 375}, "Pay Out").speaks(nullptr, "Money taken out of the drawer, with a reason"),
+
+    label ("Label1",        {120,  3480, 1080, 255}, "Float:"),
+    label ("lblFloat",      {1200, 3480, 1200, 255}).font(Figure).rightAligned(),
+    label ("Label2",        {2640, 3480, 1200, 255}, "Cash taken:"),
+    label ("lblCash",       {3840, 3480, 1200, 255}).font(Figure).rightAligned(),
+    label ("Label3",        {5280, 3480, 960,  255}, "Paid in:"),
+    label ("lblPaidIn",     {6240, 3480, 1080, 255}).font(Figure).rightAligned(),
+    label ("Label4",        {120,  3780, 1080, 255}, "Paid out:"),
+    label ("lblPaidOut",    {1200, 3780, 1200, 255}).font(Figure).rightAligned(),
+    label ("Label5",        {2640, 3780, 1200, 255}, "Voided:"),
+    label ("lblVoided",     {3840, 3780, 1200, 255}).font(Figure).rightAligned(),
+    label ("Label6",        {5280, 3780, 960,  255}, "Expected:"),
+    label ("lblExpected",   {6240, 3780, 1080, 255}).font(Result).rightAligned(),
+
+    label ("Label7",        {120,  4200, 7200, 255}, "Count the drawer: how many of each bill and coin, or the total").font(Heading),
+    label ("Label10",       {120,  4500, 1320, 255}, "Hundreds"),
+    label ("Label11",       {1560, 4500, 1320, 255}, "Fifties"),
+    label ("Label12",       {3000, 4500, 1320, 255}, "Twenties"),
+    label ("Label13",       {4440, 4500, 1320, 255}, "Tens"),
+    label ("Label14",       {5880, 4500, 1320, 255}, "Fives"),
+    textBox("txtHundreds",  {120,  4740, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Hundreds", "How many hundred-dollar bills are in the drawer"),
+    textBox("txtFifties",   {1560, 4740, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Fifties", "How many fifty-dollar bills are in the drawer"),
+    textBox("txtTwenties",  {3000, 4740, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Twenties", "How many twenty-dollar bills are in the drawer"),
+    textBox("txtTens",      {4440, 4740, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Tens", "How many ten-dollar bills are in the drawer"),
+    textBox("txtFives",     {5880, 4740, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Fives", "How many five-dollar bills are in the drawer"),
+    label ("Label15",       {120,  5160, 1320, 255}, "Ones"),
+    label ("Label16",       {1560, 5160, 1320, 255}, "Quarters"),
+    label ("Label17",       {3000, 5160, 1320, 255}, "Dimes"),
+    label ("Label18",       {4440, 5160, 1320, 255}, "Nickels"),
+    label ("Label19",       {5880, 5160, 1320, 255}, "Pennies"),
+    textBox("txtOnes",      {120,  5400, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Ones", "How many one-dollar bills are in the drawer"),
+    textBox("txtQuarters",  {1560, 5400, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Quarters", "How many quarters are in the drawer"),
+    textBox("txtDimes",     {3000, 5400, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Dimes", "How many dimes are in the drawer"),
+    textBox("txtNickels",   {4440, 5400, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Nickels", "How many nickels are in the drawer"),
+    textBox("txtPennies",   {5880, 5400, 1320, 315}).rightAligned().maxLength(6).filter(KeyFilter::DigitsOnly).speaks("Pennies", "How many pennies are in the drawer"),
+    label ("Label20",       {7440, 4500, 1440, 255}, "Or the total:"),
+    textBox("txtCounted",   {7440, 4740, 1440, 315}).rightAligned().maxLength(12).filter(KeyFilter::DigitsAndPoint).speaks("Counted total", "The cash counted in the drawer, typed as one amount instead of the count of each bill and coin"),
+
+    label ("Label8",        {120,  5940, 1080, 255}, "Counted:"),
+    label ("lblCounted",    {1200, 5940, 1200, 255}).font(Result).rightAligned(),
+    label ("Label9",        {2640, 5940, 1200, 255}, "Difference:"),
+    label ("lblDifference", {3840, 5940, 3480, 255}).font(Result),
+    button("cmdCloseDay",   {7440, 5400, 1440, 735}, "Close the Day").speaks(nullptr, "Writes the count to the record and closes the day; its page is final"),
+
+    label ("Label21",       {120,  6600, 1080, 255}, "Page from:"),
+    label ("Label22",       {2880, 6600, 360,  255}, "to:"),
+    button("cmdPage",       {5520, 6540, 1440, 375}, "Open Page").speaks(nullptr, "Writes the page of the day, or of the days from the first date to the second, and opens it"),
+};
+
+inline constexpr Line Lines[] = {
+    {"Line1", 120, 4080, 8880, 4080, 1, Grey},
+    {"Line2", 120, 6420, 8880, 6420, 1, Grey},
+};
+// clang-format on
+
+// The controls the layout builder does not make: the list of the day's sales and the two dates
+// of the page.
+inline constexpr TwipRect SalesRect = {120, 480, 7200, 2880};
+inline constexpr TwipRect FromRect = {1200, 6540, 1560, 375};
+inline constexpr TwipRect ToRect = {3240, 6540, 1560, 375};
+
+} // namespace day
+
+inline constexpr Layout DayWindowLayout = {{9000, 7080}, day::Controls, day::Lines};
+
+} // namespace tillwick::layout

@@ -1,0 +1,99 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DaySales.h"
+
+#include <algorithm>
+
+namespace tillwick::sales {
+
+void DaySales::setSales(std::vector<RecordedSale> sales) {
+    std::stable_sort(sales.begin(), sales.end(), [](const RecordedSale& a, const RecordedSale& b) {
+        return a.number > b.number;
+    });
+    beginResetModel();
+    sales_ = std::move(sales);
+    endResetModel();
+}
+
+const RecordedSale* DaySales::sale(int row) const {
+    if (row < 0 || row >= int(sales_.size()))
+        return nullptr;
+    return &sales_[std::size_t(row)];
+}
+
+int DaySales::rowOf(qint64 number) const {
+    for (std::size_t row = 0; row < sales_.size(); ++row)
+        if (sales_[row].number == number)
+            return int(row);
+    return -1;
+}
+
+int DaySales::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(sales_.size());
+}
+
+int DaySales::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QString DaySales::stateText(SaleState state) {
+    switch (state) {
+    case SaleState::Completed:
+        return QStringLiteral("completed");
+    case SaleState::Unfinished:
+        return QStringLiteral("unfinished");
+    case SaleState::Interrupted:
+        return QStringLiteral("interrupted");
+    case SaleState::Open:
+        return QStringLiteral("open");
+    case SaleState::Voided:
+        return QStringLiteral("voided");
+    }
+    return {};
+}
+
+QVariant DaySales::data(const QModelIndex& index, int role) const {
+    const RecordedSale* recorded = sale(index.row());
+    if (!recorded || index.column() < 0 || index.column() >= ColumnCount)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return index.column() == State || index.column() == Time
+                   ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const EndedSale& s = recorded->sale;
+    switch (Column(index.column())) {
+    case Number:
+        return QString::number(recorded->number);
+    case Time:
+        return recorded->time.isValid() ? recorded->time.toString(QStringLiteral("HH:mm"))
+                                        : QString();
+    case Items:
+        return QString::number(s.items.size());
+    case Tender:
+        return s.tender.display();
+    case Paid:
+        return s.paid ? s.paid->display() : QString();
+    case Change:
+        return s.change ? s.change->display() : QString();
+    case State:
+        return stateText(recorded->state);
+    case ColumnCount:
+        break;
+    }
+    return {};
+}
+
+QVariant DaySales::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static const char* const Titles[ColumnCount] = {"Sale", "Time",   "Items", "Tender",
+                                                    "Paid", "Change", "State"};
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return QString::fromLatin1(Titles[section]);
+}
+
+} // namespace tillwick::sales

@@ -1,0 +1,467 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "DayWindow.h"
+
+#include "DayLayout.h"
+#include "DaySales.h"
+#include "checkout/UnreadableText.h"
+#include "port/Interaction.h"
+#include "sales/DayBook.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace tillwick::sales {
+
+namespace {
+
+// The count boxes, largest first, as DrawerCount::pieces holds them.
+constexpr const char* PieceBoxes[10] = {"txtHundreds", "txtFifties", "txtTwenties", "txtTens",
+                                        "txtFives",    "txtOnes",    "txtQuarters", "txtDimes",
+                                        "txtNickels",  "txtPennies"};
+
+// "$ 1.25 over", "$ 0.50 short" or "even".
+QString differenceText(Money counted, Money expected) {
+    if (counted == expected)
+        return QStringLiteral("even");
+    const bool over = counted > expected;
+    const std::optional<Money> gap = over ? counted.minus(expected) : expected.minus(counted);
+    if (!gap)
+        return over ? QStringLiteral("over") : QStringLiteral("short");
+    return gap->display() + (over ? QStringLiteral(" over") : QStringLiteral(" short"));
+}
+
+QString withoutFullStop(QString text) {
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+QString isoDate(QDate day) {
+    return day.toString(Qt::ISODate);
+}
+
+} // namespace
+
+DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , book_(book)
+    , pages_(std::move(pages))
+    , interaction_(interaction)
+    , sales_(new DaySales(this)) {
+    setObjectName(QStringLiteral("frmDay"));
+    setWindowTitle(QStringLiteral("Sales of the Day"));
+
+    const ui::Controls c = ui::buildLayout(this, layout::DayWindowLayout, interaction);
+    dayLabel_ = c.get<QLabel>("lblDay");
+    floatLabel_ = c.get<QLabel>("lblFloat");
+    cashLabel_ = c.get<QLabel>("lblCash");
+    paidInLabel_ = c.get<QLabel>("lblPaidIn");
+    paidOutLabel_ = c.get<QLabel>("lblPaidOut");
+    voidedLabel_ = c.get<QLabel>("lblVoided");
+    expectedLabel_ = c.get<QLabel>("lblExpected");
+    countedLabel_ = c.get<QLabel>("lblCounted");
+    differenceLabel_ = c.get<QLabel>("lblDifference");
+    for (std::size_t i = 0; i < pieceBoxes_.size(); ++i) {
+        pieceBoxes_[i] = c.get<QLineEdit>(PieceBoxes[i]);
+        connect(pieceBoxes_[i], &QLineEdit::textChanged, this, &DayWindow::showCount);
+    }
+    totalBox_ = c.get<QLineEdit>("txtCounted");
+    connect(totalBox_, &QLineEdit::textChanged, this, &DayWindow::showCount);
+
+    list_ = new QTreeView(this);
+    list_->setObjectName(QStringLiteral("lstSales"));
+    list_->setGeometry(ui::toPixels(layout::day::SalesRect));
+    list_->setFont(ui::toQFont(ui::Font{}));
+    list_->setModel(sales_);
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->header()->setSectionsMovable(false);
+    list_->header()->setStretchLastSection(true);
+    for (const auto& [column, twips] : {std::pair{DaySales::Number, 600},
+                                        {DaySales::Time, 780},
+                                        {DaySales::Items, 720},
+                                        {DaySales::Tender, 1200},
+                                        {DaySales::Paid, 1200},
+                                        {DaySales::Change, 1200}})
+        list_->setColumnWidth(column, ui::pixels(twips));
+    QPalette listPalette = list_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        listPalette.setColor(group, QPalette::Base, ui::toQColor(ui::LightGreen));
+    list_->setPalette(listPalette);
+    list_->setAccessibleName(QStringLiteral("Sales of the day"));
+    list_->setAccessibleDescription(
+        QStringLiteral("The day's sales, newest first: number, time, items, tender, paid, "
+                       "change and state"));
+
+    const auto dateEdit = [this](const char* name, ui::TwipRect rect, const char* spoken) {
+        auto* edit = new QDateEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setGeometry(ui::toPixels(rect));
+        edit->setFont(ui::toQFont(ui::Font{}));
+        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        edit->setMinimumDate(QDate(2000, 1, 1));
+        edit->setAccessibleName(QString::fromLatin1(spoken));
+        return edit;
+    };
+    fromEdit_ = dateEdit("dtFrom", layout::day::FromRect, "Page from");
+    toEdit_ = dateEdit("dtTo", layout::day::ToRect, "Page to");
+    fromEdit_->setDate(book_.openDay());
+    toEdit_->setDate(book_.openDay());
+
+    QPushButton* voidButton = c.command("cmdVoid", this, &DayWindow::voidSale);
+    QPushButton* floatButton = c.command("cmdFloat", this, &DayWindow::setOpeningFloat);
+    QPushButton* payInButton = c.command("cmdPayIn", this, &DayWindow::payIn);
+    QPushButton* payOutButton = c.command("cmdPayOut", this, &DayWindow::payOut);
+    closeButton_ = c.command("cmdCloseDay", this, &DayWindow::closeDay);
+    QPushButton* pageButton = c.command("cmdPage", this, &DayWindow::openPage);
+
+    QList<QWidget*> chain{list_, voidButton, floatButton, payInButton, payOutButton};
+    for (QLineEdit* box : pieceBoxes_)
+        chain.append(box);
+    chain << totalBox_ << closeButton_ << fromEdit_ << toEdit_ << pageButton;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    refresh();
+}
+
+DayWindow::~DayWindow() = default;
+
+void DayWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    list_->setFocus();
+}
+
+void DayWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        refresh();
+}
+
+void DayWindow::refresh() {
+    const RecordedSale* selected = sales_->sale(selectedRow());
+    const std::optional<qint64> number =
+        selected ? std::optional<qint64>(selected->number) : std::nullopt;
+
+    const QDate open = book_.openDay();
+    const SalesDay day = book_.day();
+    const DaySummary summary = book_.summary();
+    sales_->setSales(day.sales);
+    if (number) {
+        if (const int row = sales_->rowOf(*number); row >= 0)
+            list_->setCurrentIndex(sales_->index(row, 0));
+    }
+
+    closed_ = summary.counted.has_value();
+    expected_ = summary.expected;
+    floatLabel_->setText(summary.openingFloat.display());
+    cashLabel_->setText(summary.cash.display());
+    paidInLabel_->setText(summary.paidIn.display());
+    paidOutLabel_->setText(summary.paidOut.display());
+    voidedLabel_->setText(
+        summary.voided == 0
+            ? QStringLiteral("none")
+            : QStringLiteral("%1 (%2)").arg(summary.voided).arg(summary.voidedTender.display()));
+    expectedLabel_->setText(summary.expected.display());
+
+    QString heading =
+        QStringLiteral("Day of %1, %2: %3 %4")
+            .arg(isoDate(open), closed_ ? QStringLiteral("closed") : QStringLiteral("open"))
+            .arg(summary.sales)
+            .arg(summary.sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"));
+    if (summary.voided > 0)
+        heading += QStringLiteral(", %1 voided").arg(summary.voided);
+    if (!day.error.isEmpty())
+        heading = QStringLiteral("The record of %1 cannot be read: %2")
+                      .arg(isoDate(open), withoutFullStop(day.error));
+    if (closedDay_ && *closedDay_ != open && day.sales.empty())
+        heading = closedText_;
+    dayLabel_->setText(heading);
+
+    for (QLineEdit* box : pieceBoxes_)
+        box->setEnabled(!closed_);
+    totalBox_->setEnabled(!closed_);
+    closeButton_->setEnabled(!closed_);
+    if (closed_) {
+        countedLabel_->setText(summary.counted->display());
+        differenceLabel_->setText(
+            summary.overShort ? differenceText(*summary.counted, summary.expected) : QString());
+    } else {
+        showCount();
+    }
+}
+
+std::optional<DrawerCount> DayWindow::typedCount(QString* problem) const {
+    DrawerCount count;
+    const QString total = totalBox_->text().trimmed();
+    if (!total.isEmpty()) {
+        const auto read = Money::fromText(total);
+        if (!read) {
+            if (problem)
+                *problem =
+                    unreadableTextMessage(QStringLiteral("the counted total"), total, read.error());
+            return std::nullopt;
+        }
+        count.typedTotal = *read;
+        return count;
+    }
+    bool any = false;
+    for (std::size_t i = 0; i < pieceBoxes_.size(); ++i) {
+        const QString text = pieceBoxes_[i]->text().trimmed();
+        if (text.isEmpty())
+            continue;
+        bool ok = false;
+        const qint64 pieces = text.toLongLong(&ok);
+        if (!ok || pieces < 0) {
+            if (problem)
+                *problem = QStringLiteral("The count of %1, \"%2\", is not a whole number.")
+                               .arg(pieceBoxes_[i]->accessibleName().toLower(), text);
+            return std::nullopt;
+        }
+        count.pieces[i] = pieces;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    return count;
+}
+
+void DayWindow::showCount() {
+    if (closed_)
+        return;
+    const std::optional<DrawerCount> count = typedCount();
+    if (!count) {
+        countedLabel_->clear();
+        differenceLabel_->clear();
+        return;
+    }
+    const Money counted = count->total();
+    countedLabel_->setText(counted.display());
+    differenceLabel_->setText(differenceText(counted, expected_));
+}
+
+int DayWindow::selectedRow() const {
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void DayWindow::failed(const QString& what) {
+    interaction_.message(QStringLiteral("%1: %2.").arg(what, withoutFullStop(book_.lastError())),
+                         MessageIcon::Exclamation);
+}
+
+std::optional<Money> DayWindow::askAmount(const QString& title, const QString& text,
+                                          const QString& meaning) {
+    const QString typed = interaction_.prompt(title, text).trimmed();
+    if (typed.isEmpty())
+        return std::nullopt;
+    const auto read = Money::fromText(typed);
+    if (!read) {
+        interaction_.message(unreadableTextMessage(meaning, typed, read.error()),
+                             MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    if (*read <= Money()) {
+        interaction_.message(
+            QStringLiteral("The %1 must be more than zero, not %2.").arg(meaning, typed),
+            MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    return *read;
+}
+
+std::optional<QString> DayWindow::askReason(const QString& title, const QString& text) {
+    const QString reason = interaction_.prompt(title, text).trimmed();
+    if (reason.isEmpty())
+        return std::nullopt;
+    return reason;
+}
+
+void DayWindow::voidSale() {
+    refresh();
+    const RecordedSale* sale = sales_->sale(selectedRow());
+    if (!sale) {
+        interaction_.message(QStringLiteral("Select the sale to void in the list first."),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    const qint64 number = sale->number;
+    const Money tender = sale->sale.tender;
+    if (sale->state == SaleState::Voided) {
+        interaction_.message(QStringLiteral("Sale %1 is voided already.").arg(number),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    if (sale->state != SaleState::Completed) {
+        interaction_.message(
+            QStringLiteral("Sale %1 is %2: it is not in the takings, so there is nothing to "
+                           "void. Only a sale ended with New can be voided.")
+                .arg(number)
+                .arg(DaySales::stateText(sale->state)),
+            MessageIcon::Exclamation);
+        return;
+    }
+    const std::optional<QString> reason = askReason(
+        QStringLiteral("Void Sale"),
+        QStringLiteral("Why is sale %1 (%2) voided? Type the reason; the sale stays in the "
+                       "record and leaves the takings.")
+            .arg(number)
+            .arg(tender.display()));
+    if (!reason)
+        return;
+    if (!book_.voidSale(number, *reason)) {
+        failed(QStringLiteral("Sale %1 could not be voided").arg(number));
+        return;
+    }
+    refresh();
+    interaction_.announce(
+        QStringLiteral("Sale %1 voided, %2 out of the takings").arg(number).arg(tender.display()));
+}
+
+void DayWindow::setOpeningFloat() {
+    const std::optional<Money> amount =
+        askAmount(QStringLiteral("Opening Float"),
+                  QStringLiteral("How much cash is in the drawer at the start of the day?"),
+                  QStringLiteral("opening float"));
+    if (!amount)
+        return;
+    if (!book_.setOpeningFloat(*amount)) {
+        failed(QStringLiteral("The opening float could not be set"));
+        return;
+    }
+    refresh();
+    interaction_.announce(QStringLiteral("Opening float %1").arg(amount->display()));
+}
+
+void DayWindow::payIn() {
+    const std::optional<Money> amount = askAmount(
+        QStringLiteral("Pay In"), QStringLiteral("How much money is put into the drawer?"),
+        QStringLiteral("amount paid in"));
+    if (!amount)
+        return;
+    const std::optional<QString> reason =
+        askReason(QStringLiteral("Pay In"),
+                  QStringLiteral("What is the %1 for? (For example: change from the bank)")
+                      .arg(amount->display()));
+    if (!reason)
+        return;
+    if (!book_.payIn(*amount, *reason)) {
+        failed(QStringLiteral("The pay-in could not be written"));
+        return;
+    }
+    refresh();
+    interaction_.announce(QStringLiteral("Paid in %1, %2").arg(amount->display(), *reason));
+}
+
+void DayWindow::payOut() {
+    const std::optional<Money> amount = askAmount(
+        QStringLiteral("Pay Out"), QStringLiteral("How much money is taken out of the drawer?"),
+        QStringLiteral("amount paid out"));
+    if (!amount)
+        return;
+    const std::optional<QString> reason =
+        askReason(QStringLiteral("Pay Out"),
+                  QStringLiteral("What is the %1 for? (For example: ice)").arg(amount->display()));
+    if (!reason)
+        return;
+    if (!book_.payOut(*amount, *reason)) {
+        failed(QStringLiteral("The pay-out could not be written"));
+        return;
+    }
+    refresh();
+    interaction_.announce(QStringLiteral("Paid out %1, %2").arg(amount->display(), *reason));
+}
+
+void DayWindow::closeDay() {
+    refresh();
+    if (closed_) {
+        interaction_.message(QStringLiteral("This day is closed already."),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    QString problem;
+    const std::optional<DrawerCount> count = typedCount(&problem);
+    if (!count) {
+        interaction_.message(problem.isEmpty()
+                                 ? QStringLiteral("Count the drawer first: type how many of each "
+                                                  "bill and coin are in it, or the total.")
+                                 : problem,
+                             MessageIcon::Exclamation);
+        return;
+    }
+    const QDate day = book_.openDay();
+    const Money counted = count->total();
+    const Money expected = expected_;
+    const QString answer = interaction_.prompt(
+        QStringLiteral("Close the Day"),
+        QStringLiteral("Counted %1 against %2 expected: %3. To close the day of %4 and write "
+                       "its final page, type 'yes' into the box below.")
+            .arg(counted.display(), expected.display(), differenceText(counted, expected),
+                 isoDate(day)));
+    if (answer != QLatin1StringView("yes"))
+        return;
+    if (!book_.closeDay(*count)) {
+        failed(QStringLiteral("The day could not be closed"));
+        return;
+    }
+    for (QLineEdit* box : pieceBoxes_)
+        box->clear();
+    totalBox_->clear();
+    const QString result =
+        QStringLiteral("counted %1, expected %2, %3")
+            .arg(counted.display(), expected.display(), differenceText(counted, expected));
+    closedDay_ = day;
+    closedText_ = QStringLiteral("Day of %1 closed: %2. The next sale starts a new day.")
+                      .arg(isoDate(day), result);
+    refresh();
+    interaction_.announce(QStringLiteral("Day closed: %1").arg(result));
+}
+
+void DayWindow::openPage() {
+    const QDate from = fromEdit_->date();
+    const QDate to = toEdit_->date();
+    if (from > to) {
+        interaction_.message(QStringLiteral("The page's first day, %1, comes after its last, "
+                                            "%2. Set the dates again.")
+                                 .arg(isoDate(from), isoDate(to)),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    const WrittenReport written = pages_.write(from, to);
+    const QString page = QDir::toNativeSeparators(written.path);
+    if (!written.error.isEmpty()) {
+        interaction_.message(QStringLiteral("The page could not be written to %1: %2.")
+                                 .arg(page, withoutFullStop(written.error)),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    const QString which = from == to
+                              ? QStringLiteral("Page of %1").arg(isoDate(from))
+                              : QStringLiteral("Page of %1 to %2").arg(isoDate(from), isoDate(to));
+    if (!pages_.open || !pages_.open(QUrl::fromLocalFile(written.path))) {
+        interaction_.message(QStringLiteral("The page is written to %1, but no web browser "
+                                            "could be started. You can open the page yourself "
+                                            "in any browser.")
+                                 .arg(page),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    interaction_.announce(QStringLiteral("%1 opened").arg(which));
+}
+
+} // namespace tillwick::sales

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "money/Money.h"
+#include "sales/DayReport.h"
+
+#include <QDate>
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeView;
+
+namespace tillwick {
+class Interaction;
+}
+
+namespace tillwick::sales {
+
+class DayBook;
+class DaySales;
+struct DrawerCount;
+
+// "Sales of the Day" (frmDay): the books of the day still open. It lists the day's sales,
+// newest first, and voids one with a reason; it takes the opening float and money paid in and
+// out; it counts the drawer by bill and coin, or as a typed total, against the cash expected,
+// and closes the day; and it writes and opens the page of any day or span of days. Every
+// command goes through the DayBook, which writes new lines to the record and changes nothing
+// when it cannot be done; the window then reads the day back. It is modeless and follows the
+// record each time it is brought to the front.
+class DayWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    struct Pages {
+        // Writes the page of the days from the first date to the second (one day when they are
+        // the same).
+        std::function<WrittenReport(QDate from, QDate to)> write;
+        // Opens a written page in the web browser; says whether it could.
+        std::function<bool(const QUrl&)> open;
+    };
+
+    // `book`, `pages` and `interaction` must outlive the window.
+    DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidget* parent = nullptr);
+    ~DayWindow() override;
+
+    // Reads the day back and shows it, keeping the selected sale.
+    void refresh();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void voidSale();
+    void setOpeningFloat();
+    void payIn();
+    void payOut();
+    void closeDay();
+    void openPage();
+
+    // Asks for an amount under `title`; a cancel gives nothing, and so does an amount that is
+    // not a positive number of dollars, after a message.
+    std::optional<Money> askAmount(const QString& title, const QString& text,
+                                   const QString& meaning);
+    // Asks for a reason under `title`; nothing when cancelled or left empty.
+    std::optional<QString> askReason(const QString& title, const QString& text);
+    // The count typed into the close panel; nothing when nothing is typed yet. `problem` is set
+    // when the typed total cannot be read.
+    std::optional<DrawerCount> typedCount(QString* problem = nullptr) const;
+    void showCount();
+    void failed(const QString& what);
+    int selectedRow() const;
+
+    DayBook& book_;
+    Pages pages_;
+    Interaction& interaction_;
+    DaySales* sales_;
+    QTreeView* list_;
+    QLabel* dayLabel_;
+    QLabel* floatLabel_;
+    QLabel* cashLabel_;
+    QLabel* paidInLabel_;
+    QLabel* paidOutLabel_;
+    QLabel* voidedLabel_;
+    QLabel* expectedLabel_;
+    QLabel* countedLabel_;
+    QLabel* differenceLabel_;
+    std::array<QLineEdit*, 10> pieceBoxes_{};
+    QLineEdit* totalBox_;
+    QPushButton* closeButton_;
+    QDateEdit* fromEdit_;
+    QDateEdit* toEdit_;
+    Money expected_;
+    bool closed_ = false;
+    // After a close, until the next day has a sale: what the close found.
+    std::optional<QDate> closedDay_;
+    QString closedText_;
+};
+
+} // namespace tillwick::sales
