@@ -19,6 +19,8 @@ const QString HelpText = QStringLiteral(
     "by default ~/.local/share/Tillwick); when a register is already open there, that one\n"
     "comes to the front instead.\n"
     "\n"
+    "  --day                  open the register with its Sales of the Day window (F9): the\n"
+    "                         day's sales, voids, float, pay in and out, and the close\n"
     "  --report [YYYY-MM-DD]  write the page of a day's sales (today by default) and open\n"
     "                         it in the web browser\n"
     "  -h, --help             show this help and end\n"
@@ -63,7 +65,8 @@ CommandLine::Outcome CommandLine::read(const QStringList& arguments) {
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption report(QStringLiteral("report"));
-    parser.addOptions({help, version, report});
+    const QCommandLineOption day(QStringLiteral("day"));
+    parser.addOptions({help, version, report, day});
     for (const char* name : QtOptionsWithValue)
         parser.addOption(
             QCommandLineOption(QString::fromLatin1(name), QString(), QStringLiteral("value")));
@@ -97,6 +100,8 @@ CommandLine::Outcome CommandLine::read(const QStringList& arguments) {
     } else if (!parser.positionalArguments().isEmpty()) {
         return mistake(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().first()));
+    } else {
+        outcome.dayWindow = parser.isSet(day);
     }
     return outcome;
 }

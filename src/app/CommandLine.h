@@ -10,6 +10,7 @@ namespace tillwick {
 
 // The program's command line, read the way Linux programs read theirs:
 //   tillwick                       opens the register
+//   tillwick --day                 opens it with the Sales of the Day window
 //   tillwick --report [ARGUMENT]   the page of a day's sales (ReportCommand reads the argument)
 //   tillwick -h | --help           prints the usage and ends
 //   tillwick -v | --version        prints the version and ends
@@ -26,6 +27,7 @@ public:
         QString output;              // for standard output (Help, Version)
         QString error;               // for standard error (Mistake)
         QStringList reportArguments; // for Report: the program's name, "--report", its argument
+        bool dayWindow = false;      // for Register: with the Sales of the Day window (--day)
     };
 
     // `arguments` as the program got them, its name first.

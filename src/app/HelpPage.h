@@ -27,6 +27,8 @@ public:
 
     QString path() const; // "" when no folder holds the page
     void open(Interaction& interaction) const;
+    // What starts the browser: other pages open through it too.
+    const Opener& opener() const { return open_; }
 
 private:
     QStringList folders_;

@@ -6,6 +6,7 @@
 #include "HelpPage.h"
 #include "RegisterLayout.h"
 #include "ReturnRunsEnter.h"
+#include "SingleInstance.h"
 #include "TabControl.h"
 #include "about/view/AboutWindow.h"
 #include "checkout/Sale.h"
@@ -15,7 +16,10 @@
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
 #include "port/Interaction.h"
+#include "sales/DayBook.h"
 #include "sales/SalesLog.h"
+#include "sales/view/DayPages.h"
+#include "sales/view/DayWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/Announce.h"
 #include "ui/Branding.h"
@@ -26,15 +30,18 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tillwick {
 
 namespace {
 
-// Screen readers meet the main window as a frame, as they do other programs' main windows
-// (Qt presents a plain QWidget window as a filler, a client area), holding the announcements.
+// Screen readers meet the main window and the day window as frames, as they do other programs'
+// windows (Qt presents a plain QWidget window as a filler, a client area), holding the
+// announcements.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1StringView(RegisterWindow::staticMetaObject.className()))
+    if (className == QLatin1StringView(RegisterWindow::staticMetaObject.className()) ||
+        className == QLatin1StringView(sales::DayWindow::staticMetaObject.className()))
         return new ui::AnnouncingWindowAccessible(static_cast<QWidget*>(object),
                                                   QAccessible::Window);
     return nullptr;
@@ -60,6 +67,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , file_(std::make_unique<InventoryFile>(*inventory_, interaction))
     , salesLog_(std::make_unique<sales::SalesLog>(
           QDir(file_->folder()).filePath(QStringLiteral("records"))))
+    , dayBook_(std::make_unique<sales::DayBook>(*salesLog_))
     , journal_(salesLog_.get()) {
     sale_ = new Sale(*inventory_, interaction, journal_, this);
     setObjectName(QStringLiteral("frmRegister"));
@@ -118,6 +126,11 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RegisterWindow::endOfRun);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RegisterWindow::sessionMayEnd);
 
+    // F9 anywhere in the register, its other windows included, shows the day's books.
+    auto* dayKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    dayKey->setContext(Qt::ApplicationShortcut);
+    connect(dayKey, &QShortcut::activated, this, [this] { showDayWindow(); });
+
     tabs_->switchByKeysIn(this);
     setFocusOrder();
     tabs_->tabBar()->setFocus();
@@ -156,6 +169,29 @@ void RegisterWindow::bringToFront() {
     // Marks the window as wanting attention while it is not active; Qt clears the mark when it
     // becomes active.
     QApplication::alert(this);
+}
+
+void RegisterWindow::handleRequest(const QString& action) {
+    bringToFront();
+    if (action == SingleInstance::ShowDay)
+        showDayWindow();
+}
+
+sales::DayWindow* RegisterWindow::showDayWindow() {
+    if (!dayWindow_) {
+        const QString folder = salesLog_->folder();
+        sales::DayWindow::Pages pages{
+            [folder](QDate from, QDate to) { return sales::writePage(folder, from, to); },
+            help_.opener()};
+        dayWindow_ = new sales::DayWindow(*dayBook_, std::move(pages),
+                                          dayInteraction_ ? *dayInteraction_ : interaction_, this);
+        emit dayWindowBuilt(dayWindow_);
+    }
+    dayWindow_->setWindowState(dayWindow_->windowState() & ~Qt::WindowMinimized);
+    dayWindow_->show();
+    dayWindow_->raise();
+    dayWindow_->activateWindow();
+    return dayWindow_;
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -21,8 +22,10 @@ class Sale;
 class SaleJournal;
 class TabControl;
 namespace sales {
+class DayBook;
+class DayWindow;
 class SalesLog;
-}
+} // namespace sales
 
 // Installs, once for the process, every interface through which assistive technology reads the
 // program: the shared controls' (ui::installAccessibility) and the main window's. main() calls
@@ -60,11 +63,24 @@ public:
     // Shows the window in front of the others, or, where the window manager keeps the focus
     // where it is, asks for the person's attention.
     void bringToFront();
+    // What a later start asked for (SingleInstance): the register in front, and for "day" the
+    // Sales of the Day window in front of it.
+    void handleRequest(const QString& action);
+
+    // The day's books: the day still open, its voids, float, pay in and out and close.
+    sales::DayBook& dayBook() { return *dayBook_; }
+    // Shows the one Sales of the Day window (F9): opens it, or brings it to the front.
+    sales::DayWindow* showDayWindow();
+    // The interaction the day window's commands go through, when it is not the register's:
+    // the program gives it dialogs that sit over the day window (see dayWindowBuilt).
+    void setDayWindowInteraction(Interaction& interaction) { dayInteraction_ = &interaction; }
 
 signals:
     void aboutRequested();
     // Exit: the program ends at once, its other windows with it.
     void exitRequested();
+    // The day window was made (it is made once, the first time it is asked for).
+    void dayWindowBuilt(QWidget* window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -85,6 +101,9 @@ private:
     Sale* sale_ = nullptr;
     std::unique_ptr<InventoryFile> file_;
     std::unique_ptr<sales::SalesLog> salesLog_;
+    std::unique_ptr<sales::DayBook> dayBook_;
+    QPointer<sales::DayWindow> dayWindow_;
+    Interaction* dayInteraction_ = nullptr;
     SaleJournal* journal_;
     TabControl* tabs_ = nullptr;
     InventoryPage* inventoryPage_ = nullptr;

@@ -16,9 +16,9 @@ namespace tillwick {
 // One register per data folder. The first start holds a lock file in the folder
 // (`.tillwick.lock`, hidden, so Browse never lists it) for the whole run and listens on a local
 // socket named after the folder and the user; a later start finds the lock held, connects, sends
-// what it was asked to do ("activate": bring the register to the front) as one line, waits for
-// "ok" and ends. A lock left by a register that crashed is stale (its process is gone) and taken
-// over, and so is the socket it left behind.
+// what it was asked to do ("activate": bring the register to the front; "day": that and its
+// Sales of the Day window) as one line, waits for "ok" and ends. A lock left by a register that
+// crashed is stale (its process is gone) and taken over, and so is the socket it left behind.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -48,6 +48,8 @@ public:
     static QString serverName(const QString& canonicalFolder);
 
     static inline const QString Activate = QStringLiteral("activate");
+    // Bring the register to the front with its Sales of the Day window.
+    static inline const QString ShowDay = QStringLiteral("day");
 
 signals:
     // A later start asked for `action`.

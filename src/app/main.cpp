@@ -64,7 +64,8 @@ int main(int argc, char* argv[]) {
     tillwick::SignalBridge signalBridge({SIGTERM, SIGINT, SIGHUP});
     // One register per data folder: a later start brings the running one to the front and ends.
     tillwick::SingleInstance instance(tillwick::inventoryFolder());
-    switch (instance.claim(tillwick::SingleInstance::Activate)) {
+    switch (instance.claim(command.dayWindow ? tillwick::SingleInstance::ShowDay
+                                             : tillwick::SingleInstance::Activate)) {
     case tillwick::SingleInstance::Claim::HandedOver:
         std::fflush(nullptr);
         _exit(0);
@@ -89,13 +90,20 @@ int main(int argc, char* argv[]) {
     const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
+    // The day window's prompts and messages sit over it, and it speaks for itself.
+    tillwick::DialogInteraction dayInteraction;
+    window.setDayWindowInteraction(dayInteraction);
+    QObject::connect(&window, &tillwick::RegisterWindow::dayWindowBuilt, &window,
+                     [&dayInteraction](QWidget* day) { dayInteraction.setParentWindow(day); });
     window.takeOverRecord();
     QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
     QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &window,
                      &tillwick::RegisterWindow::requestExit);
     QObject::connect(&instance, &tillwick::SingleInstance::requested, &window,
-                     &tillwick::RegisterWindow::bringToFront);
+                     &tillwick::RegisterWindow::handleRequest);
     window.show();
+    if (command.dayWindow)
+        window.showDayWindow();
 #ifdef TILLWICK_STARTUP_PROBE
     // Built only for the start-up benchmark: paint the shown window once, then quit.
     QTimer::singleShot(0, &window, [&window] {

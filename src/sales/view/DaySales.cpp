@@ -7,6 +7,16 @@
 
 namespace tillwick::sales {
 
+QString dollarsText(Money amount) {
+    QString text = amount.display();
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    if (point < 0)
+        text += QStringLiteral(".00");
+    else if (text.size() - point == 2)
+        text += QLatin1Char('0');
+    return text;
+}
+
 void DaySales::setSales(std::vector<RecordedSale> sales) {
     std::stable_sort(sales.begin(), sales.end(), [](const RecordedSale& a, const RecordedSale& b) {
         return a.number > b.number;
@@ -73,11 +83,11 @@ QVariant DaySales::data(const QModelIndex& index, int role) const {
     case Items:
         return QString::number(s.items.size());
     case Tender:
-        return s.tender.display();
+        return dollarsText(s.tender);
     case Paid:
-        return s.paid ? s.paid->display() : QString();
+        return s.paid ? dollarsText(*s.paid) : QString();
     case Change:
-        return s.change ? s.change->display() : QString();
+        return s.change ? dollarsText(*s.change) : QString();
     case State:
         return stateText(recorded->state);
     case ColumnCount:

@@ -10,6 +10,10 @@
 
 namespace tillwick::sales {
 
+// An amount in dollars and cents, as the day's books show it: "$ 50.00", "$ 4.31"; a fraction
+// of a cent shows whole.
+QString dollarsText(Money amount);
+
 // The day's sales as the day window lists them, newest first: number, time, items, tender,
 // paid, change and state, one sale a row.
 class DaySales : public QAbstractTableModel {

@@ -35,7 +35,7 @@ QString differenceText(Money counted, Money expected) {
     const std::optional<Money> gap = over ? counted.minus(expected) : expected.minus(counted);
     if (!gap)
         return over ? QStringLiteral("over") : QStringLiteral("short");
-    return gap->display() + (over ? QStringLiteral(" over") : QStringLiteral(" short"));
+    return dollarsText(*gap) + (over ? QStringLiteral(" over") : QStringLiteral(" short"));
 }
 
 QString withoutFullStop(QString text) {
@@ -87,6 +87,7 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     list_->setItemsExpandable(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -95,9 +96,9 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     for (const auto& [column, twips] : {std::pair{DaySales::Number, 600},
                                         {DaySales::Time, 780},
                                         {DaySales::Items, 720},
-                                        {DaySales::Tender, 1200},
-                                        {DaySales::Paid, 1200},
-                                        {DaySales::Change, 1200}})
+                                        {DaySales::Tender, 1140},
+                                        {DaySales::Paid, 1140},
+                                        {DaySales::Change, 1140}})
         list_->setColumnWidth(column, ui::pixels(twips));
     QPalette listPalette = list_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -169,15 +170,15 @@ void DayWindow::refresh() {
 
     closed_ = summary.counted.has_value();
     expected_ = summary.expected;
-    floatLabel_->setText(summary.openingFloat.display());
-    cashLabel_->setText(summary.cash.display());
-    paidInLabel_->setText(summary.paidIn.display());
-    paidOutLabel_->setText(summary.paidOut.display());
+    floatLabel_->setText(dollarsText(summary.openingFloat));
+    cashLabel_->setText(dollarsText(summary.cash));
+    paidInLabel_->setText(dollarsText(summary.paidIn));
+    paidOutLabel_->setText(dollarsText(summary.paidOut));
     voidedLabel_->setText(
         summary.voided == 0
             ? QStringLiteral("none")
-            : QStringLiteral("%1 (%2)").arg(summary.voided).arg(summary.voidedTender.display()));
-    expectedLabel_->setText(summary.expected.display());
+            : QStringLiteral("%1 (%2)").arg(summary.voided).arg(dollarsText(summary.voidedTender)));
+    expectedLabel_->setText(dollarsText(summary.expected));
 
     QString heading =
         QStringLiteral("Day of %1, %2: %3 %4")
@@ -198,7 +199,7 @@ void DayWindow::refresh() {
     totalBox_->setEnabled(!closed_);
     closeButton_->setEnabled(!closed_);
     if (closed_) {
-        countedLabel_->setText(summary.counted->display());
+        countedLabel_->setText(dollarsText(*summary.counted));
         differenceLabel_->setText(
             summary.overShort ? differenceText(*summary.counted, summary.expected) : QString());
     } else {
@@ -251,7 +252,7 @@ void DayWindow::showCount() {
         return;
     }
     const Money counted = count->total();
-    countedLabel_->setText(counted.display());
+    countedLabel_->setText(dollarsText(counted));
     differenceLabel_->setText(differenceText(counted, expected_));
 }
 
@@ -345,7 +346,7 @@ void DayWindow::setOpeningFloat() {
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Opening float %1").arg(amount->display()));
+    interaction_.announce(QStringLiteral("Opening float %1").arg(dollarsText(*amount)));
 }
 
 void DayWindow::payIn() {
@@ -357,7 +358,7 @@ void DayWindow::payIn() {
     const std::optional<QString> reason =
         askReason(QStringLiteral("Pay In"),
                   QStringLiteral("What is the %1 for? (For example: change from the bank)")
-                      .arg(amount->display()));
+                      .arg(dollarsText(*amount)));
     if (!reason)
         return;
     if (!book_.payIn(*amount, *reason)) {
@@ -365,7 +366,7 @@ void DayWindow::payIn() {
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Paid in %1, %2").arg(amount->display(), *reason));
+    interaction_.announce(QStringLiteral("Paid in %1, %2").arg(dollarsText(*amount), *reason));
 }
 
 void DayWindow::payOut() {
@@ -374,9 +375,9 @@ void DayWindow::payOut() {
         QStringLiteral("amount paid out"));
     if (!amount)
         return;
-    const std::optional<QString> reason =
-        askReason(QStringLiteral("Pay Out"),
-                  QStringLiteral("What is the %1 for? (For example: ice)").arg(amount->display()));
+    const std::optional<QString> reason = askReason(
+        QStringLiteral("Pay Out"),
+        QStringLiteral("What is the %1 for? (For example: ice)").arg(dollarsText(*amount)));
     if (!reason)
         return;
     if (!book_.payOut(*amount, *reason)) {
@@ -384,7 +385,7 @@ void DayWindow::payOut() {
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Paid out %1, %2").arg(amount->display(), *reason));
+    interaction_.announce(QStringLiteral("Paid out %1, %2").arg(dollarsText(*amount), *reason));
 }
 
 void DayWindow::closeDay() {
@@ -411,7 +412,7 @@ void DayWindow::closeDay() {
         QStringLiteral("Close the Day"),
         QStringLiteral("Counted %1 against %2 expected: %3. To close the day of %4 and write "
                        "its final page, type 'yes' into the box below.")
-            .arg(counted.display(), expected.display(), differenceText(counted, expected),
+            .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected),
                  isoDate(day)));
     if (answer != QLatin1StringView("yes"))
         return;
@@ -424,7 +425,7 @@ void DayWindow::closeDay() {
     totalBox_->clear();
     const QString result =
         QStringLiteral("counted %1, expected %2, %3")
-            .arg(counted.display(), expected.display(), differenceText(counted, expected));
+            .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected));
     closedDay_ = day;
     closedText_ = QStringLiteral("Day of %1 closed: %2. The next sale starts a new day.")
                       .arg(isoDate(day), result);
