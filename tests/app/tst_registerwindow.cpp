@@ -13,6 +13,7 @@
 #include "inventory/InventoryFile.h"
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
+#include "sales/view/DayWindow.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -181,6 +182,27 @@ private slots:
                  QFileInfo(tree.filePath("usr/share/tillwick/register.html")).canonicalFilePath());
         // And the real build puts the page beside the program.
         QVERIFY(!HelpPage(HelpPage::defaultFolders(), opener).path().isEmpty());
+    }
+
+    void f9ShowsTheOneDayWindowFromAnyWindowOfTheRegister() {
+        QVERIFY(!window->findChild<sales::DayWindow*>());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        auto* day = window->findChild<sales::DayWindow*>();
+        QVERIFY(day);
+        QCOMPARE(day->objectName(), "frmDay");
+        QVERIFY(day->isVisible());
+        QTRY_VERIFY(day->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), test::control(day, "lstSales"));
+
+        // Again from the day window, and from the register behind it: still the one window.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+        QCOMPARE(window->findChildren<sales::DayWindow*>().size(), 1);
+        QTRY_VERIFY(day->isActiveWindow());
+        window->handleRequest("day");
+        QCOMPARE(window->findChildren<sales::DayWindow*>().size(), 1);
     }
 
     void savedInventoryComesBackAfterBrowsing() {
