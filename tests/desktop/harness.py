@@ -105,6 +105,11 @@ CONTROLS = {
     # change window, Browse window
     "lstChange": ("list", "Optimal change"),
     "File1": ("list", "Inventory files"),
+    # Sales of the Day window
+    "lstSales": ("tree table", "Sales of the day"),
+    "cmdVoid": ("push button", "Void Sale"),
+    "txtCounted": ("text", "Counted total"),
+    "cmdCloseDay": ("push button", "Close the Day"),
 }
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Tillwick developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A whole sale by keys with the Orca screen reader listening, and what it said.
+"""A whole sale by keys with the Orca screen reader listening, and what it said; then the
+sale voided and the day closed in the Sales of the Day window.
 
 Runs the built register on a private desktop (harness.Desktop: Xvfb, openbox, a private D-Bus
 session and accessibility bus) with speech-dispatcher writing each utterance to a file and
@@ -59,6 +60,17 @@ SALE = [
      ["Final tender $ 3.81"]),
     ("to New", ["shift+Tab"] * 4, ["New"]),
     ("New, confirmed", ["space", "wait:Delete All?", "type:yes", "Return"], ["Sale cleared"]),
+    # The day's books: the sale just ended voided, and the day closed with the drawer counted.
+    ("the day window by F9", ["F9", "wait:Sales of the Day"], ["Sales of the Day"]),
+    ("the newest sale", ["Down"], ["3.81", "completed"]),
+    ("to Void Sale", ["Tab"], ["Void Sale"]),
+    ("Void, with a reason", ["space", "wait:Void Sale", "type:rang up twice", "Return"],
+     ["Sale 1 voided"]),
+    ("to the counted total", ["Tab"] * 14, ["Counted total"]),
+    ("nothing in the drawer", ["type:0"], []),
+    ("to Close the Day", ["Tab"], ["Close the Day"]),
+    ("Close, confirmed", ["space", "wait:Close the Day", "type:yes", "Return"],
+     ["Day closed", "even"]),
 ]
 
 # Seconds without a new utterance after which a step's speech counts as over.

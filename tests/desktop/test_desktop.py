@@ -4,6 +4,7 @@
 """The register on a real X server: keys, clicks and the clipboard go through the X server,
 results are read through AT-SPI. Each group starts one program; see harness.py."""
 
+import datetime
 import os
 import sys
 import unittest
@@ -341,6 +342,57 @@ class KeyboardOnlySale(RegisterCase):
         wait_until(lambda: "Change" in [n for _r, n in app.windows()], what="the change window")
         change = app.window("Change")
         self.assertIn("$ 1.23", texts_in(change))
+        self.assertEqual(d.bells(), 0)
+
+
+def record_lines(path):
+    """The lines of a day's record as lists of fields (no field of these holds a comma)."""
+    with open(path, newline="") as f:
+        return [line.split(",") for line in f.read().split("\r\n")[1:] if line]
+
+
+class DayBooks(RegisterCase):
+    def test_f9_voids_a_sale_and_closes_the_day_with_real_keys(self):
+        d, app = self.desk, self.app
+        day = datetime.date.today().isoformat()
+        records = os.path.join(self.desk.data_home, "Tillwick", "records")
+        os.makedirs(records, exist_ok=True)
+        path = os.path.join(records, "sales-%s.csv" % day)
+        # Two sales: $ 2.69 and $ 4.31.
+        lines = ["sale,kind,name,price,tax,total,coupon,tender,paid,change,time,note"]
+        for number, price, total, tender, at in (("1", "2.49", "2.6892", "2.69", "09:06"),
+                                                 ("2", "3.99", "4.3092", "4.31", "10:16")):
+            lines += ["%s,item,Milk,%s,8,%s,,,,,%sT%s:00+00:00," % (number, price, total, day, at),
+                      "%s,sale,,,8,%s,,%s,,,%sT%s:30+00:00," % (number, total, tender, day, at)]
+        with open(path, "w", newline="") as f:
+            f.write("\r\n".join(lines) + "\r\n")
+
+        self.show_tab("Edit Inventory")
+        d.key("F9")
+        title = "Sales of the Day"
+        wait_until(lambda: title in [n for _r, n in app.windows()], what="the day window")
+        wait_until(lambda: app.focused(title) is not None, what="the focus in the day window")
+        d.key("Down")  # the newest sale: 2, $ 4.31
+        d.key("Tab", "space")  # Void Sale
+        self.answer_prompt("Void Sale", "rang up twice")
+        wait_until(lambda: "focused" in app.states("cmdVoid", title), what="back on Void Sale")
+        # Opening Float, Pay In, Pay Out, the ten counts, the counted total.
+        d.key(*["Tab"] * 14)
+        wait_until(lambda: "focused" in app.states("txtCounted", title), what="the total box")
+        d.type("2.69")
+        d.key("Tab", "space")  # Close the Day
+        self.answer_prompt("Close the Day", "yes")
+        wait_until(lambda: any(l[1] == "close" for l in record_lines(path)),
+                   what="the close in the record")
+
+        record = record_lines(path)
+        voids = [l for l in record if l[1] == "void"]
+        self.assertEqual([(l[0], l[7]) for l in voids], [("2", "-4.31")])
+        self.assertEqual(voids[0][11], "rang up twice")
+        closes = [l for l in record if l[1] == "close"]
+        # Expected: the $ 2.69 of sale 1; counted: $ 2.69.
+        self.assertEqual([(l[3], l[5]) for l in closes], [("2.69", "2.69")])
+        self.assertEqual(sorted(n for _r, n in app.windows()), sorted(["Tillwick", title]))
         self.assertEqual(d.bells(), 0)
 
 

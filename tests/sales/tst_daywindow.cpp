@@ -122,8 +122,6 @@ void TestDayWindow::cleanup() {
 }
 
 void TestDayWindow::listsTheDaysSalesNewestFirst() {
-    if (qEnvironmentVariableIsSet("DAYSHOT"))
-        window->grab().save(qEnvironmentVariable("DAYSHOT"));
     QCOMPARE(window->windowTitle(), "Sales of the Day");
     QCOMPARE(window->objectName(), "frmDay");
     QCOMPARE(window->size(), QSize(600, 472)); // 9000 x 7080 twips
