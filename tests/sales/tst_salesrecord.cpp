@@ -367,10 +367,11 @@ void TestSalesRecord::aSaleLeftOpenIsClosedAsInterruptedAtTheNextStart() {
     QCOMPARE(summary.interrupted, 1);
     QCOMPARE(summary.cash, money("12"));
 
-    // The next sale of that day numbers on; today's starts at 1 in its own file.
+    // The next sale of that day numbers on; so does one rung up today, as that day is not closed.
     QCOMPARE(log_->append(saleShape(1), saleTime(23, 59).addDays(-1)).number, 3);
     QVERIFY(ringUpShape(*log_, 0));
-    QCOMPARE(readSalesDay(path_).sales.at(0).number, 1);
+    QCOMPARE(readSalesDay(yesterday).sales.at(3).number, 4);
+    QVERIFY(!QFile::exists(path_));
     QCOMPARE(log_->closeInterrupted(), 0);
 }
 
