@@ -194,14 +194,15 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s) {
     }
     html += QStringLiteral("</table>\n");
     if (record.close) {
-        const QString count = record.close->count;
+        // "20x3 1x4" reads "20 × 3, 1 × 4".
+        QStringList pieces = record.close->count.split(u' ', Qt::SkipEmptyParts);
+        for (QString& piece : pieces)
+            piece.replace(u'x', QStringLiteral(" × "));
+        const bool typed = pieces.isEmpty() || record.close->count == u"typed";
         html += QStringLiteral("<p class=\"foot\" id=\"count\">%1</p>\n")
-                    .arg(count == u"typed" || count.isEmpty()
-                             ? QStringLiteral("The total counted was typed in.")
-                             : QStringLiteral("Counted by note and coin: %1.")
-                                   .arg(escaped(QString(count)
-                                                    .replace(u'x', QStringLiteral(" × "))
-                                                    .replace(u' ', QStringLiteral(" ")))));
+                    .arg(typed ? QStringLiteral("The total counted was typed in.")
+                               : QStringLiteral("Counted by note and coin: %1.")
+                                     .arg(escaped(pieces.join(QStringLiteral(", ")))));
     }
     html += QStringLiteral("<p class=\"foot\">Expected in the drawer is the opening float, with "
                            "the cash taken and the money paid in, less the money paid out.</p>\n");

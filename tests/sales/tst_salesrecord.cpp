@@ -962,6 +962,7 @@ void TestSalesRecord::aDayRunsPastMidnightUntilItIsClosed() {
     const QByteArray fridayPage = contents(book.closedPage());
     QVERIFY(fridayPage.contains("this page is final"));
     QVERIFY(fridayPage.contains("<td id=\"over-short\">even</td>"));
+    QVERIFY(fridayPage.contains("Counted by note and coin: 10 × 2, 1 × 4."));
 
     // Closed: the morning's sale opens Saturday, numbered from 1.
     now_ = at(saturday, 9);
