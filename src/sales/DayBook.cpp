@@ -2,54 +2,201 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DayBook.h"
 
-#include "SalesLog.h"
+#include "DayReport.h"
+
+#include <QFileInfo>
 
 namespace tillwick::sales {
 
-// A first shape: the commands are filled in with the record's new lines.
+namespace {
+
+// The largest count of one denomination taken: far more than any drawer holds, and small enough
+// that no sum of them leaves Money's range.
+constexpr qint64 MostPieces = 1'000'000'000;
+
+QString denominationText(qint64 cents) {
+    return cents >= 100 ? QString::number(cents / 100)
+                        : QStringLiteral("0.%1").arg(cents, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+std::optional<Money> DrawerCount::sum() const {
+    if (typedTotal)
+        return typedTotal;
+    Money sum;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i] < 0 || pieces[i] > MostPieces)
+            return std::nullopt;
+        const auto next = sum.plus(Money::fromRaw(pieces[i] * DenominationCents[i] * 100));
+        if (!next)
+            return std::nullopt;
+        sum = *next;
+    }
+    return sum;
+}
 
 Money DrawerCount::total() const {
-    return typedTotal.value_or(Money());
+    return sum().value_or(Money());
+}
+
+QString DrawerCount::text() const {
+    if (!sum())
+        return {};
+    if (typedTotal)
+        return QStringLiteral("typed");
+    QStringList parts;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (pieces[i] > 0)
+            parts.append(
+                QStringLiteral("%1x%2").arg(denominationText(DenominationCents[i])).arg(pieces[i]));
+    return parts.join(u' ');
 }
 
 DayBook::DayBook(SalesLog& log)
     : log_(log) {}
 
 QDate DayBook::openDay() const {
-    return QDate::currentDate();
+    return log_.openDay().date;
+}
+
+QString DayBook::dayPath() const {
+    return log_.openDay().path;
+}
+
+QString DayBook::pagePath() const {
+    return pagePathFor(dayPath());
+}
+
+std::vector<SalesLog::Day> DayBook::days() const {
+    return log_.days();
 }
 
 SalesDay DayBook::day() const {
-    return readSalesDay(log_.pathFor(openDay()));
+    return readSalesDay(dayPath());
 }
 
 DaySummary DayBook::summary() const {
-    return summarize(day().sales);
+    return summarize(day());
 }
 
-bool DayBook::voidSale(qint64, const QString&) {
-    lastError_ = QStringLiteral("not yet");
+bool DayBook::refuse(const QString& why) {
+    lastError_ = why;
     return false;
 }
 
-bool DayBook::setOpeningFloat(Money) {
-    lastError_ = QStringLiteral("not yet");
-    return false;
+bool DayBook::reasonOk(const QString& reason) {
+    if (reason.trimmed().isEmpty())
+        return refuse(QStringLiteral("Please give a reason."));
+    if (reason.size() > MaxReason)
+        return refuse(
+            QStringLiteral("The reason is too long: at most %1 characters.").arg(MaxReason));
+    return true;
 }
 
-bool DayBook::payIn(Money, const QString&) {
-    lastError_ = QStringLiteral("not yet");
-    return false;
+bool DayBook::voidSale(qint64 number, const QString& reason) {
+    lastError_.clear();
+    if (!reasonOk(reason))
+        return false;
+    const SalesDay today = day();
+    if (!today.error.isEmpty())
+        return refuse(QStringLiteral("The sales record could not be read: %1").arg(today.error));
+    const auto sale = std::find_if(today.sales.begin(), today.sales.end(),
+                                   [&](const RecordedSale& s) { return s.number == number; });
+    if (sale == today.sales.end())
+        return refuse(QStringLiteral("There is no sale %1 this day.").arg(number));
+    if (sale->state == SaleState::Voided)
+        return refuse(QStringLiteral("Sale %1 is voided already.").arg(number));
+    if (sale->state != SaleState::Completed)
+        return refuse(
+            QStringLiteral("Sale %1 was not completed: it is not in the takings.").arg(number));
+    RecordLine line;
+    line.kind = RecordLine::Kind::Void;
+    line.sale = number;
+    const auto minus = Money().minus(sale->sale.tender);
+    if (!minus)
+        return refuse(QStringLiteral("The tender of sale %1 is out of range.").arg(number));
+    line.tender = *minus;
+    line.note = reason.trimmed();
+    if (!log_.writeDrawerLine(line))
+        return refuse(log_.lastError());
+    return true;
 }
 
-bool DayBook::payOut(Money, const QString&) {
-    lastError_ = QStringLiteral("not yet");
-    return false;
+bool DayBook::setOpeningFloat(Money amount) {
+    lastError_.clear();
+    if (amount < Money())
+        return refuse(QStringLiteral("The float cannot be less than zero."));
+    RecordLine line;
+    line.kind = RecordLine::Kind::Float;
+    line.total = amount;
+    if (!log_.writeDrawerLine(line))
+        return refuse(log_.lastError());
+    return true;
 }
 
-bool DayBook::closeDay(const DrawerCount&) {
-    lastError_ = QStringLiteral("not yet");
-    return false;
+bool DayBook::payIn(Money amount, const QString& reason) {
+    lastError_.clear();
+    if (amount <= Money())
+        return refuse(QStringLiteral("The amount must be more than zero."));
+    if (!reasonOk(reason))
+        return false;
+    RecordLine line;
+    line.kind = RecordLine::Kind::PayIn;
+    line.total = amount;
+    line.note = reason.trimmed();
+    if (!log_.writeDrawerLine(line))
+        return refuse(log_.lastError());
+    return true;
+}
+
+bool DayBook::payOut(Money amount, const QString& reason) {
+    lastError_.clear();
+    if (amount <= Money())
+        return refuse(QStringLiteral("The amount must be more than zero."));
+    if (!reasonOk(reason))
+        return false;
+    RecordLine line;
+    line.kind = RecordLine::Kind::PayOut;
+    line.total = amount;
+    line.note = reason.trimmed();
+    if (!log_.writeDrawerLine(line))
+        return refuse(log_.lastError());
+    return true;
+}
+
+bool DayBook::closeDay(const DrawerCount& count) {
+    lastError_.clear();
+    closedPage_.clear();
+    pageError_.clear();
+    const auto counted = count.sum();
+    if (!counted || *counted < Money())
+        return refuse(QStringLiteral("The count of the drawer cannot be read: each count must be "
+                                     "zero or more, and the total zero or more."));
+    if (log_.openSale() != 0)
+        return refuse(QStringLiteral("A sale is being rung up: end it with New before closing the "
+                                     "day."));
+    const QString path = dayPath();
+    const SalesDay today = readSalesDay(path);
+    if (!today.error.isEmpty())
+        return refuse(QStringLiteral("The sales record could not be read: %1").arg(today.error));
+    if (today.close)
+        return refuse(QStringLiteral("This day is closed already."));
+    if (today.sales.empty() && today.drawer.empty())
+        return refuse(QStringLiteral("There is nothing to close: no sale, float or pay in or out "
+                                     "this day."));
+    const DaySummary figures = summarize(today);
+    RecordLine line;
+    line.kind = RecordLine::Kind::Close;
+    line.price = figures.expected;
+    line.total = *counted;
+    line.note = count.text();
+    if (!log_.writeDrawerLine(line))
+        return refuse(log_.lastError());
+    const WrittenReport page = writeDayPage(path);
+    closedPage_ = page.path;
+    pageError_ = page.error;
+    return true;
 }
 
 } // namespace tillwick::sales

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "SalesDay.h"
+#include "SalesLog.h"
 #include "money/Money.h"
 
 #include <QDate>
@@ -13,15 +14,22 @@
 
 namespace tillwick::sales {
 
-class SalesLog;
+// The change window's ten denominations, largest first, in cents: 100, 50, 20, 10, 5, 1, 0.25,
+// 0.10, 0.05, 0.01.
+inline constexpr std::array<qint64, 10> DenominationCents{10000, 5000, 2000, 1000, 500,
+                                                          100,   25,   10,   5,    1};
 
 // The count of the drawer at the close, by note and coin in the change window's ten
-// denominations (20, 10, 5, 1, 0.25, 0.10, 0.05, 0.01 ... as the change breakdown names them),
-// or as a total typed by the seller.
+// denominations, or as a total typed by the seller.
 struct DrawerCount {
     std::array<qint64, 10> pieces{}; // how many of each denomination, largest first
     std::optional<Money> typedTotal; // when the seller typed a total instead
-    Money total() const;             // typedTotal, or the pieces' sum
+    Money total() const;             // typedTotal, or the pieces' sum (0 when out of range)
+    // The count as the record notes it: "20x3 1x4 0.25x2" (the denominations counted, largest
+    // first), "typed" for a typed total; empty when a count is negative or the sum leaves
+    // Money's range.
+    QString text() const;
+    std::optional<Money> sum() const; // total(), or nothing when the count cannot be summed
 };
 
 // The day's books: the day still open (a day runs until the seller closes it, midnight or not),
@@ -34,8 +42,15 @@ class DayBook {
 public:
     explicit DayBook(SalesLog& log);
 
-    // The business day the next sale belongs to, and whether it is closed.
+    // The business day the next sale belongs to (a day runs until the seller closes it: a sale
+    // after midnight belongs to the day still open); after a close, the day the next sale opens.
     QDate openDay() const;
+    // Its file, and its page's (written when the day closes, or by a report).
+    QString dayPath() const;
+    QString pagePath() const;
+    // The days in the record, newest first: date, part, file (whether each is closed is not
+    // looked at: read the day to know).
+    std::vector<SalesLog::Day> days() const;
     // The day's record read back, with its summary (every figure of the drawer).
     SalesDay day() const;
     DaySummary summary() const;
@@ -45,14 +60,27 @@ public:
     bool payIn(Money amount, const QString& reason);
     bool payOut(Money amount, const QString& reason);
     // Writes the count and closes the day: its page is written then and is final; the next sale
-    // starts a new day.
+    // starts a new day. Refused while a sale is being rung up, and for a day with nothing in it.
+    // When the close is written but its page could not be, it returns true and pageError() says
+    // why (the page is then written, final, by the next report of the day).
     bool closeDay(const DrawerCount& count);
+    // The page of the day closed last by closeDay(), and why it could not be written.
+    QString closedPage() const { return closedPage_; }
+    QString pageError() const { return pageError_; }
 
     QString lastError() const { return lastError_; }
 
+    // The longest reason taken, in characters.
+    static constexpr qsizetype MaxReason = 200;
+
 private:
+    bool refuse(const QString& why);
+    bool reasonOk(const QString& reason);
+
     SalesLog& log_;
     QString lastError_;
+    QString closedPage_;
+    QString pageError_;
 };
 
 } // namespace tillwick::sales

@@ -6,6 +6,8 @@
 #include "files/AtomicFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 namespace tillwick::sales {
@@ -78,6 +80,7 @@ QString takingsHtml(const DaySummary& s) {
     QString html = QStringLiteral("<table id=\"figures\">\n");
     html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
     html += figureRow(QStringLiteral("Gross takings (with tax)"), amount(s.gross));
+    html += figureRow(QStringLiteral("Average sale"), amount(s.averageSale));
     html += figureRow(QStringLiteral("Tax in them"), amount(s.tax));
     html += figureRow(QStringLiteral("Coupons added"), amount(s.couponsAdded));
     html += figureRow(QStringLiteral("Coupons taken off"), amount(s.couponsTakenOff));
@@ -99,8 +102,22 @@ QString takingsHtml(const DaySummary& s) {
                     .arg(escaped(item.name))
                     .arg(item.units)
                     .arg(amount(item.money));
-    html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n");
+    html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n<div class=\"hours\">\n");
     html += hourChart(s.salesPerHour);
+    // The count and the money of each hour with sales, side by side.
+    html += QStringLiteral("<table id=\"per-hour\">\n<tr><th>Hour</th><th>Sales</th>"
+                           "<th>Money</th></tr>\n");
+    for (int hour = 0; hour < 24; ++hour) {
+        const qint64 count = s.salesPerHour[std::size_t(hour)];
+        if (count == 0)
+            continue;
+        html += QStringLiteral("<tr><td>%1:00</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                               "</tr>\n")
+                    .arg(hour, 2, 10, QLatin1Char('0'))
+                    .arg(count)
+                    .arg(amount(s.moneyPerHour[std::size_t(hour)]));
+    }
+    html += QStringLiteral("</table>\n</div>\n");
     return html;
 }
 
@@ -121,6 +138,7 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
         QString how;
         switch (sale.state) {
         case SaleState::Completed:
+        case SaleState::Voided:
             continue;
         case SaleState::Unfinished:
             how = QStringLiteral("Unfinished: the program ended without New");
@@ -147,10 +165,105 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
     return html;
 }
 
+QString timeOf(const QDateTime& at) {
+    return escaped(at.toString(QStringLiteral("HH:mm")));
+}
+
+// The cash in the drawer: float, pay in and out, what it should hold and, once the day is closed,
+// what was counted and the difference.
+QString drawerHtml(const SalesDay& record, const DaySummary& s) {
+    QString html = QStringLiteral("<h2>The drawer</h2>\n<table id=\"drawer\">\n");
+    html += figureRow(QStringLiteral("Opening float"), amount(s.openingFloat));
+    html += figureRow(QStringLiteral("Cash taken"), amount(s.cash));
+    html += figureRow(QStringLiteral("Paid in"), amount(s.paidIn));
+    html += figureRow(QStringLiteral("Paid out"), amount(s.paidOut));
+    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Expected in the drawer</th>"
+                           "<td>%1</td></tr>\n")
+                .arg(amount(s.expected));
+    if (s.counted && s.overShort) {
+        html += figureRow(QStringLiteral("Counted"), amount(*s.counted));
+        const Money difference = *s.overShort;
+        const QString verdict =
+            difference > Money()   ? QStringLiteral("%1 over").arg(amount(difference))
+            : difference < Money() ? QStringLiteral("%1 short")
+                                         .arg(amount(Money().minus(difference).value_or(Money())))
+                                   : QStringLiteral("even");
+        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Over or short</th>"
+                               "<td id=\"over-short\">%1</td></tr>\n")
+                    .arg(verdict);
+    }
+    html += QStringLiteral("</table>\n");
+    if (record.close) {
+        // "20x3 1x4" reads "20 × 3, 1 × 4".
+        QStringList pieces = record.close->count.split(u' ', Qt::SkipEmptyParts);
+        for (QString& piece : pieces)
+            piece.replace(u'x', QStringLiteral(" × "));
+        const bool typed = pieces.isEmpty() || record.close->count == u"typed";
+        html += QStringLiteral("<p class=\"foot\" id=\"count\">%1</p>\n")
+                    .arg(typed ? QStringLiteral("The total counted was typed in.")
+                               : QStringLiteral("Counted by note and coin: %1.")
+                                     .arg(escaped(pieces.join(QStringLiteral(", ")))));
+    }
+    html += QStringLiteral("<p class=\"foot\">Expected in the drawer is the opening float, with "
+                           "the cash taken and the money paid in, less the money paid out.</p>\n");
+    if (!record.drawer.empty()) {
+        html += QStringLiteral("<table id=\"moves\">\n<tr><th>Time</th><th>What</th>"
+                               "<th>Amount</th><th>Reason</th></tr>\n");
+        for (const DrawerEntry& entry : record.drawer) {
+            const QString what = entry.kind == DrawerEntry::Kind::Float ? QStringLiteral("Float")
+                                 : entry.kind == DrawerEntry::Kind::PayIn
+                                     ? QStringLiteral("Paid in")
+                                     : QStringLiteral("Paid out");
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td>"
+                                   "<td class=\"name\">%4</td></tr>\n")
+                        .arg(timeOf(entry.time), what, amount(entry.amount), escaped(entry.reason));
+        }
+        html += QStringLiteral("</table>\n");
+    }
+    return html;
+}
+
+// The sales voided, apart: kept in the record, left out of the takings.
+QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) {
+    if (s.voided == 0)
+        return {};
+    QString html =
+        QStringLiteral("<h2>Voided sales</h2>\n<p id=\"voided\">%1 voided: not in the figures "
+                       "above nor in the cash taken.</p>\n<table id=\"voids\">\n<tr><th>Sale"
+                       "</th><th>Time</th><th>Voided</th><th>Reason</th><th>Items</th>"
+                       "<th>Tender</th></tr>\n")
+            .arg(s.voided == 1 ? QStringLiteral("1 sale was")
+                               : QStringLiteral("%1 sales were").arg(s.voided));
+    for (const RecordedSale& sale : sales) {
+        if (sale.state != SaleState::Voided)
+            continue;
+        QString items;
+        for (const EndedSale::Item& item : sale.sale.items)
+            items += QStringLiteral("<span class=\"name\">%1</span> %2<br>")
+                         .arg(escaped(item.name), amount(item.price));
+        html += QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td><td>%3</td>"
+                               "<td class=\"name\">%4</td><td>%5</td><td class=\"n\">%6</td>"
+                               "</tr>\n")
+                    .arg(QString::number(sale.number), timeOf(sale.time), timeOf(sale.voidedAt),
+                         escaped(sale.voidReason), items, amount(sale.sale.tender));
+    }
+    html += QStringLiteral("</table>\n");
+    return html;
+}
+
 } // namespace
 
-QString reportFileName(QDate day) {
-    return QStringLiteral("takings-%1.html").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+QString reportFileName(QDate day, int part) {
+    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
+    return part > 1 ? QStringLiteral("takings-%1-%2.html").arg(date).arg(part)
+                    : QStringLiteral("takings-%1.html").arg(date);
+}
+
+QString pagePathFor(const QString& recordPath) {
+    const QFileInfo record(recordPath);
+    if (const auto name = readDayFileName(record.fileName()))
+        return record.dir().filePath(reportFileName(name->date, name->part));
+    return record.dir().filePath(record.completeBaseName() + QStringLiteral(".html"));
 }
 
 QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPath) {
@@ -166,22 +279,44 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
                 "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
                 "td.n{text-align:right}.big td{font-size:1.2em;font-weight:bold}\n"
                 ".foot{color:#555;font-size:.9em}\n"
-                "#items td:first-child,.name{white-space:pre-wrap}\n</style>\n</head>\n<body>\n"
-                "<h1>Sales of %2</h1>\n")
+                "#items td:first-child,.name{white-space:pre-wrap}\n"
+                ".hours{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}\n"
+                "#over-short{color:#1e6e1e}.final{font-weight:bold}\n"
+                "@page{margin:12mm}\n"
+                "@media print{body{margin:0;max-width:none;font-size:9pt}"
+                "h1{font-size:14pt;margin:0 0 .3em}h2{font-size:11pt;margin:.6em 0 .2em;"
+                "break-after:avoid}table{margin-bottom:.5em}th,td{padding:.05em .5em}"
+                "tr{break-inside:avoid}p{margin:.3em 0}.big td{font-size:1em}"
+                "svg{width:12cm;height:auto}.foot{font-size:8pt}}\n"
+                "</style>\n</head>\n<body>\n<h1>Sales of %2</h1>\n")
                 .arg(dayText, escaped(dayLong));
+    const auto name = readDayFileName(QFileInfo(recordPath).fileName());
+    if (name && name->part > 1)
+        html += QStringLiteral("<p id=\"part\">The day opened %1 on this date (an earlier one "
+                               "was closed).</p>\n")
+                    .arg(name->part == 2 ? QStringLiteral("second")
+                                         : QStringLiteral("as number %1").arg(name->part));
+    if (record.close)
+        html += QStringLiteral("<p id=\"final\" class=\"final\">Closed on %1 at %2: this page "
+                               "is final.</p>\n")
+                    .arg(escaped(record.close->time.toString(QStringLiteral("yyyy-MM-dd"))),
+                         timeOf(record.close->time));
 
     if (!record.error.isEmpty()) {
         html += QStringLiteral("<p>The sales record %1 could not be read: %2.</p>\n")
                     .arg(escaped(QDir::toNativeSeparators(recordPath)), escaped(record.error));
-    } else if (record.sales.empty()) {
-        html += QStringLiteral("<p id=\"no-sales\">No sales were recorded on this day.</p>\n");
     } else {
-        const DaySummary s = summarize(record.sales);
-        if (s.sales > 0)
+        const DaySummary s = summarize(record);
+        if (record.sales.empty())
+            html += QStringLiteral("<p id=\"no-sales\">No sales were recorded on this day.</p>\n");
+        else if (s.sales > 0)
             html += takingsHtml(s);
         else
             html += QStringLiteral("<p id=\"none-completed\">No sale was completed on this day."
                                    "</p>\n");
+        if (!record.drawer.empty() || record.close || s.sales > 0 || s.voided > 0)
+            html += drawerHtml(record, s);
+        html += voidedHtml(record.sales, s);
         html += notCountedHtml(record.sales, s);
     }
 
@@ -206,10 +341,23 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
 }
 
 WrittenReport writeDayReport(const QString& folder, QDate day, files::FileSystem& fileSystem) {
-    const QString recordPath = QDir(folder).filePath(dayFileName(day));
-    const SalesDay record = readSalesDay(recordPath);
+    return writeDayPage(QDir(folder).filePath(dayFileName(day)), fileSystem);
+}
+
+WrittenReport writeDayPage(const QString& recordPath, files::FileSystem& fileSystem) {
+    const QString folder = QFileInfo(recordPath).path();
+    const auto name = readDayFileName(QFileInfo(recordPath).fileName());
+    const QDate day = name ? name->date : QDate();
+    const SalesDay record = readSalesDay(recordPath, fileSystem);
     WrittenReport written;
-    written.path = QDir(folder).filePath(reportFileName(day));
+    written.path = pagePathFor(recordPath);
+    // A closed day's page is written once, at its close, and kept as it was.
+    struct stat status {};
+    if (record.close &&
+        fileSystem.statLink(QFile::encodeName(written.path).constData(), &status) == 0) {
+        written.kept = true;
+        return written;
+    }
     if (!QDir().mkpath(folder)) {
         written.error = QStringLiteral("the folder %1 could not be created")
                             .arg(QDir::toNativeSeparators(folder));

@@ -14,7 +14,7 @@ struct KindName {
     RecordLine::Kind kind;
     QLatin1StringView name;
 };
-const std::array<KindName, 8> Kinds{{
+const std::array<KindName, 13> Kinds{{
     {RecordLine::Kind::Item, QLatin1StringView("item")},
     {RecordLine::Kind::Delete, QLatin1StringView("delete")},
     {RecordLine::Kind::Tender, QLatin1StringView("tender")},
@@ -23,6 +23,11 @@ const std::array<KindName, 8> Kinds{{
     {RecordLine::Kind::Sale, QLatin1StringView("sale")},
     {RecordLine::Kind::Unfinished, QLatin1StringView("unfinished")},
     {RecordLine::Kind::Interrupted, QLatin1StringView("interrupted")},
+    {RecordLine::Kind::Void, QLatin1StringView("void")},
+    {RecordLine::Kind::Float, QLatin1StringView("float")},
+    {RecordLine::Kind::PayIn, QLatin1StringView("payin")},
+    {RecordLine::Kind::PayOut, QLatin1StringView("payout")},
+    {RecordLine::Kind::Close, QLatin1StringView("close")},
 }};
 
 QLatin1StringView kindName(RecordLine::Kind kind) {
@@ -197,8 +202,36 @@ QDateTime readTime(QStringView text) {
     return QDateTime(date, time, zone);
 }
 
-QString dayFileName(QDate day) {
-    return QStringLiteral("sales-%1.csv").arg(day.toString(QStringLiteral("yyyy-MM-dd")));
+QString dayFileName(QDate day, int part) {
+    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
+    return part > 1 ? QStringLiteral("sales-%1-%2.csv").arg(date).arg(part)
+                    : QStringLiteral("sales-%1.csv").arg(date);
+}
+
+std::optional<DayFileName> readDayFileName(QStringView name) {
+    // sales-yyyy-MM-dd.csv or sales-yyyy-MM-dd-N.csv, N from 2, without leading zeros
+    if (!name.startsWith(u"sales-") || !name.endsWith(u".csv") || name.size() < 20)
+        return std::nullopt;
+    const QStringView date = name.sliced(6, 10);
+    const QStringView rest = name.sliced(16, name.size() - 20);
+    for (qsizetype i = 0; i < date.size(); ++i)
+        if ((i == 4 || i == 7) ? date[i] != u'-' : (date[i] < u'0' || date[i] > u'9'))
+            return std::nullopt;
+    DayFileName read;
+    read.date = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
+    if (!read.date.isValid())
+        return std::nullopt;
+    if (rest.isEmpty())
+        return read;
+    if (rest.size() < 2 || rest.size() > 6 || rest[0] != u'-' || rest[1] == u'0')
+        return std::nullopt;
+    for (QChar c : rest.sliced(1))
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    read.part = rest.sliced(1).toInt();
+    if (read.part < 2)
+        return std::nullopt;
+    return read;
 }
 
 QString escapedText(const QString& text) {
@@ -255,13 +288,17 @@ QByteArray lineText(const RecordLine& line) {
         fields[Name] = escapedText(line.name).toUtf8();
         fields[Price] = line.price.text().toLatin1();
     }
-    if (line.kind != Kind::Coupon && line.kind != Kind::Paid) {
+    if (line.kind != Kind::Coupon && line.kind != Kind::Paid && !line.ofTheDrawer()) {
         fields[Tax] = amountText(line.taxPercent);
         fields[Total] = amountText(line.total);
     }
+    if (line.ofTheDrawer() && line.kind != Kind::Void)
+        fields[Total] = amountText(line.total);
+    if (line.kind == Kind::Close)
+        fields[Price] = line.price.text().toLatin1();
     if (line.kind == Kind::Coupon)
         fields[Coupon] = line.coupon.text().toLatin1();
-    if (line.kind == Kind::Sale)
+    if (line.kind == Kind::Sale || line.kind == Kind::Void)
         fields[Tender] = amountText(line.tender);
     if (line.kind == Kind::Sale || line.kind == Kind::Paid) {
         fields[Paid] = amountText(line.paid);
@@ -307,14 +344,6 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
             return bad(QStringLiteral("12 columns instead of 11"));
         return bad(QStringLiteral("no time in its time column (cut short?)"));
     }
-    const QString& number = fields[SaleNumber];
-    bool numberOk = !number.isEmpty() && number.size() <= 15 && number.front() != u'0';
-    for (QChar c : number)
-        numberOk = numberOk && c >= u'0' && c <= u'9';
-    if (!numberOk)
-        return bad(QStringLiteral("no sale number"));
-    into.sale = number.toLongLong();
-
     const QString& kind = fields[KindColumn];
     const auto found =
         std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return kind == k.name; });
@@ -324,6 +353,18 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
     using Kind = RecordLine::Kind;
     if (earlier && into.kind != Kind::Item && into.kind != Kind::Coupon && into.kind != Kind::Sale)
         return bad(QStringLiteral("11 columns instead of 12"));
+
+    // A sale's number counts from 1; the drawer's lines other than a void carry 0.
+    const QString& number = fields[SaleNumber];
+    const bool ofTheDay = into.ofTheDrawer() && into.kind != Kind::Void;
+    bool numberOk = ofTheDay ? number == u"0"
+                             : !number.isEmpty() && number.size() <= 15 && number.front() != u'0';
+    for (QChar c : number)
+        numberOk = numberOk && c >= u'0' && c <= u'9';
+    if (!numberOk)
+        return bad(ofTheDay ? QStringLiteral("a line of the drawer with a sale number")
+                            : QStringLiteral("no sale number"));
+    into.sale = number.toLongLong();
 
     if (!earlier) {
         const auto note = unescapedText(fields[Note]);
@@ -397,6 +438,30 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
         if (!onlyThese({Tax, Total}) || !taxAndTotal())
             return bad(QStringLiteral("a closing line with more than its tax and total"));
         return true;
+    case Kind::Void: {
+        Money tender;
+        if (!onlyThese({Tender}) || !readAmount(fields[Tender], tender))
+            return bad(QStringLiteral("a void without the tender it takes back"));
+        into.tender = tender;
+        return true;
+    }
+    case Kind::Float:
+    case Kind::PayIn:
+    case Kind::PayOut: {
+        Money amount;
+        if (!onlyThese({Total}) || !readAmount(fields[Total], amount) || amount < Money())
+            return bad(QStringLiteral("a line of the drawer without its amount"));
+        into.total = amount;
+        return true;
+    }
+    case Kind::Close: {
+        Money counted;
+        if (!onlyThese({Price, Total}) || !readAmount(fields[Price], into.price) ||
+            !readAmount(fields[Total], counted) || counted < Money())
+            return bad(QStringLiteral("a close without the cash expected and counted"));
+        into.total = counted;
+        return true;
+    }
     }
     return bad(QStringLiteral("an unknown kind of line"));
 }

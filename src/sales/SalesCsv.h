@@ -35,7 +35,21 @@ namespace tillwick::sales {
 //   unfinished tax, total                closes a sale the program ended without New
 //   interrupted tax, total               closes a sale found open at the next start
 //
-// Only a `sale` line fills the tender column, so its sum is the cash taken. `note` is free text.
+// The drawer's lines, for the day as a whole (the business day: see SalesLog.h):
+//
+//   void       tender, note              a completed sale voided: its number, MINUS its tender,
+//                                        and the reason in the note
+//   float      total                     the cash in the drawer at the start (the last stands)
+//   payin      total, note               money put into the drawer, and why
+//   payout     total, note               money taken out of it, and why
+//   close      price, total, note        the day closed: the cash expected in the drawer, the
+//                                        cash counted, and the count ("20x3 1x4 0.25x2", or
+//                                        "typed" for a total typed in)
+//
+// float, payin, payout and close lines carry the sale number 0.
+//
+// Only `sale` and `void` lines fill the tender column, so its sum is the cash taken. `note` is
+// free text.
 //
 // Names and notes are written so that no spreadsheet takes any part of them for a formula,
 // whichever character it splits the line on: '%', '=', '+', '-', '@' and the control characters
@@ -57,8 +71,19 @@ QString timeText(const QDateTime& at);
 // A time as written, or an invalid QDateTime. Only the exact form is taken.
 QDateTime readTime(QStringView text);
 
-// The file of a day's sales: "sales-2026-12-13.csv".
-QString dayFileName(QDate day);
+// The file of a day's sales: "sales-2026-12-13.csv"; a day opened on a date whose day was
+// closed already takes the next free part: "sales-2026-12-13-2.csv".
+QString dayFileName(QDate day, int part = 1);
+
+// A day file's name read back: its date and part; nothing for a name that is not one.
+struct DayFileName {
+    QDate date;
+    int part = 1;
+    friend bool operator<(const DayFileName& a, const DayFileName& b) {
+        return a.date != b.date ? a.date < b.date : a.part < b.part;
+    }
+};
+std::optional<DayFileName> readDayFileName(QStringView name);
 
 // A name or note as the record writes it (see above), and back; nothing for a text that is not
 // one the writer makes (a '%' without two hex digits, bytes that are not UTF-8).
@@ -67,21 +92,40 @@ std::optional<QString> unescapedText(QStringView written);
 
 // One line of the record.
 struct RecordLine {
-    enum class Kind { Item, Delete, Tender, Coupon, Paid, Sale, Unfinished, Interrupted };
+    enum class Kind {
+        Item,
+        Delete,
+        Tender,
+        Coupon,
+        Paid,
+        Sale,
+        Unfinished,
+        Interrupted,
+        Void,
+        Float,
+        PayIn,
+        PayOut,
+        Close
+    };
     qint64 sale = 0;
     Kind kind = Kind::Item;
     QString name;                           // item, delete
-    Money price;                            // item, delete
-    std::optional<Money> taxPercent, total; // item, delete, tender, and the closing lines
+    Money price;                            // item, delete; close: the cash expected
+    std::optional<Money> taxPercent, total; // item, delete, tender, and the closing lines;
+                                            // float, payin, payout, close: the amount (no tax)
     Money coupon;                           // coupon
-    std::optional<Money> tender;            // sale
+    std::optional<Money> tender;            // sale, void
     std::optional<Money> paid, change;      // paid, sale
     QDateTime time;
     QString note;
     bool earlierForm = false; // read from an 11-column line
 
     // Whether it closes its sale.
-    bool closes() const { return kind >= Kind::Sale; }
+    bool closes() const {
+        return kind == Kind::Sale || kind == Kind::Unfinished || kind == Kind::Interrupted;
+    }
+    // Whether it is a line of the drawer rather than a step of a sale.
+    bool ofTheDrawer() const { return kind >= Kind::Void; }
 };
 
 // The line in the 12-column form, ending in CRLF.

@@ -78,6 +78,13 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         QDateTime lastStep;
     };
     std::map<qint64, Pending> open;
+    // The voids, applied once every sale is read.
+    struct Void {
+        qsizetype lineNumber;
+        QByteArrayView text;
+        RecordLine line;
+    };
+    std::vector<Void> voids;
     qint64 earlierOpen = 0; // the open sale of the earlier form, at most one; 0 for none
     auto abandon = [&](qint64 number) {
         const auto at = open.find(number);
@@ -89,7 +96,11 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         open.erase(at);
     };
     auto asRecorded = [](qint64 number, Pending& pending, SaleState state) {
-        RecordedSale sale{number, pending.lastStep, std::move(pending.contents), state};
+        RecordedSale sale;
+        sale.number = number;
+        sale.time = pending.lastStep;
+        sale.sale = std::move(pending.contents);
+        sale.state = state;
         sale.sale.tender = pending.tender.value_or(sale.sale.total);
         return sale;
     };
@@ -114,6 +125,26 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         QString why;
         if (!readLine(line, read, why)) {
             day.damaged.push_back({lineNumber, why, shownText(line)});
+            continue;
+        }
+        if (read.ofTheDrawer()) {
+            if (read.kind == RecordLine::Kind::Void) {
+                voids.push_back({lineNumber, line, std::move(read)});
+            } else if (day.close) {
+                day.damaged.push_back({lineNumber,
+                                       read.kind == RecordLine::Kind::Close
+                                           ? QStringLiteral("a second close of the day")
+                                           : QStringLiteral("written after the day was closed"),
+                                       shownText(line)});
+            } else if (read.kind == RecordLine::Kind::Close) {
+                day.close = DayClose{read.time, read.price, *read.total, read.note};
+            } else {
+                const auto kind = read.kind == RecordLine::Kind::Float ? DrawerEntry::Kind::Float
+                                  : read.kind == RecordLine::Kind::PayIn
+                                      ? DrawerEntry::Kind::PayIn
+                                      : DrawerEntry::Kind::PayOut;
+                day.drawer.push_back({kind, *read.total, read.note, read.time});
+            }
             continue;
         }
         // The earlier form wrote a sale whole: a line of another sale means it was cut short.
@@ -186,6 +217,11 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         case RecordLine::Kind::Sale:
         case RecordLine::Kind::Unfinished:
         case RecordLine::Kind::Interrupted:
+        case RecordLine::Kind::Void:
+        case RecordLine::Kind::Float:
+        case RecordLine::Kind::PayIn:
+        case RecordLine::Kind::PayOut:
+        case RecordLine::Kind::Close:
             break;
         }
         if (!read.closes()) {
@@ -221,6 +257,26 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
     std::stable_sort(
         day.sales.begin(), day.sales.end(),
         [](const RecordedSale& a, const RecordedSale& b) { return a.number < b.number; });
+    // A void stands for a completed sale, once.
+    for (const Void& v : voids) {
+        const auto at = std::lower_bound(
+            day.sales.begin(), day.sales.end(), v.line.sale,
+            [](const RecordedSale& sale, qint64 number) { return sale.number < number; });
+        QString why;
+        if (at == day.sales.end() || at->number != v.line.sale)
+            why = QStringLiteral("a void of sale %1, which is not in the record").arg(v.line.sale);
+        else if (at->state == SaleState::Voided)
+            why = QStringLiteral("sale %1 was voided already").arg(v.line.sale);
+        else if (at->state != SaleState::Completed)
+            why = QStringLiteral("a void of sale %1, which was not completed").arg(v.line.sale);
+        if (!why.isEmpty()) {
+            day.damaged.push_back({v.lineNumber, why, shownText(v.text)});
+            continue;
+        }
+        at->state = SaleState::Voided;
+        at->voidedAt = v.line.time;
+        at->voidReason = v.line.note;
+    }
     std::sort(day.damaged.begin(), day.damaged.end(),
               [](const DamagedLine& a, const DamagedLine& b) { return a.line < b.line; });
     return day;
@@ -248,6 +304,10 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
             continue;
         case SaleState::Open:
             ++summary.open;
+            continue;
+        case SaleState::Voided:
+            ++summary.voided;
+            add(summary.voidedTender, recorded.sale.tender);
             continue;
         }
         const EndedSale& sale = recorded.sale;
@@ -278,15 +338,64 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
                 add(summary.couponsTakenOff, Money().minus(coupon).value_or(Money()));
         }
         const int hour = recorded.time.time().hour();
-        if (hour >= 0 && hour < 24)
+        if (hour >= 0 && hour < 24) {
             ++summary.salesPerHour[std::size_t(hour)];
+            add(summary.moneyPerHour[std::size_t(hour)], sale.tender);
+        }
     }
+    if (summary.sales > 0) {
+        // To the nearest cent, halves away from zero.
+        const qint64 raw = summary.gross.raw(), cent = Money::Scale / 100;
+        const qint64 per = summary.sales * cent;
+        const qint64 cents = raw >= 0 ? (raw + per / 2) / per : -((-raw + per / 2) / per);
+        summary.averageSale = Money::fromRaw(cents * cent);
+    }
+    summary.expected = summary.cash;
     std::stable_sort(summary.items.begin(), summary.items.end(),
                      [](const DaySummary::ItemTotal& a, const DaySummary::ItemTotal& b) {
                          if (a.money != b.money)
                              return a.money > b.money;
                          return a.units > b.units;
                      });
+    return summary;
+}
+
+DaySummary summarize(const SalesDay& day) {
+    DaySummary summary = summarize(day.sales);
+    auto add = [&summary](Money& sum, Money amount) {
+        if (const auto next = sum.plus(amount))
+            sum = *next;
+        else
+            summary.tooLarge = true;
+    };
+    for (const DrawerEntry& entry : day.drawer) {
+        switch (entry.kind) {
+        case DrawerEntry::Kind::Float:
+            summary.openingFloat = entry.amount;
+            break;
+        case DrawerEntry::Kind::PayIn:
+            add(summary.paidIn, entry.amount);
+            break;
+        case DrawerEntry::Kind::PayOut:
+            add(summary.paidOut, entry.amount);
+            break;
+        }
+    }
+    summary.expected = Money();
+    add(summary.expected, summary.openingFloat);
+    add(summary.expected, summary.cash);
+    add(summary.expected, summary.paidIn);
+    if (const auto less = summary.expected.minus(summary.paidOut))
+        summary.expected = *less;
+    else
+        summary.tooLarge = true;
+    if (day.close) {
+        summary.counted = day.close->counted;
+        const auto difference = day.close->counted.minus(summary.expected);
+        summary.overShort = difference.value_or(Money());
+        if (!difference)
+            summary.tooLarge = true;
+    }
     return summary;
 }
 

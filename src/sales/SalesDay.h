@@ -33,6 +33,30 @@ struct RecordedSale {
     // as the steps left it (the total until Done), and paid and change when they still stood.
     EndedSale sale;
     SaleState state = SaleState::Completed;
+    // A voided sale: when it was voided, and why.
+    QDateTime voidedAt;
+    QString voidReason;
+};
+
+// Money put into the drawer or taken out of it during the day, outside the sales.
+struct DrawerEntry {
+    enum class Kind {
+        Float,  // the cash in the drawer at the start; a later float replaces an earlier one
+        PayIn,  // put in ("change from the bank")
+        PayOut, // taken out ("ice")
+    };
+    Kind kind = Kind::Float;
+    Money amount; // positive
+    QString reason;
+    QDateTime time;
+};
+
+// The close of the day: the drawer counted.
+struct DayClose {
+    QDateTime time;
+    Money expected; // as the register worked it out at the close
+    Money counted;
+    QString count; // by note and coin, "20x3 1x4 0.25x2", or "typed"
 };
 
 // A line of the record that cannot be read, or that belongs to no sale it can be part of: cut
@@ -49,6 +73,8 @@ struct SalesDay {
     QString error; // it exists but could not be read
     std::vector<RecordedSale> sales;
     std::vector<DamagedLine> damaged;
+    std::vector<DrawerEntry> drawer; // float, pay in and pay out, in the order written
+    std::optional<DayClose> close;   // once the day is closed
 };
 
 // Reads a day's file (see SalesCsv.h) under a shared lock, so that it never sees a line half
@@ -79,6 +105,7 @@ struct DaySummary {
     std::vector<ItemTotal> items; // most money first
     std::array<qint64, 24> salesPerHour{};
     std::array<Money, 24> moneyPerHour{}; // the tenders of the completed sales, by hour
+    Money averageSale;                    // gross / sales, to the ten-thousandth; 0 when none
     bool tooLarge = false;                // a sum left Money's range; its figure is not whole
 
     // The drawer. Voided sales are left out of every figure above and counted here.
@@ -95,6 +122,10 @@ struct DaySummary {
     std::optional<Money> overShort;
 };
 
+// The figures of the sales alone: the drawer's figures count as if there were no float, pay in
+// or pay out (expected = cash taken), and the day as not closed.
 DaySummary summarize(const std::vector<RecordedSale>& sales);
+// The figures of a day, its drawer included.
+DaySummary summarize(const SalesDay& day);
 
 } // namespace tillwick::sales

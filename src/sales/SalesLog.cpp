@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
@@ -81,7 +82,7 @@ bool readTail(files::FileSystem& fileSystem, int fd, qint64 size, Tail& tail) {
                 line.chop(1);
             RecordLine read;
             QString why;
-            if (readLine(line, read, why))
+            if (readLine(line, read, why) && !read.ofTheDrawer())
                 tail.lastSale = std::max(tail.lastSale, read.sale);
             if (start == 0)
                 break;
@@ -112,6 +113,10 @@ bool holdsAnOpenSale(const QByteArray& bytes) {
             continue;
         const QByteArrayView kind = line.sliced(comma + 1).first(
             std::max<qsizetype>(0, line.sliced(comma + 1).indexOf(',')));
+        // The drawer's lines belong to no open sale.
+        if (kind == "void" || kind == "float" || kind == "payin" || kind == "payout" ||
+            kind == "close")
+            continue;
         // A closing line counts only when it reads whole: one cut short leaves its sale open.
         RecordLine closing;
         QString why;
@@ -125,19 +130,26 @@ bool holdsAnOpenSale(const QByteArray& bytes) {
 }
 
 // The day files in a listing, oldest first.
-std::vector<QString> dayFiles(const std::vector<std::string>& names) {
-    static const QRegularExpression DayFile(QStringLiteral("^sales-\\d{4}-\\d{2}-\\d{2}\\.csv$"));
-    std::vector<QString> days;
+std::vector<std::pair<DayFileName, QString>> dayFiles(const std::vector<std::string>& names) {
+    std::vector<std::pair<DayFileName, QString>> days;
     for (const std::string& name : names) {
         const QString text = QFile::decodeName(name.c_str());
-        if (DayFile.match(text).hasMatch())
-            days.push_back(text);
+        if (const auto read = readDayFileName(text))
+            days.emplace_back(*read, text);
     }
-    std::sort(days.begin(), days.end());
+    std::sort(days.begin(), days.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     return days;
 }
 
 } // namespace
+
+struct SalesLog::Opened {
+    int fd = -1;
+    bool created = true;
+    qint64 size = 0;
+    Tail tail;
+};
 
 SalesLog::SalesLog(QString folder, files::FileSystem& fileSystem)
     : folder_(std::move(folder))
@@ -154,8 +166,104 @@ QString SalesLog::folderIn(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("records"));
 }
 
-QString SalesLog::pathFor(QDate day) const {
-    return QDir(folder_).filePath(dayFileName(day));
+QString SalesLog::pathFor(QDate day, int part) const {
+    return QDir(folder_).filePath(dayFileName(day, part));
+}
+
+std::vector<SalesLog::Day> SalesLog::days(QString* error) const {
+    std::vector<std::string> names;
+    if (fileSystem_.listFolder(QFile::encodeName(folder_).constData(), names) < 0) {
+        if (error && errno != ENOENT)
+            *error = QStringLiteral("the folder %1 of the sales record could not be read: %2")
+                         .arg(native(folder_), qt_error_string(errno));
+        return {};
+    }
+    const auto files = dayFiles(names);
+    std::vector<Day> days;
+    days.reserve(files.size());
+    for (auto at = files.rbegin(); at != files.rend(); ++at)
+        days.push_back(
+            {at->first.date, at->first.part, QDir(folder_).filePath(at->second), true, false});
+    return days;
+}
+
+bool SalesLog::isClosed(const QString& path) const {
+    if (closeScan_.path != path)
+        closeScan_ = CloseScan{path, 0, false};
+    if (closeScan_.closed)
+        return true;
+    const int fd = fileSystem_.openFile(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    QByteArray bytes;
+    if (fileSystem_.statFile(fd, &status) == 0 && status.st_size <= MaxRecord) {
+        if (status.st_size < closeScan_.read)
+            closeScan_.read = 0; // not the file read before
+        bytes.resize(qsizetype(status.st_size - closeScan_.read));
+        if (!files::readFullyAt(fileSystem_, fd, bytes.data(), size_t(bytes.size()),
+                                off_t(closeScan_.read)))
+            bytes.clear();
+    }
+    fileSystem_.closeFile(fd);
+    // Whole lines only: one being written is read again next time.
+    const qsizetype whole = bytes.lastIndexOf('\n') + 1;
+    static constexpr QByteArrayView Close("0,close,");
+    for (qsizetype start = 0; start < whole;) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        QByteArrayView line(bytes.constData() + start, end - start);
+        start = end + 1;
+        if (!line.startsWith(Close))
+            continue;
+        if (line.endsWith('\r'))
+            line.chop(1);
+        RecordLine read;
+        QString why;
+        if (readLine(line, read, why) && read.kind == RecordLine::Kind::Close) {
+            closeScan_.closed = true;
+            break;
+        }
+    }
+    closeScan_.read += whole;
+    return closeScan_.closed;
+}
+
+SalesLog::Day SalesLog::businessDay(const QDateTime& at) const {
+    const QDate today = at.date();
+    const std::vector<Day> all = days();
+    if (!all.empty()) {
+        const Day& newest = all.front();
+        if ((newest.date == today || newest.date == today.addDays(-1)) && !isClosed(newest.path))
+            return newest;
+    }
+    // A new day opens today, in the first part of the date whose name is free.
+    int part = 1;
+    for (const Day& day : all)
+        if (day.date == today)
+            part = std::max(part, day.part + 1);
+    if (std::none_of(all.begin(), all.end(), [&](const Day& d) { return d.date == today; }))
+        part = 1;
+    return {today, part, pathFor(today, part), false, false};
+}
+
+SalesLog::Day SalesLog::dayOfDate(QDate date) const {
+    int newest = 0;
+    for (const Day& day : days())
+        if (day.date == date)
+            newest = std::max(newest, day.part);
+    if (newest > 0 && !isClosed(pathFor(date, newest)))
+        return {date, newest, pathFor(date, newest), true, false};
+    return {date, newest + 1, pathFor(date, newest + 1), false, false};
+}
+
+SalesLog::Day SalesLog::openDay() const {
+    if (fd_ >= 0)
+        if (const auto read = readDayFileName(QFileInfo(path_).fileName()))
+            return {read->date, read->part, path_, true, false};
+    Day day = businessDay(now());
+    struct stat status {};
+    day.exists = fileSystem_.statLink(QFile::encodeName(day.path).constData(), &status) == 0;
+    return day;
 }
 
 bool SalesLog::failed(const QString& path, int error) {
@@ -247,12 +355,30 @@ bool SalesLog::openSale(RecordLine& line) {
                          .arg(native(folder_));
         return false;
     }
-    const QString path = pathFor(line.time.date());
+    const QString path =
+        (appendingDate_.isValid() ? dayOfDate(appendingDate_) : businessDay(line.time)).path;
+    Opened opened;
+    if (!openAndLock(path, opened))
+        return false;
+    line.sale = opened.tail.lastSale + 1;
+    if (!appendLocked(path, opened, lineText(line)))
+        return false;
+    const int fd = opened.fd;
+    const bool created = opened.created;
+    unlock(fileSystem_, fd);
+    fd_ = fd;
+    path_ = path;
+    number_ = line.sale;
+    created_ = created;
+    return true;
+}
+
+bool SalesLog::openAndLock(const QString& path, Opened& opened) {
     const QByteArray name = QFile::encodeName(path);
-    bool created = true;
+    opened = Opened();
     int fd = fileSystem_.openFile(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL, 0644);
     if (fd < 0 && errno == EEXIST) {
-        created = false;
+        opened.created = false;
         fd = fileSystem_.openFile(name.constData(), O_RDWR | O_APPEND);
     }
     if (fd < 0)
@@ -267,34 +393,59 @@ bool SalesLog::openSale(RecordLine& line) {
     struct stat status {};
     if (fileSystem_.statFile(fd, &status) < 0)
         return fail(errno);
-    qint64 size = status.st_size;
-    Tail tail;
-    if (!readTail(fileSystem_, fd, size, tail))
+    opened.size = status.st_size;
+    if (!readTail(fileSystem_, fd, opened.size, opened.tail))
         return fail(errno ? errno : EIO);
     // A file without one whole line holds nothing: the start of a header cut short.
-    if (!tail.holdsAWholeLine) {
+    if (!opened.tail.holdsAWholeLine) {
         if (fileSystem_.truncateFile(fd, 0) < 0)
             return fail(errno);
-        size = 0;
+        opened.size = 0;
     }
+    opened.fd = fd;
+    return true;
+}
+
+bool SalesLog::appendLocked(const QString& path, const Opened& opened, const QByteArray& line) {
     QByteArray block;
-    if (size == 0)
+    if (opened.size == 0)
         block += QByteArray(HeaderLine) + "\r\n";
-    else if (!tail.endsInLineEnd)
+    else if (!opened.tail.endsInLineEnd)
         block += "\r\n"; // the cut line stays a line of its own, which readers skip
-    line.sale = tail.lastSale + 1;
-    block += lineText(line);
-    if (!files::writeFully(fileSystem_, fd, block.constData(), size_t(block.size()))) {
+    block += line;
+    if (!files::writeFully(fileSystem_, opened.fd, block.constData(), size_t(block.size()))) {
         const int error = errno;
         // Take the part written off again: the file ends as it did.
-        [[maybe_unused]] const int cut = fileSystem_.truncateFile(fd, off_t(size));
-        return fail(error);
+        [[maybe_unused]] const int cut = fileSystem_.truncateFile(opened.fd, off_t(opened.size));
+        fileSystem_.closeFile(opened.fd);
+        return failed(path, error);
     }
-    unlock(fileSystem_, fd);
-    fd_ = fd;
-    path_ = path;
-    number_ = line.sale;
-    created_ = created;
+    return true;
+}
+
+bool SalesLog::writeDrawerLine(RecordLine line) {
+    line.time = now();
+    if (!QDir().mkpath(folder_)) {
+        lastError_ = QStringLiteral("the folder %1 of the sales record could not be created")
+                         .arg(native(folder_));
+        return false;
+    }
+    const QString path = openDay().path;
+    Opened opened;
+    if (!openAndLock(path, opened) || !appendLocked(path, opened, lineText(line)))
+        return false;
+    // Money: on the disk before the register goes on, or not in the record at all.
+    if (fileSystem_.syncFile(opened.fd) < 0) {
+        const int error = errno;
+        [[maybe_unused]] const int cut = fileSystem_.truncateFile(opened.fd, off_t(opened.size));
+        fileSystem_.closeFile(opened.fd);
+        lastError_ = QStringLiteral("the sales record %1 could not be flushed to disk: %2")
+                         .arg(native(path), qt_error_string(error));
+        return false;
+    }
+    fileSystem_.closeFile(opened.fd); // and with it the lock
+    if (opened.created)
+        files::syncFolder(fileSystem_, QFile::encodeName(folder_).constData());
     return true;
 }
 
@@ -400,10 +551,12 @@ SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at, 
         result.error = QStringLiteral("sale %1 is being written").arg(number_);
         return result;
     }
+    appendingDate_ = at.date();
     if (endSale(sale, end, at))
         result.number = ended_;
     else
         result.error = lastError_;
+    appendingDate_ = QDate();
     return result;
 }
 
@@ -466,13 +619,13 @@ qint64 SalesLog::closeInterrupted() {
                          .arg(native(folder_), qt_error_string(errno));
         return -1;
     }
-    const std::vector<QString> days = dayFiles(names);
+    const auto days = dayFiles(names);
     const QDateTime at = now();
     qint64 closed = 0;
     bool ok = true;
     for (std::size_t i = days.size() > DaysLookedAt ? days.size() - DaysLookedAt : 0;
          i < days.size(); ++i) {
-        const QString path = QDir(folder_).filePath(days[i]);
+        const QString path = QDir(folder_).filePath(days[i].second);
         const int fd = fileSystem_.openFile(QFile::encodeName(path).constData(), O_RDWR | O_APPEND);
         if (fd < 0) {
             ok = failed(path, errno);

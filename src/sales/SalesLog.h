@@ -26,6 +26,12 @@ namespace tillwick::sales {
 // end writes its closing line and flushes the file to disk (and the folder with a new file). The
 // cost of a step does not grow with the file. A line that could not be written whole is cut off
 // again, so the file keeps every line written before.
+//
+// The business day: a day runs from its first line until the seller closes it, midnight or not.
+// The day still open is the newest day file without a `close` line, when it opened today or
+// yesterday (a sale after midnight belongs to it); otherwise a new day opens today, in today's
+// file, or, when that is taken by a day closed already, in the next free part of the date
+// ("sales-2026-12-13-2.csv").
 class SalesLog final : public SaleJournal {
 public:
     explicit SalesLog(QString folder, files::FileSystem& fileSystem = files::FileSystem::local());
@@ -60,7 +66,8 @@ public:
         QString error;     // why not, in words for the person at the register
         bool ok() const { return number > 0; }
     };
-    // Writes a whole sale at once, every step timed `at`, in the file of at's day: its items with
+    // Writes a whole sale at once, every step timed `at`, in the file of at's date (its newest
+    // part not closed, or a new part when every part is closed): its items with
     // their running totals, the tender when it has coupons or a payment, its coupons, the payment,
     // and its closing line. For importing sales and for tests; refused while a sale is open.
     Appended append(const EndedSale& sale, const QDateTime& at, SaleEnd end = SaleEnd::Completed);
@@ -76,16 +83,45 @@ public:
     qint64 closeInterrupted();
 
     QString folder() const { return folder_; }
-    QString pathFor(QDate day) const;
+    QString pathFor(QDate day, int part = 1) const;
+
+    // A day of the record: its file, when it opened, and whether it is closed.
+    struct Day {
+        QDate date;
+        int part = 1;
+        QString path;
+        bool exists = false;
+        bool closed = false;
+    };
+    // The day the record is writing now: that of the sale being written, else the business day
+    // at the clock's time (see above); it may not exist yet.
+    Day openDay() const;
+    // The days in the record, newest first (whether each is closed is not looked at), or an
+    // empty list with the problem in `error`.
+    std::vector<Day> days(QString* error = nullptr) const;
+
+    // Writes one line of the drawer (void, float, payin, payout, close) at the clock's time in
+    // the open day's file, and flushes it to disk. False, with lastError(), when it could not be
+    // written whole; the file then ends as it did.
+    bool writeDrawerLine(RecordLine line);
 
 private:
     bool step(RecordLine line, const QDateTime& at);
     bool openSale(RecordLine& line);
     bool writeLine(const QByteArray& text);
+    // A day file opened for appending, locked, and looked at its end.
+    struct Opened;
+    bool openAndLock(const QString& path, Opened& opened);
+    // Appends a line (with the header to a file that has none): on failure the file ends as it
+    // did and is closed.
+    bool appendLocked(const QString& path, const Opened& opened, const QByteArray& line);
     bool endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at);
     void closeFile();
     bool failed(const QString& path, int error);
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
+    Day businessDay(const QDateTime& at) const;
+    Day dayOfDate(QDate date) const;
+    bool isClosed(const QString& path) const;
 
     QString folder_;
     files::FileSystem& fileSystem_;
@@ -99,6 +135,15 @@ private:
     bool created_ = false;   // its file is new: the folder is flushed at its end
     qint64 ended_ = 0;       // the number of the sale that ended last, when it was recorded whole
     bool unwritten_ = false; // a step could not be written, and the sale is not open in the record
+
+    // How far a day file was read for its `close` line: only what was added since is read again.
+    struct CloseScan {
+        QString path;
+        qint64 read = 0; // up to the end of its last whole line
+        bool closed = false;
+    };
+    mutable CloseScan closeScan_;
+    QDate appendingDate_; // append(): the date whose file the sale goes in
 };
 
 } // namespace tillwick::sales

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaleShapes.h"
+#include "sales/DayBook.h"
 #include "sales/DayReport.h"
 #include "sales/SalesCsv.h"
 #include "sales/SalesDay.h"
@@ -107,6 +108,11 @@ private slots:
     void thePageHoldsTheFiguresOfTheDay();
     void thePageOfADayWithoutSalesSaysSo();
     void aPageThatCannotBeReplacedStaysAsItWas();
+    void theDrawerAddsUpAndTheCloseSaysOverOrShort_data();
+    void theDrawerAddsUpAndTheCloseSaysOverOrShort();
+    void theBooksRefuseWhatCannotBeDoneAndChangeNothing_data();
+    void theBooksRefuseWhatCannotBeDoneAndChangeNothing();
+    void aDayRunsPastMidnightUntilItIsClosed();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -367,10 +373,11 @@ void TestSalesRecord::aSaleLeftOpenIsClosedAsInterruptedAtTheNextStart() {
     QCOMPARE(summary.interrupted, 1);
     QCOMPARE(summary.cash, money("12"));
 
-    // The next sale of that day numbers on; today's starts at 1 in its own file.
+    // The next sale of that day numbers on; so does one rung up today, as that day is not closed.
     QCOMPARE(log_->append(saleShape(1), saleTime(23, 59).addDays(-1)).number, 3);
     QVERIFY(ringUpShape(*log_, 0));
-    QCOMPARE(readSalesDay(path_).sales.at(0).number, 1);
+    QCOMPARE(readSalesDay(yesterday).sales.at(3).number, 4);
+    QVERIFY(!QFile::exists(path_));
     QCOMPARE(log_->closeInterrupted(), 0);
 }
 
@@ -488,6 +495,15 @@ void TestSalesRecord::damagedRecordsAreCountedAndTheRestRead_data() {
     QTest::newRow("edited: a step with a tender") << Header + jItem + "1,tender,,,8,2.69,,2.69,,," + n.mid(1) + jClose << 1 << QList<qsizetype>{3} << "a tender without its tax or total";
     QTest::newRow("edited: a deleted item never rung up") << Header + jItem + "1,delete,Tea,1,8,2.69,,,,," + n.mid(1) + jClose << 1 << QList<qsizetype>{3} << "a deleted item that sale 1 did not ring up";
     QTest::newRow("edited: a new kind in 11 columns") << Header + "1,paid,,,,,,,10,7.31," + t.mid(1) + jItem + jClose << 1 << QList<qsizetype>{2} << "11 columns instead of 12";
+    const QByteArray drawer = "2,void,,,,,,-1,,," + n.mid(1, n.size() - 3) + "mistake\r\n" + "0,float,,,,50,,,,," + n.mid(1) + "0,payin,,,,10,,,,," + n.mid(1, n.size() - 3) + "bank\r\n" + "0,payout,,,,3.5,,,,," + n.mid(1, n.size() - 3) + "ice\r\n";
+    const QByteArray closed = "0,close,,56.19,,55,,,,," + n.mid(1, n.size() - 3) + "typed\r\n";
+    QTest::newRow("drawer: a void, a float, pay in and out and a close") << Header + jItem + jClose + jTwo + drawer + closed << 2 << QList<qsizetype>{} << "";
+    QTest::newRow("edited: a void of a sale not in the record") << Header + jItem + jClose + "3,void,,,,,,-1,,," + n.mid(1) << 1 << QList<qsizetype>{4} << "a void of sale 3, which is not in the record";
+    QTest::newRow("edited: a sale voided twice") << Header + jTwo + "2,void,,,,,,-1,,," + n.mid(1) + "2,void,,,,,,-1,,," + n.mid(1) << 1 << QList<qsizetype>{5} << "sale 2 was voided already";
+    QTest::newRow("edited: a void of an unfinished sale") << Header + jItem + "1,unfinished,,,8,2.69,,,,," + n.mid(1) + "1,void,,,,,,-2.69,,," + n.mid(1) << 1 << QList<qsizetype>{4} << "a void of sale 1, which was not completed";
+    QTest::newRow("edited: a float with a sale number") << Header + jTwo + "2,float,,,,50,,,,," + n.mid(1) << 1 << QList<qsizetype>{4} << "a line of the drawer with a sale number";
+    QTest::newRow("edited: a pay out less than zero") << Header + jTwo + "0,payout,,,,-5,,,,," + n.mid(1) << 1 << QList<qsizetype>{4} << "a line of the drawer without its amount";
+    QTest::newRow("edited: a second close") << Header + jTwo + closed + closed << 1 << QList<qsizetype>{5} << "a second close of the day";
     QTest::newRow("edited: tender on an unfinished sale") << Header + jItem + "1,unfinished,,,8,2.69,,2.69,,," + n.mid(1) + jTwo << 2 << QList<qsizetype>{3} << "a closing line with more than its tax and total";
     // clang-format on
 }
@@ -768,6 +784,210 @@ void TestSalesRecord::aPageThatCannotBeReplacedStaysAsItWas() {
     QCOMPARE(contents(pagePath), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{reportFileName(saleTime().date())});
+}
+
+// A small known day: three sales (6.79, 12 and 6.79 taken), a float, money paid in and out, one
+// sale voided, and the count at the close. Expected = float + cash taken + paid in - paid out.
+void TestSalesRecord::theDrawerAddsUpAndTheCloseSaysOverOrShort_data() {
+    QTest::addColumn<QString>("openingFloat");
+    QTest::addColumn<QString>("paidIn");
+    QTest::addColumn<QString>("paidOut");
+    QTest::addColumn<int>("voided");
+    QTest::addColumn<QList<qint64>>("pieces"); // 100 50 20 10 5 1 .25 .10 .05 .01; empty: typed
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cash");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("overShort");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QString>("countNote");
+    // clang-format off
+    QTest::newRow("even: a float and a pay out for ice, counted by note and coin") << "50" << "" << "8" << 0 << QList<qint64>{0, 0, 3, 0, 1, 2, 2, 0, 1, 3} << "" << "25.58" << "67.58" << "0" << "even" << "20x3 5x1 1x2 0.25x2 0.05x1 0.01x3";
+    QTest::newRow("short: a voided mistake, change from the bank, a typed total") << "20" << "10" << "" << 2 << QList<qint64>{} << "43" << "13.58" << "43.58" << "-0.58" << "$&nbsp;0.58 short" << "typed";
+    QTest::newRow("over: no float, a pay out, a void") << "" << "" << "5" << 1 << QList<qint64>{0, 0, 0, 1, 1, 0, 0, 0, 0, 0} << "" << "18.79" << "13.79" << "1.21" << "$&nbsp;1.21 over" << "10x1 5x1";
+    QTest::newRow("over by a cent: everything at once") << "100" << "20" << "12.50" << 3 << QList<qint64>{1, 0, 1, 0, 1, 1, 1, 0, 0, 5} << "" << "18.79" << "126.29" << "0.01" << "$&nbsp;0.01 over" << "100x1 20x1 5x1 1x1 0.25x1 0.01x5";
+    // clang-format on
+}
+
+void TestSalesRecord::theDrawerAddsUpAndTheCloseSaysOverOrShort() {
+    QFETCH(QString, openingFloat);
+    QFETCH(QString, paidIn);
+    QFETCH(QString, paidOut);
+    QFETCH(int, voided);
+    QFETCH(QList<qint64>, pieces);
+    QFETCH(QString, typed);
+    QFETCH(QString, cash);
+    QFETCH(QString, expected);
+    QFETCH(QString, overShort);
+    QFETCH(QString, verdict);
+    QFETCH(QString, countNote);
+    auto amount = [](const QString& text) { return *Money::fromText(text); };
+
+    DayBook book(*log_);
+    now_ = saleTime(8, 0);
+    if (!openingFloat.isEmpty())
+        QVERIFY2(book.setOpeningFloat(amount(openingFloat)), qPrintable(book.lastError()));
+    for (int i = 0; i < 3; ++i) {
+        now_ = saleTime(10 + i);
+        QVERIFY(ringUpShape(*log_, i));
+    }
+    now_ = saleTime(13);
+    if (!paidIn.isEmpty())
+        QVERIFY2(book.payIn(amount(paidIn), QStringLiteral("change from the bank")),
+                 qPrintable(book.lastError()));
+    if (!paidOut.isEmpty())
+        QVERIFY2(book.payOut(amount(paidOut), QStringLiteral("ice")), qPrintable(book.lastError()));
+    if (voided > 0)
+        QVERIFY2(book.voidSale(voided, QStringLiteral("rung up twice")),
+                 qPrintable(book.lastError()));
+
+    const DaySummary before = book.summary();
+    QCOMPARE(before.sales, voided > 0 ? 2 : 3);
+    QCOMPARE(before.voided, voided > 0 ? 1 : 0);
+    QCOMPARE(before.cash, amount(cash));
+    QCOMPARE(before.expected, amount(expected));
+    QVERIFY(!before.counted && !before.overShort);
+
+    DrawerCount count;
+    if (pieces.isEmpty())
+        count.typedTotal = amount(typed);
+    else
+        std::copy(pieces.begin(), pieces.end(), count.pieces.begin());
+    now_ = saleTime(18);
+    QVERIFY2(book.closeDay(count), qPrintable(book.lastError()));
+    QVERIFY2(book.pageError().isEmpty(), qPrintable(book.pageError()));
+
+    const SalesDay day = readSalesDay(path_);
+    QVERIFY(day.damaged.empty());
+    const DaySummary after = summarize(day);
+    QCOMPARE(after.expected, amount(expected));
+    QCOMPARE(after.counted, std::optional<Money>(count.total()));
+    QCOMPARE(after.overShort, std::optional<Money>(amount(overShort)));
+    QCOMPARE(day.close->count, countNote);
+
+    // The tender column still sums to the cash taken: a void takes its sale's tender back.
+    Money tenders;
+    const QList<QByteArray> lines = linesOf(contents(path_));
+    for (const QByteArray& line : lines.sliced(1)) {
+        const QByteArray tender = line.split(',').value(7);
+        if (!tender.isEmpty())
+            tenders = *tenders.plus(*Money::fromText(QString::fromLatin1(tender)));
+    }
+    QCOMPARE(tenders, amount(cash));
+    QVERIFY(lines.back().startsWith("0,close,," + amount(expected).text().toLatin1() + ",,"));
+
+    // The page was written at the close, is final, and shows the drawer.
+    QCOMPARE(book.closedPage(), dir_->filePath(QStringLiteral("takings-2026-03-14.html")));
+    const QString html = QString::fromUtf8(contents(book.closedPage()));
+    for (const QString& part :
+         {QStringLiteral("this page is final"),
+          QStringLiteral("<th scope=\"row\">Expected in the drawer</th><td>$&nbsp;%1")
+              .arg(amount(expected).text()),
+          QStringLiteral("<td id=\"over-short\">%1</td>").arg(verdict)})
+        QVERIFY2(html.contains(part), qPrintable(part));
+    QCOMPARE(html.contains(QStringLiteral("<h2>Voided sales</h2>")), voided > 0);
+    if (voided > 0)
+        QVERIFY(html.contains(QStringLiteral("rung up twice")));
+}
+
+void TestSalesRecord::theBooksRefuseWhatCannotBeDoneAndChangeNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("error");
+    // clang-format off
+    QTest::newRow("void: no such sale") << "void 9 mistake" << "There is no sale 9 this day.";
+    QTest::newRow("void: no reason") << "void 1  " << "Please give a reason.";
+    QTest::newRow("void: twice") << "void 2 again" << "Sale 2 is voided already.";
+    QTest::newRow("void: an unfinished sale") << "void 3 mistake" << "Sale 3 was not completed: it is not in the takings.";
+    QTest::newRow("pay in: nothing") << "payin 0 bank" << "The amount must be more than zero.";
+    QTest::newRow("pay out: less than nothing") << "payout -5 ice" << "The amount must be more than zero.";
+    QTest::newRow("pay out: no reason") << "payout 5 " << "Please give a reason.";
+    QTest::newRow("float: less than nothing") << "float -1" << "The float cannot be less than zero.";
+    QTest::newRow("close: a count below zero") << "close -1" << "The count of the drawer cannot be read: each count must be zero or more, and the total zero or more.";
+    QTest::newRow("close: a sale being rung up") << "close-mid-sale 0" << "A sale is being rung up: end it with New before closing the day.";
+    // clang-format on
+}
+
+void TestSalesRecord::theBooksRefuseWhatCannotBeDoneAndChangeNothing() {
+    QFETCH(QString, command);
+    QFETCH(QString, error);
+    DayBook book(*log_);
+    QVERIFY(ringUpShape(*log_, 0));
+    QVERIFY(ringUpShape(*log_, 1));
+    QVERIFY(book.voidSale(2, QStringLiteral("mistake")));
+    QVERIFY(log_->append(saleShape(1), saleTime(), SaleEnd::Unfinished).ok());
+    if (command.startsWith(u"close-mid-sale"))
+        QVERIFY(log_->itemRungUp("Milk", money("2.49"), money("8"), money("2.69")));
+    const QByteArray before = contents(path_);
+
+    const QStringList words = command.split(u' ');
+    const QString reason = words.mid(2).join(u' ');
+    const Money amount =
+        Money::fromRaw(words.size() > 1 ? qRound64(words[1].toDouble() * Money::Scale) : 0);
+    bool done = true;
+    if (words[0] == u"void")
+        done = book.voidSale(words[1].toLongLong(), reason);
+    else if (words[0] == u"payin")
+        done = book.payIn(amount, reason);
+    else if (words[0] == u"payout")
+        done = book.payOut(amount, reason);
+    else if (words[0] == u"float")
+        done = book.setOpeningFloat(amount);
+    else if (words[0] == u"close") {
+        DrawerCount count;
+        count.pieces[9] = words[1].toLongLong();
+        done = book.closeDay(count);
+    } else {
+        done = book.closeDay(DrawerCount{});
+    }
+    QVERIFY(!done);
+    QCOMPARE(book.lastError(), error);
+    QCOMPARE(contents(path_), before);
+}
+
+// A day runs until the seller closes it: a sale after midnight belongs to the day still open.
+// After a close the next sale opens a new day, in a file of its own; a closed day's page is kept.
+void TestSalesRecord::aDayRunsPastMidnightUntilItIsClosed() {
+    DayBook book(*log_);
+    const QDate friday = saleTime().date(), saturday = friday.addDays(1);
+    auto at = [&](QDate date, int hour, int minute = 0) {
+        return QDateTime(date, QTime(hour, minute), saleTime().timeZone());
+    };
+    now_ = at(friday, 22);
+    QVERIFY(ringUpShape(*log_, 1));
+    now_ = at(saturday, 0, 30);
+    QCOMPARE(book.openDay(), friday);
+    QVERIFY(ringUpShape(*log_, 1));
+    QCOMPARE(readSalesDay(path_).sales.size(), 2u);
+    QVERIFY(!QFile::exists(log_->pathFor(saturday)));
+    QVERIFY(book.closeDay(DrawerCount{{0, 0, 0, 2, 0, 4}, {}}));
+    const QByteArray fridayPage = contents(book.closedPage());
+    QVERIFY(fridayPage.contains("this page is final"));
+    QVERIFY(fridayPage.contains("<td id=\"over-short\">even</td>"));
+    QVERIFY(fridayPage.contains("Counted by note and coin: 10 × 2, 1 × 4."));
+
+    // Closed: the morning's sale opens Saturday, numbered from 1.
+    now_ = at(saturday, 9);
+    QCOMPARE(book.openDay(), saturday);
+    QVERIFY(ringUpShape(*log_, 1));
+    QCOMPARE(readSalesDay(log_->pathFor(saturday)).sales.at(0).number, 1);
+    // A second close on the same date: the next day opened that date is its second part.
+    QVERIFY(book.closeDay(DrawerCount{{}, money("12")}));
+    now_ = at(saturday, 14);
+    QCOMPARE(book.dayPath(), log_->pathFor(saturday, 2));
+    QVERIFY(ringUpShape(*log_, 1));
+    QCOMPARE(readSalesDay(dir_->filePath(QStringLiteral("sales-2026-03-15-2.csv"))).sales.size(),
+             1u);
+    QCOMPARE(book.pagePath(), dir_->filePath(QStringLiteral("takings-2026-03-15-2.html")));
+
+    // A day left open for more than a night is not the open day any more: today opens.
+    now_ = at(saturday.addDays(2), 9);
+    QCOMPARE(book.openDay(), saturday.addDays(2));
+    QCOMPARE(book.days().size(), 3u);
+    QCOMPARE(book.days().front().path, log_->pathFor(saturday, 2));
+
+    // The closed day's page is kept as written: a report of it does not write it again.
+    const WrittenReport again = writeDayReport(dir_->path(), friday);
+    QVERIFY(again.kept);
+    QCOMPARE(contents(again.path), fridayPage);
 }
 
 QTEST_GUILESS_MAIN(TestSalesRecord)
