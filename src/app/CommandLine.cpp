@@ -23,6 +23,7 @@ const QString HelpText = QStringLiteral(
     "                         day's sales, voids, float, pay in and out, and the close\n"
     "  --report [YYYY-MM-DD]  write the page of a day's sales (today by default) and open\n"
     "                         it in the web browser\n"
+    "  --report FROM..TO      the same for the days FROM to TO (YYYY-MM-DD..YYYY-MM-DD)\n"
     "  -h, --help             show this help and end\n"
     "  -v, --version          show the version and end\n"
     "\n"

@@ -5,6 +5,7 @@
 #include "inventory/InventoryFile.h"
 #include "sales/DayReport.h"
 #include "sales/SalesLog.h"
+#include "sales/SpanReport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,22 +14,13 @@
 
 namespace tillwick {
 
-ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QString& folder,
-                                          QDate today,
-                                          const std::function<bool(const QUrl&)>& open) {
-    Outcome outcome;
-    QDate day = today;
-    if (arguments.size() > 3 || (arguments.size() == 3 && [&] {
-            day = QDate::fromString(arguments[2], QStringLiteral("yyyy-MM-dd"));
-            return arguments[2].size() != 10 || !day.isValid();
-        }())) {
-        outcome.status = 2;
-        outcome.error = QStringLiteral("Usage: tillwick --report [YYYY-MM-DD]\n"
-                                       "Writes the page of a day's sales (today by default) "
-                                       "and opens it in the web browser.\n");
-        return outcome;
-    }
-    const sales::WrittenReport written = sales::writeDayReport(folder, day);
+namespace {
+
+// What the command says of a page written for `days` ("2026-03-14", "2026-03-01..2026-03-31"),
+// and the browser opened on it.
+ReportCommand::Outcome pageOutcome(const sales::WrittenReport& written, const QString& days,
+                                   const std::function<bool(const QUrl&)>& open) {
+    ReportCommand::Outcome outcome;
     const QString page = QDir::toNativeSeparators(written.path);
     if (!written.error.isEmpty()) {
         outcome.status = 1;
@@ -37,9 +29,45 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
         return outcome;
     }
     if (!open || !open(QUrl::fromLocalFile(written.path)))
-        outcome.output = QStringLiteral("The sales of %1 are on the page %2\n")
-                             .arg(day.toString(QStringLiteral("yyyy-MM-dd")), page);
+        outcome.output = QStringLiteral("The sales of %1 are on the page %2\n").arg(days, page);
     return outcome;
+}
+
+} // namespace
+
+ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QString& folder,
+                                          QDate today,
+                                          const std::function<bool(const QUrl&)>& open) {
+    Outcome outcome;
+    auto readDate = [](QStringView text) {
+        const QDate date = QDate::fromString(text.toString(), QStringLiteral("yyyy-MM-dd"));
+        return text.size() == 10 ? date : QDate();
+    };
+    const QString argument = arguments.size() == 3 ? arguments[2] : QString();
+    const qsizetype dots = argument.indexOf(QLatin1String(".."));
+    if (arguments.size() == 3 && dots >= 0) {
+        const QDate from = readDate(QStringView(argument).first(dots));
+        const QDate to = readDate(QStringView(argument).sliced(dots + 2));
+        if (!from.isValid() || !to.isValid() || from > to) {
+            outcome.status = 2;
+            outcome.error = QStringLiteral("Usage: tillwick --report FROM..TO, two dates "
+                                           "YYYY-MM-DD with FROM not after TO\n");
+            return outcome;
+        }
+        return pageOutcome(
+            sales::writeSpanReport(folder, from, to),
+            QStringLiteral("%1..%2").arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)),
+            open);
+    }
+    const QDate day = arguments.size() == 3 ? readDate(argument) : today;
+    if (arguments.size() > 3 || !day.isValid()) {
+        outcome.status = 2;
+        outcome.error = QStringLiteral("Usage: tillwick --report [YYYY-MM-DD]\n"
+                                       "Writes the page of a day's sales (today by default) "
+                                       "and opens it in the web browser.\n");
+        return outcome;
+    }
+    return pageOutcome(sales::writeDayReport(folder, day), day.toString(Qt::ISODate), open);
 }
 
 int runReportCommand(int argc, char* argv[], const QStringList& arguments) {

@@ -12,7 +12,8 @@ namespace tillwick {
 
 // `tillwick --report [YYYY-MM-DD]`: writes the page of a day's takings (today by default) into
 // the data folder and opens it in the web browser; without one it says where the page is.
-// It opens no window of its own.
+// `tillwick --report FROM..TO` (2026-01-01..2026-12-31) does the same with the page of the
+// days from FROM to TO, both included. It opens no window of its own.
 class ReportCommand {
 public:
     struct Outcome {

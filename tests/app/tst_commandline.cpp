@@ -25,6 +25,8 @@ private slots:
         const QString version = QStringLiteral("Tillwick %1\n").arg(TILLWICK_VERSION);
         const QString noDisplay = QStringLiteral("tillwick: no display to open the register on "
                                                  "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        const QString spanUsage = QStringLiteral(
+            "Usage: tillwick --report FROM..TO, two dates YYYY-MM-DD with FROM not after TO\n");
         // clang-format off
         QTest::newRow("help: --help")            << QStringList{"--help"} << "" << 0 << "Usage: tillwick [OPTION]\n" << "";
         QTest::newRow("help: -h")                << QStringList{"-h"} << "" << 0 << "Usage: tillwick [OPTION]\n" << "";
@@ -39,6 +41,9 @@ private slots:
         QTest::newRow("no display: X11 named")   << QStringList{} << "xcb" << 1 << "" << "tillwick: no display to open the register on (DISPLAY is not set)\n";
         QTest::newRow("report: needs no display") << QStringList{"--report", "2026-03-14"} << "" << 0 << "The sales of 2026-03-14 are on the page " << "";
         QTest::newRow("report: its own mistakes") << QStringList{"--report", "2026-3-14"} << "" << 2 << "" << "Usage: tillwick --report [YYYY-MM-DD]\nWrites the page of a day's sales (today by default) and opens it in the web browser.\n";
+        QTest::newRow("report: a span")           << QStringList{"--report", "2026-03-09..2026-03-15"} << "" << 0 << "The sales of 2026-03-09..2026-03-15 are on the page " << "";
+        QTest::newRow("report: a span backwards") << QStringList{"--report", "2026-03-15..2026-03-09"} << "" << 2 << "" << spanUsage;
+        QTest::newRow("report: a span's end cut") << QStringList{"--report", "2026-03-09..2026-3-15"} << "" << 2 << "" << spanUsage;
         // clang-format on
     }
     void theProgramAnswersItsCommandLine() {

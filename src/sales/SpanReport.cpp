@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpanReport.h"
+
+#include "SalesCsv.h"
+#include "files/AtomicFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <thread>
+
+namespace tillwick::sales {
+
+namespace {
+
+QString dateText(QDate date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+// An amount with at least two decimals, as on the day's page: "$ 12.50", "$ -1.67".
+QString amount(Money value) {
+    QString text = value.text();
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        text += QStringLiteral(".00");
+    else if (text.size() - point - 1 < 2)
+        text += QString(2 - (text.size() - point - 1), u'0');
+    return QStringLiteral("$&nbsp;") + text;
+}
+
+QString overShortText(Money value) {
+    if (value == Money())
+        return QStringLiteral("even");
+    if (value > Money())
+        return amount(value) + QStringLiteral(" over");
+    return amount(Money().minus(value).value_or(Money())) + QStringLiteral(" short");
+}
+
+QString ordinal(int part) {
+    const int tens = part % 100, ones = part % 10;
+    const char* suffix = tens >= 11 && tens <= 13 ? "th"
+                         : ones == 1              ? "st"
+                         : ones == 2              ? "nd"
+                         : ones == 3              ? "rd"
+                                                  : "th";
+    return QString::number(part) + QLatin1String(suffix);
+}
+
+// Reads and sums the days' files, several at once when there are many: each file is read whole
+// in one go and parsed on the thread that read it.
+void readDays(const QString& folder, std::vector<SpanSummary::Day>& days,
+              files::FileSystem& fileSystem) {
+    auto readOne = [&](SpanSummary::Day& day) {
+        const SalesDay record = readSalesDay(QDir(folder).filePath(day.fileName), fileSystem);
+        day.error = record.error;
+        day.damaged = qint64(record.damaged.size());
+        if (record.error.isEmpty())
+            day.figures = summarize(record);
+    };
+    // A test's file system may count or fail its calls: it gets them one at a time.
+    const unsigned threads =
+        &fileSystem != &files::FileSystem::local() || days.size() < 8
+            ? 1
+            : std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8u);
+    if (threads == 1) {
+        for (SpanSummary::Day& day : days)
+            readOne(day);
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t at = next++; at < days.size(); at = next++)
+            readOne(days[at]);
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    for (unsigned i = 1; i < threads; ++i)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+const QString Style = QStringLiteral(
+    "body{font-family:Arial,Helvetica,sans-serif;margin:2em;max-width:50em}\n"
+    "h1{color:#1e6e1e}table{border-collapse:collapse;margin-bottom:1.5em}\n"
+    "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
+    "td.n,th.n{text-align:right;white-space:nowrap}\n"
+    "tfoot td,tfoot th{font-weight:bold;border-top:2px solid #444}\n"
+    ".short{color:#a00}.foot{color:#555;font-size:.9em}\n"
+    "#items td:first-child{white-space:pre-wrap}\n"
+    "@page{margin:12mm}\n"
+    "@media print{body{margin:0;max-width:none;font-size:9pt;color:#000}"
+    "h1{color:#000;font-size:14pt;margin:0 0 .4em}h2{font-size:11pt;margin:.8em 0 .3em}"
+    "th,td{padding:.05em .5em}thead{display:table-header-group}"
+    "tr{break-inside:avoid;page-break-inside:avoid}.short{color:#000}}\n");
+
+QString dayRows(const SpanSummary& span) {
+    QString html;
+    for (const SpanSummary::Day& day : span.days) {
+        QString label =
+            QLocale::c().toString(day.date, QStringLiteral("ddd ")) + dateText(day.date);
+        if (day.part > 1)
+            label += QStringLiteral(" (%1 day)").arg(ordinal(day.part));
+        if (!day.error.isEmpty()) {
+            html += QStringLiteral("<tr><th scope=\"row\">%1</th><td colspan=\"6\">could not be "
+                                   "read: %2</td></tr>\n")
+                        .arg(label, day.error.toHtmlEscaped());
+            continue;
+        }
+        const DaySummary& s = day.figures;
+        QString state;
+        if (s.overShort)
+            state =
+                *s.overShort < Money()
+                    ? QStringLiteral("<td class=\"n short\">%1</td>")
+                          .arg(overShortText(*s.overShort))
+                    : QStringLiteral("<td class=\"n\">%1</td>").arg(overShortText(*s.overShort));
+        else
+            state = QStringLiteral("<td class=\"n\">not closed</td>");
+        QString notes;
+        if (day.damaged > 0)
+            notes = QStringLiteral(" <span class=\"foot\">(%1 damaged)</span>").arg(day.damaged);
+        html += QStringLiteral("<tr><th scope=\"row\">%1%2</th><td class=\"n\">%3</td>"
+                               "<td class=\"n\">%4</td><td class=\"n\">%5</td>"
+                               "<td class=\"n\">%6</td><td class=\"n\">%7</td>%8</tr>\n")
+                    .arg(label, notes, QString::number(s.sales), amount(s.gross), amount(s.tax),
+                         amount(s.cash), QString::number(s.voided), state);
+    }
+    return html;
+}
+
+} // namespace
+
+QString spanReportFileName(QDate from, QDate to) {
+    return QStringLiteral("takings-%1..%2.html").arg(dateText(from), dateText(to));
+}
+
+std::optional<DayFile> dayFileOf(const QString& fileName) {
+    // sales-YYYY-MM-DD.csv or sales-YYYY-MM-DD-N.csv, N from 2
+    static const QString prefix = QStringLiteral("sales-"), suffix = QStringLiteral(".csv");
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(suffix) ||
+        fileName.size() < prefix.size() + 10 + suffix.size())
+        return std::nullopt;
+    const QStringView name(fileName);
+    const QStringView date = name.mid(prefix.size(), 10);
+    const QStringView rest = name.sliced(prefix.size() + 10).chopped(suffix.size());
+    DayFile file;
+    file.date = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
+    if (!file.date.isValid() || dateText(file.date) != date)
+        return std::nullopt;
+    if (rest.isEmpty())
+        return file;
+    if (rest.size() < 2 || rest.size() > 6 || rest[0] != u'-' || rest[1] == u'0')
+        return std::nullopt;
+    for (QChar c : rest.sliced(1))
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+    file.part = rest.sliced(1).toInt();
+    if (file.part < 2)
+        return std::nullopt;
+    return file;
+}
+
+SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
+                          files::FileSystem& fileSystem) {
+    SpanSummary span;
+    span.from = from;
+    span.to = to;
+    std::vector<std::string> names;
+    if (fileSystem.listFolder(QFile::encodeName(folder).constData(), names) < 0) {
+        if (errno != ENOENT) // no record yet: no days
+            span.error = qt_error_string(errno);
+        return span;
+    }
+    for (const std::string& name : names) {
+        const QString fileName = QFile::decodeName(name.c_str());
+        const auto file = dayFileOf(fileName);
+        if (file && file->date >= from && file->date <= to)
+            span.days.push_back({file->date, file->part, fileName, {}, 0, {}});
+    }
+    std::sort(span.days.begin(), span.days.end(),
+              [](const SpanSummary::Day& a, const SpanSummary::Day& b) {
+                  return a.date != b.date ? a.date < b.date : a.part < b.part;
+              });
+    readDays(folder, span.days, fileSystem);
+
+    auto add = [&span](Money& sum, Money amount) {
+        if (const auto next = sum.plus(amount))
+            sum = *next;
+        else
+            span.tooLarge = true;
+    };
+    QHash<QString, qsizetype> itemAt;
+    for (const SpanSummary::Day& day : span.days) {
+        const DaySummary& s = day.figures;
+        span.tooLarge = span.tooLarge || s.tooLarge;
+        span.sales += s.sales;
+        span.voided += s.voided;
+        span.notCounted += s.unfinished + s.interrupted + s.open;
+        add(span.gross, s.gross);
+        add(span.tax, s.tax);
+        add(span.cash, s.cash);
+        if (s.overShort) {
+            ++span.closedDays;
+            add(span.overShort, *s.overShort);
+        }
+        for (const DaySummary::ItemTotal& item : s.items) {
+            auto at = itemAt.find(item.name);
+            if (at == itemAt.end()) {
+                at = itemAt.insert(item.name, qsizetype(span.items.size()));
+                span.items.push_back({item.name, 0, Money()});
+            }
+            DaySummary::ItemTotal& total = span.items[std::size_t(*at)];
+            total.units += item.units;
+            add(total.money, item.money);
+        }
+    }
+    std::stable_sort(span.items.begin(), span.items.end(),
+                     [](const DaySummary::ItemTotal& a, const DaySummary::ItemTotal& b) {
+                         if (a.money != b.money)
+                             return a.money > b.money;
+                         return a.units > b.units;
+                     });
+    return span;
+}
+
+QString spanReportHtml(const SpanSummary& span, const QString& folder) {
+    const QString fromText = dateText(span.from), toText = dateText(span.to);
+    const QString title =
+        span.from == span.to ? fromText : QStringLiteral("%1 to %2").arg(fromText, toText);
+    QString html;
+    html.reserve(4096 + qsizetype(span.days.size()) * 400 + qsizetype(span.items.size()) * 120);
+    html += QStringLiteral(
+                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n%2"
+                "</style>\n</head>\n<body>\n<h1>Sales of %1</h1>\n")
+                .arg(title, Style);
+
+    if (!span.error.isEmpty()) {
+        html += QStringLiteral("<p id=\"unreadable\">The folder of the sales record could not be "
+                               "read: %1.</p>\n")
+                    .arg(span.error.toHtmlEscaped());
+    } else if (span.days.empty()) {
+        html += QStringLiteral("<p id=\"no-days\">No sales were recorded in these days.</p>\n");
+    } else {
+        const qint64 count = qint64(span.days.size());
+        html +=
+            QStringLiteral("<p id=\"span\">%1 with a sales record.</p>\n")
+                .arg(count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count));
+        html +=
+            QStringLiteral("<table id=\"days\">\n<thead><tr><th>Day</th><th class=\"n\">Sales</th>"
+                           "<th class=\"n\">Gross (with tax)</th><th class=\"n\">Tax</th>"
+                           "<th class=\"n\">Cash taken</th><th class=\"n\">Voided</th>"
+                           "<th class=\"n\">Over or short</th></tr></thead>\n<tbody>\n");
+        html += dayRows(span);
+        const QString overShort =
+            span.closedDays == 0
+                ? QString()
+                : QStringLiteral("%1 <span class=\"foot\">(%2 closed)</span>")
+                      .arg(overShortText(span.overShort),
+                           span.closedDays == 1 ? QStringLiteral("1 day")
+                                                : QStringLiteral("%1 days").arg(span.closedDays));
+        html += QStringLiteral("</tbody>\n<tfoot><tr><th scope=\"row\">Total</th>"
+                               "<td class=\"n\">%1</td><td class=\"n\">%2</td>"
+                               "<td class=\"n\">%3</td><td class=\"n\">%4</td>"
+                               "<td class=\"n\">%5</td><td class=\"n\">%6</td></tr></tfoot>\n"
+                               "</table>\n")
+                    .arg(QString::number(span.sales), amount(span.gross), amount(span.tax),
+                         amount(span.cash), QString::number(span.voided), overShort);
+        if (span.tooLarge)
+            html += QStringLiteral("<p>Some sums are too large for the register; the figures "
+                                   "above leave out what did not fit.</p>\n");
+        html += QStringLiteral("<p class=\"foot\">Sales are those completed with New and not "
+                               "voided; cash taken is the sum of their final tenders. A day runs "
+                               "from its first sale until it is closed with the count of the "
+                               "drawer, and is listed under the date it opened; over or short is "
+                               "the count less the cash the drawer should hold.");
+        if (span.notCounted > 0)
+            html += QStringLiteral(" %1 rung up but not completed %2 left out: see the "
+                                   "days' own pages.")
+                        .arg(span.notCounted == 1 ? QStringLiteral("1 sale")
+                                                  : QStringLiteral("%1 sales").arg(span.notCounted),
+                             span.notCounted == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        html += QStringLiteral("</p>\n");
+
+        html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
+                               "<th>Item</th><th class=\"n\">Units</th>"
+                               "<th class=\"n\">Money (before tax)</th></tr></thead>\n<tbody>\n");
+        for (const DaySummary::ItemTotal& item : span.items)
+            html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                                   "</tr>\n")
+                        .arg(item.name.toHtmlEscaped(), QString::number(item.units),
+                             amount(item.money));
+        html += QStringLiteral("</tbody>\n</table>\n");
+    }
+    html += QStringLiteral("<p class=\"foot\">From the sales record in %1, read %2.</p>\n"
+                           "</body>\n</html>\n")
+                .arg(QDir::toNativeSeparators(folder).toHtmlEscaped(),
+                     timeText(QDateTime::currentDateTime()).toHtmlEscaped());
+    return html;
+}
+
+WrittenReport writeSpanReport(const QString& folder, QDate from, QDate to,
+                              files::FileSystem& fileSystem) {
+    WrittenReport written;
+    written.path = QDir(folder).filePath(spanReportFileName(from, to));
+    const SpanSummary span = summarizeSpan(folder, from, to, fileSystem);
+    if (!QDir().mkpath(folder)) {
+        written.error = QStringLiteral("the folder %1 could not be created")
+                            .arg(QDir::toNativeSeparators(folder));
+        return written;
+    }
+    const QByteArray html = spanReportHtml(span, folder).toUtf8();
+    files::AtomicFile page(written.path, fileSystem);
+    if (!page.open() || !page.write(html.constData(), html.size()) || !page.commit())
+        written.error = page.errorString();
+    return written;
+}
+
+} // namespace tillwick::sales
