@@ -190,7 +190,9 @@ void DayWindow::refresh() {
     if (!day.error.isEmpty())
         heading = QStringLiteral("The record of %1 cannot be read: %2")
                       .arg(isoDate(open), withoutFullStop(day.error));
-    if (closedDay_ && *closedDay_ != open && day.sales.empty())
+    // Just after a close the books show the next day, which has no sale yet: the window keeps
+    // saying how the closed one ended until it has.
+    if (!closedPath_.isEmpty() && closedPath_ != book_.dayPath() && day.sales.empty())
         heading = closedText_;
     dayLabel_->setText(heading);
 
@@ -406,6 +408,7 @@ void DayWindow::closeDay() {
         return;
     }
     const QDate day = book_.openDay();
+    const QString path = book_.dayPath();
     const Money counted = count->total();
     const Money expected = expected_;
     const QString answer = interaction_.prompt(
@@ -426,7 +429,7 @@ void DayWindow::closeDay() {
     const QString result =
         QStringLiteral("counted %1, expected %2, %3")
             .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected));
-    closedDay_ = day;
+    closedPath_ = path;
     closedText_ = QStringLiteral("Day of %1 closed: %2. The next sale starts a new day.")
                       .arg(isoDate(day), result);
     refresh();

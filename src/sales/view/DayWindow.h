@@ -102,7 +102,7 @@ private:
     Money expected_;
     bool closed_ = false;
     // After a close, until the next day has a sale: what the close found.
-    std::optional<QDate> closedDay_;
+    QString closedPath_; // the record of the day this window closed
     QString closedText_;
 };
 
