@@ -372,7 +372,7 @@ class DayBooks(RegisterCase):
         title = "Sales of the Day"
         wait_until(lambda: title in [n for _r, n in app.windows()], what="the day window")
         wait_until(lambda: app.focused(title) is not None, what="the focus in the day window")
-        d.key("Down")  # the newest sale: 2, $ 4.31
+        # The newest sale, 2 ($ 4.31), is the one picked when the window opens.
         d.key("Tab", "space")  # Void Sale
         self.answer_prompt("Void Sale", "rang up twice")
         wait_until(lambda: "focused" in app.states("cmdVoid", title), what="back on Void Sale")

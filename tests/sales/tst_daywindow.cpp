@@ -166,6 +166,8 @@ void TestDayWindow::refusesWithAMessageAndWritesNothing() {
     if (words[0] == "void") {
         if (words[1] != "none")
             select(words[1].toLongLong());
+        else // the newest sale is picked when the window opens; a Ctrl+click takes it off
+            find<QTreeView>("lstSales")->selectionModel()->clearSelection();
         click("cmdVoid");
     } else if (words[0] == "float") {
         port.expectPrompt("Opening Float", words[1]);

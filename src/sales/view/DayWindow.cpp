@@ -12,7 +12,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,11 +164,15 @@ void DayWindow::refresh() {
     const QDate open = book_.openDay();
     const SalesDay day = book_.day();
     const DaySummary summary = book_.summary();
+    const bool visited = list_->currentIndex().isValid();
     sales_->setSales(day.sales);
-    if (number) {
-        if (const int row = sales_->rowOf(*number); row >= 0)
-            list_->setCurrentIndex(sales_->index(row, 0));
-    }
+    // The sale picked before stays picked. A list not yet visited starts on the newest sale, so
+    // that Void acts on the sale the list shows first; a pick the person took off stays off.
+    const int row = number ? sales_->rowOf(*number) : -1;
+    if (row >= 0)
+        list_->setCurrentIndex(sales_->index(row, 0));
+    else if (!visited && sales_->rowCount() > 0)
+        list_->setCurrentIndex(sales_->index(0, 0));
 
     closed_ = summary.counted.has_value();
     expected_ = summary.expected;
