@@ -450,11 +450,7 @@ private:
     QLineEdit* box(const char* name) const { return find<QLineEdit>(name); }
     TabControl* tabs() const { return find<TabControl>("SSTab1"); }
     QStringList columnTexts(const char* name) const {
-        auto* column = find<QListView>(name);
-        QStringList texts;
-        for (int row = 0; row < column->model()->rowCount(); ++row)
-            texts.append(column->model()->index(row, column->modelColumn()).data().toString());
-        return texts;
+        return test::columnTexts(find<QListView>(name));
     }
 
     QStringList walkFocusChain(int steps) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FindControl.h"
 #include "ScriptedInteraction.h"
+#include "TestMoney.h"
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
 #include "app/ReportCommand.h"
@@ -27,6 +28,7 @@
 #include <type_traits>
 
 using namespace tillwick;
+using test::money;
 
 namespace {
 
@@ -249,7 +251,6 @@ private slots:
     }
 
 private:
-    static Money money(const char* text) { return *Money::fromText(QString::fromLatin1(text)); }
     template <typename T = QWidget> T* find(const char* name) const {
         return test::control<T>(window.get(), QString::fromLatin1(name));
     }

@@ -95,10 +95,7 @@ void TestPurchasePage::cleanup() {
 }
 
 QStringList TestPurchasePage::column(QListView* list) const {
-    QStringList texts;
-    for (int row = 0; row < list->model()->rowCount(); ++row)
-        texts.append(list->model()->index(row, list->modelColumn()).data().toString());
-    return texts;
+    return test::columnTexts(list);
 }
 
 QList<QWidget*> TestPurchasePage::tenderPanel() const {

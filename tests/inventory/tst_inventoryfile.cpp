@@ -3,6 +3,7 @@
 
 #include "SaverInventories.h"
 #include "ScriptedInteraction.h"
+#include "TestFiles.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventoryFile.h"
 #include "inventory/profile/ProfileFile.h"
@@ -158,14 +159,11 @@ Rows TestInventoryFile::rows() const {
 }
 
 QByteArray TestInventoryFile::contents(const QString& name) const {
-    QFile file(path(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    return test::contents(path(name));
 }
 
 void TestInventoryFile::put(const QString& name, const QByteArray& bytes) const {
-    QFile file(path(name));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
+    test::put(path(name), bytes);
 }
 
 QString TestInventoryFile::state() const {

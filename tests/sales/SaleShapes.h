@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "TestMoney.h"
 #include "checkout/EndedSale.h"
 #include "checkout/SaleJournal.h"
 
@@ -11,10 +12,6 @@
 #include <functional>
 
 namespace tillwick::test {
-
-inline Money money(const char* text) {
-    return *Money::fromText(QString::fromLatin1(text));
-}
 
 // Two sales unlike each other, written in turn by the kill test: every sale read back must be
 // one of them, whole.

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaleShapes.h"
+#include "TestFiles.h"
 #include "sales/DayBook.h"
 #include "sales/DayReport.h"
 #include "sales/SalesCsv.h"
@@ -21,24 +22,15 @@
 
 using namespace tillwick;
 using namespace tillwick::sales;
+using test::contents;
 using test::earlierFormSale;
 using test::money;
+using test::put;
 using test::ringUpShape;
 using test::saleShape;
 using test::saleTime;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 const QByteArray Header = QByteArray(HeaderLine) + "\r\n";
 const QByteArray OldHeader = QByteArray(OldHeaderLine) + "\r\n";

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SaleShapes.h"
+#include "TestFiles.h"
 #include "sales/SalesCsv.h"
 #include "sales/SalesLog.h"
 #include "sales/SpanReport.h"
@@ -13,6 +14,7 @@
 
 using namespace tillwick;
 using namespace tillwick::sales;
+using test::contents;
 using test::money;
 using test::saleShape;
 
@@ -21,11 +23,6 @@ namespace {
 // saleShape(0): total 7.54 with 0.56 tax, tender 6.79 after its coupons; saleShape(1): 12, no tax.
 QDateTime at(int day, int hour, int minute = 0) {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute), QTimeZone(3600));
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace

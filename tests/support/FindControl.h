@@ -3,8 +3,11 @@
 
 #pragma once
 
+#include <QAbstractItemModel>
+#include <QListView>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -18,6 +21,14 @@ template <typename T = QWidget> T* control(const QObject* root, const QString& n
         qFatal("No %s called \"%s\" under \"%s\".", T::staticMetaObject.className(),
                qPrintable(name), qPrintable(root->objectName()));
     return found;
+}
+
+// The texts a list column shows, top to bottom: its own column of the model it shares.
+inline QStringList columnTexts(const QListView* column) {
+    QStringList texts;
+    for (int row = 0; row < column->model()->rowCount(); ++row)
+        texts.append(column->model()->index(row, column->modelColumn()).data().toString());
+    return texts;
 }
 
 } // namespace tillwick::test

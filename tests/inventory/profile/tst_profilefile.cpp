@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "TestFiles.h"
 #include "profile/ProfileFile.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 
 using tillwick::files::FileSystem;
 using tillwick::profile::ProfileFile;
+using tillwick::test::contents;
+using tillwick::test::put;
 
 namespace {
 
@@ -123,17 +126,6 @@ public:
 private:
     QString path_;
 };
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 } // namespace
 
