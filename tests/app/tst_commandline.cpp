@@ -60,6 +60,8 @@ private slots:
         if (!platform.isEmpty())
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        // A UTF-8 locale, so that Qt has no word of its own about the locale on standard error.
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(TILLWICK_BIN), arguments);
