@@ -136,28 +136,21 @@ bool DayBook::setOpeningFloat(Money amount) {
 }
 
 bool DayBook::payIn(Money amount, const QString& reason) {
-    lastError_.clear();
-    if (amount <= Money())
-        return refuse(QStringLiteral("The amount must be more than zero."));
-    if (!reasonOk(reason))
-        return false;
-    RecordLine line;
-    line.kind = RecordLine::Kind::PayIn;
-    line.total = amount;
-    line.note = reason.trimmed();
-    if (!log_.writeDrawerLine(line))
-        return refuse(log_.lastError());
-    return true;
+    return moveCash(true, amount, reason);
 }
 
 bool DayBook::payOut(Money amount, const QString& reason) {
+    return moveCash(false, amount, reason);
+}
+
+bool DayBook::moveCash(bool in, Money amount, const QString& reason) {
     lastError_.clear();
     if (amount <= Money())
         return refuse(QStringLiteral("The amount must be more than zero."));
     if (!reasonOk(reason))
         return false;
     RecordLine line;
-    line.kind = RecordLine::Kind::PayOut;
+    line.kind = in ? RecordLine::Kind::PayIn : RecordLine::Kind::PayOut;
     line.total = amount;
     line.note = reason.trimmed();
     if (!log_.writeDrawerLine(line))

@@ -74,6 +74,8 @@ public:
     static constexpr qsizetype MaxReason = 200;
 
 private:
+    // Money put into the drawer (in) or taken out of it, with its reason.
+    bool moveCash(bool in, Money amount, const QString& reason);
     bool refuse(const QString& why);
     bool reasonOk(const QString& reason);
 
