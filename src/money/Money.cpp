@@ -3,6 +3,7 @@
 
 #include "Money.h"
 
+#include <iterator>
 #include <limits>
 
 namespace tillwick {
@@ -63,6 +64,16 @@ Read<Money> Money::fromText(QStringView text) {
     if (!money)
         return ReadError::OutOfRange;
     return *money;
+}
+
+Read<Money> Money::fromLatin1(QLatin1StringView text) {
+    // An amount is short: widened on the stack, read by the one set of rules.
+    char16_t wide[64];
+    if (text.size() > qsizetype(std::size(wide)))
+        return fromText(QString(text));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        wide[i] = char16_t(static_cast<unsigned char>(text.data()[i]));
+    return fromText(QStringView(wide, text.size()));
 }
 
 Read<Money> Money::fromDisplayText(QStringView text) {
