@@ -129,12 +129,12 @@ bool splitFields(QByteArrayView line, Fields& fields) {
                 field = unquoted;
             }
         } else {
-            const auto* comma = static_cast<const char*>(std::memchr(data + i, ',', size_t(n - i)));
-            const qsizetype end = comma ? comma - data : n;
-            if (std::memchr(data + i, '"', size_t(end - i)))
-                return false;
-            field = line.sliced(i, end - i);
-            i = end;
+            // Fields are short: a plain loop beats memchr.
+            const qsizetype begin = i;
+            for (; i < n && data[i] != ','; ++i)
+                if (data[i] == '"')
+                    return false;
+            field = line.sliced(begin, i - begin);
         }
         if (fields.count < ColumnCount)
             fields.at[std::size_t(fields.count)] = field;

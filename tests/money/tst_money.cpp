@@ -57,6 +57,9 @@ void TestMoney::readsTextExactly_data() {
     QTest::newRow("below half rounds down")                   << "0.00004999"             << qint64(0);
     QTest::newRow("negative half to even")                    << "-0.00015"               << qint64(-2);
     QTest::newRow("exact, not via double: 0.1 + many digits") << "0.10000000000000000001" << qint64(1000);
+    QTest::newRow("14 whole digits and 4 decimals")           << "99999999999999.9999"    << qint64(999999999999999999);
+    QTest::newRow("15 whole digits")                          << "100000000000000"        << qint64(1000000000000000000);
+    QTest::newRow("five decimals, half to even")              << "-1.23455"               << qint64(-12346);
     QTest::newRow("longer than 64 characters")                << "0.1" + QString(70, u'0') << qint64(1000);
     QTest::newRow("largest amount")                           << "922337203685477.5807"   << std::numeric_limits<qint64>::max();
     QTest::newRow("smallest amount")                          << "-922337203685477.5808"  << std::numeric_limits<qint64>::min();
