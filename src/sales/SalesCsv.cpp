@@ -167,15 +167,22 @@ bool readOptionalAmount(QByteArrayView text, std::optional<Money>& into) {
     return true;
 }
 
-// A time's parts as written: yyyy-MM-ddTHH:mm:ss+hh:mm, the offset in seconds.
-struct TimeParts {
-    QDate date;
-    QTime time;
-    int offset = 0;
-};
+// The day of a date's parts: the lines of a file share one date or two, each made once.
+QDate dateOf(int year, int month, int day) {
+    thread_local int lastYear = 0, lastMonth = 0, lastDay = 0;
+    thread_local QDate last;
+    if (year != lastYear || month != lastMonth || day != lastDay) {
+        last = QDate(year, month, day);
+        lastYear = year;
+        lastMonth = month;
+        lastDay = day;
+    }
+    return last;
+}
 
-// `code(i)` is the character at i, as a number; the text is `size` characters long.
-template <typename Code> std::optional<TimeParts> readTimeParts(qsizetype size, Code code) {
+// A time as written, yyyy-MM-ddTHH:mm:ss+hh:mm; `code(i)` is the character at i, as a number,
+// of a text `size` characters long.
+template <typename Code> std::optional<RecordTime> readTimeParts(qsizetype size, Code code) {
     auto is = [&](qsizetype at, char c) { return code(at) == unsigned(c); };
     if (size != 25 || !is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':') || !is(16, ':') ||
         (!is(19, '+') && !is(19, '-')) || !is(22, ':'))
@@ -190,29 +197,25 @@ template <typename Code> std::optional<TimeParts> readTimeParts(qsizetype size, 
     for (int part : {century, year, month, day, hour, minute, second, offsetHours, offsetMinutes})
         if (part < 0)
             return std::nullopt;
-    TimeParts parts;
-    parts.date = QDate(century * 100 + year, month, day);
-    parts.time = QTime(hour, minute, second);
-    if (!parts.date.isValid() || !parts.time.isValid() || offsetHours > 14 || offsetMinutes > 59)
+    RecordTime parts;
+    parts.date = dateOf(century * 100 + year, month, day);
+    // As QTime takes them: no leap second.
+    if (!parts.date.isValid() || hour > 23 || minute > 59 || second > 59 || offsetHours > 14 ||
+        offsetMinutes > 59)
         return std::nullopt;
+    parts.hour = hour;
+    parts.minute = minute;
+    parts.second = second;
     parts.offset = (offsetHours * 3600 + offsetMinutes * 60) * (is(19, '-') ? -1 : 1);
+    // No zone is further from UTC than 14 hours, and QTimeZone takes no offset beyond.
+    if (parts.offset > 14 * 3600 || parts.offset < -14 * 3600)
+        return std::nullopt;
     return parts;
 }
 
-std::optional<TimeParts> readTimeParts(QByteArrayView text) {
+std::optional<RecordTime> readTimeParts(QByteArrayView text) {
     return readTimeParts(text.size(),
                          [text](qsizetype at) { return unsigned(quint8(text.data()[at])); });
-}
-
-QDateTime dateTimeOf(const TimeParts& parts) {
-    // A day's lines share one offset or two: its zone is made once.
-    thread_local int lastOffset = 0;
-    thread_local QTimeZone zone(0);
-    if (parts.offset != lastOffset) {
-        zone = QTimeZone(parts.offset);
-        lastOffset = parts.offset;
-    }
-    return QDateTime(parts.date, parts.time, zone);
 }
 
 int hexDigit(char c) {
@@ -261,10 +264,23 @@ QString timeText(const QDateTime& at) {
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QDateTime RecordTime::dateTime() const {
+    if (!date.isValid())
+        return {};
+    // A day's lines share one offset or two: its zone is made once.
+    thread_local int lastOffset = 0;
+    thread_local QTimeZone zone(0);
+    if (offset != lastOffset) {
+        zone = QTimeZone(offset);
+        lastOffset = offset;
+    }
+    return QDateTime(date, QTime(hour, minute, second), zone);
+}
+
 QDateTime readTime(QStringView text) {
     const auto parts =
         readTimeParts(text.size(), [text](qsizetype at) { return unsigned(text[at].unicode()); });
-    return parts ? dateTimeOf(*parts) : QDateTime();
+    return parts ? parts->dateTime() : QDateTime();
 }
 
 QString dayFileName(QDate day, int part) {
@@ -365,7 +381,7 @@ QByteArray lineText(const RecordLine& line) {
     return out;
 }
 
-bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
+bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* timeAsWritten) {
     auto bad = [&](const QString& reason) {
         why = reason;
         return false;
@@ -392,7 +408,10 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
             return bad(QStringLiteral("12 columns instead of 11"));
         return bad(QStringLiteral("no time in its time column (cut short?)"));
     }
-    into.time = dateTimeOf(*time);
+    if (timeAsWritten)
+        *timeAsWritten = *time;
+    else
+        into.time = time->dateTime();
     const QByteArrayView kind = fields[KindColumn];
     const auto found = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) {
         return kind == QByteArrayView(k.name.data(), k.name.size());
