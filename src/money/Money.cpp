@@ -3,6 +3,7 @@
 
 #include "Money.h"
 
+#include <iterator>
 #include <limits>
 
 namespace tillwick {
@@ -63,6 +64,38 @@ Read<Money> Money::fromText(QStringView text) {
     if (!money)
         return ReadError::OutOfRange;
     return *money;
+}
+
+Read<Money> Money::fromLatin1(QLatin1StringView text) {
+    // The form text() writes, "-12.5", read straight from the bytes: with at most 14 whole digits
+    // and 4 decimals it is exact and in range, and reads as fromText reads it.
+    const char* const c = text.data();
+    const qsizetype n = text.size();
+    auto isDigit = [c](qsizetype at) { return c[at] >= '0' && c[at] <= '9'; };
+    const bool negative = n > 0 && c[0] == '-';
+    const qsizetype wholeBegin = negative ? 1 : 0;
+    std::int64_t raw = 0;
+    qsizetype i = wholeBegin;
+    for (; i < n && i - wholeBegin < 15 && isDigit(i); ++i)
+        raw = raw * 10 + (c[i] - '0');
+    const qsizetype wholeDigits = i - wholeBegin;
+    int decimals = 0;
+    if (wholeDigits > 0 && wholeDigits <= 14 && i + 1 < n && c[i] == '.') {
+        for (++i; i < n && decimals < 4 && isDigit(i); ++i, ++decimals)
+            raw = raw * 10 + (c[i] - '0');
+    }
+    if (i == n && wholeDigits > 0 && wholeDigits <= 14 && c[n - 1] != '.') {
+        for (; decimals < 4; ++decimals)
+            raw *= 10;
+        return Money(negative ? -raw : raw);
+    }
+    // Any other form: widened on the stack (an amount is short), read by the one set of rules.
+    char16_t wide[64];
+    if (text.size() > qsizetype(std::size(wide)))
+        return fromText(QString(text));
+    for (qsizetype i = 0; i < text.size(); ++i)
+        wide[i] = char16_t(static_cast<unsigned char>(text.data()[i]));
+    return fromText(QStringView(wide, text.size()));
 }
 
 Read<Money> Money::fromDisplayText(QStringView text) {

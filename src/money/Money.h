@@ -5,6 +5,7 @@
 
 #include "Numbers.h"
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <compare>
@@ -31,6 +32,9 @@ public:
     // Reads a decimal text exactly (blanks around it allowed) and rounds it to four decimals,
     // halves to the even neighbour.
     static Read<Money> fromText(QStringView text);
+    // As fromText, for a text of one byte a character, such as a field of a file: the same rules,
+    // so a byte outside ASCII is never part of an amount.
+    static Read<Money> fromLatin1(QLatin1StringView text);
     // As fromText, but also accepts the display form ("$ 3.24").
     static Read<Money> fromDisplayText(QStringView text);
 

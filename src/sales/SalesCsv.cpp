@@ -83,50 +83,72 @@ QByteArray amountText(const std::optional<Money>& amount) {
     return amount ? amount->text().toLatin1() : QByteArray();
 }
 
-// Splits one line into its fields; false for a line that breaks the quoting rules.
-bool splitFields(QStringView line, QList<QString>& fields) {
-    qsizetype i = 0;
+// The fields of one line as views of its bytes. A quoted field is its text between the quotes;
+// one with a doubled quote in it is unquoted into `unquoted`.
+struct Fields {
+    std::array<QByteArrayView, ColumnCount> at;
+    std::array<QByteArray, ColumnCount> unquoted;
+    qsizetype count = 0; // all of the line's fields, the first ColumnCount of them kept in `at`
+
+    QByteArrayView operator[](int column) const { return at[std::size_t(column)]; }
+};
+
+// Splits one line into its fields; false for a line that breaks the quoting rules. A comma and
+// a quote are single bytes in UTF-8 and never part of another character's bytes.
+bool splitFields(QByteArrayView line, Fields& fields) {
+    const char* const data = line.data();
     const qsizetype n = line.size();
+    qsizetype i = 0;
     while (true) {
-        QString field;
-        if (i < n && line[i] == u'"') {
-            ++i;
+        QByteArrayView field;
+        if (i < n && data[i] == '"') {
+            const qsizetype begin = ++i;
+            bool doubled = false;
             while (true) {
                 if (i >= n)
                     return false; // the closing quote is missing
-                if (line[i] == u'"') {
-                    if (i + 1 < n && line[i + 1] == u'"') {
-                        field += u'"';
+                if (data[i] == '"') {
+                    if (i + 1 < n && data[i + 1] == '"') {
+                        doubled = true;
                         i += 2;
                         continue;
                     }
-                    ++i;
                     break;
                 }
-                field += line[i++];
-            }
-            if (i < n && line[i] != u',')
-                return false;
-        } else {
-            const qsizetype start = i;
-            while (i < n && line[i] != u',') {
-                if (line[i] == u'"')
-                    return false;
                 ++i;
             }
-            field = line.sliced(start, i - start).toString();
+            field = line.sliced(begin, i - begin);
+            ++i; // the closing quote
+            if (i < n && data[i] != ',')
+                return false;
+            if (doubled && fields.count < ColumnCount) {
+                // Inside the quotes, quotes come only in pairs: each pair is one quote.
+                QByteArray& unquoted = fields.unquoted[std::size_t(fields.count)];
+                unquoted = field.toByteArray();
+                unquoted.replace("\"\"", "\"");
+                field = unquoted;
+            }
+        } else {
+            // Fields are short: a plain loop beats memchr.
+            const qsizetype begin = i;
+            for (; i < n && data[i] != ','; ++i)
+                if (data[i] == '"')
+                    return false;
+            field = line.sliced(begin, i - begin);
         }
-        fields.append(field);
+        if (fields.count < ColumnCount)
+            fields.at[std::size_t(fields.count)] = field;
+        ++fields.count;
         if (i >= n)
             return true;
         ++i; // the comma
     }
 }
 
-bool readAmount(const QString& text, Money& into) {
+bool readAmount(QByteArrayView text, Money& into) {
     if (text.isEmpty())
         return false;
-    const auto amount = Money::fromText(text);
+    const auto amount = Money::fromLatin1(QLatin1StringView(text.data(), text.size()));
     if (!amount)
         return false;
     into = *amount;
@@ -134,7 +156,7 @@ bool readAmount(const QString& text, Money& into) {
 }
 
 // An amount that may be empty: false only for text that is not an amount.
-bool readOptionalAmount(const QString& text, std::optional<Money>& into) {
+bool readOptionalAmount(QByteArrayView text, std::optional<Money>& into) {
     into.reset();
     if (text.isEmpty())
         return true;
@@ -145,22 +167,90 @@ bool readOptionalAmount(const QString& text, std::optional<Money>& into) {
     return true;
 }
 
-int twoDigits(QStringView text, qsizetype at) {
-    const QChar a = text[at], b = text[at + 1];
-    if (!a.isDigit() || !b.isDigit() || a.unicode() > '9' || b.unicode() > '9')
-        return -1;
-    return (a.unicode() - '0') * 10 + (b.unicode() - '0');
+// The day of a date's parts: the lines of a file share one date or two, each made once.
+QDate dateOf(int year, int month, int day) {
+    thread_local int lastYear = 0, lastMonth = 0, lastDay = 0;
+    thread_local QDate last;
+    if (year != lastYear || month != lastMonth || day != lastDay) {
+        last = QDate(year, month, day);
+        lastYear = year;
+        lastMonth = month;
+        lastDay = day;
+    }
+    return last;
 }
 
-int hexDigit(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
+// A time as written, yyyy-MM-ddTHH:mm:ss+hh:mm; `code(i)` is the character at i, as a number,
+// of a text `size` characters long.
+template <typename Code> std::optional<RecordTime> readTimeParts(qsizetype size, Code code) {
+    auto is = [&](qsizetype at, char c) { return code(at) == unsigned(c); };
+    if (size != 25 || !is(4, '-') || !is(7, '-') || !is(10, 'T') || !is(13, ':') || !is(16, ':') ||
+        (!is(19, '+') && !is(19, '-')) || !is(22, ':'))
+        return std::nullopt;
+    auto twoDigits = [&](qsizetype at) {
+        const unsigned a = code(at) - '0', b = code(at + 1) - '0';
+        return a > 9 || b > 9 ? -1 : int(a * 10 + b);
+    };
+    const int century = twoDigits(0), year = twoDigits(2), month = twoDigits(5), day = twoDigits(8),
+              hour = twoDigits(11), minute = twoDigits(14), second = twoDigits(17),
+              offsetHours = twoDigits(20), offsetMinutes = twoDigits(23);
+    for (int part : {century, year, month, day, hour, minute, second, offsetHours, offsetMinutes})
+        if (part < 0)
+            return std::nullopt;
+    RecordTime parts;
+    parts.date = dateOf(century * 100 + year, month, day);
+    // As QTime takes them: no leap second.
+    if (!parts.date.isValid() || hour > 23 || minute > 59 || second > 59 || offsetHours > 14 ||
+        offsetMinutes > 59)
+        return std::nullopt;
+    parts.hour = hour;
+    parts.minute = minute;
+    parts.second = second;
+    parts.offset = (offsetHours * 3600 + offsetMinutes * 60) * (is(19, '-') ? -1 : 1);
+    // No zone is further from UTC than 14 hours, and QTimeZone takes no offset beyond.
+    if (parts.offset > 14 * 3600 || parts.offset < -14 * 3600)
+        return std::nullopt;
+    return parts;
+}
+
+std::optional<RecordTime> readTimeParts(QByteArrayView text) {
+    return readTimeParts(text.size(),
+                         [text](qsizetype at) { return unsigned(quint8(text.data()[at])); });
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
     return -1;
+}
+
+// A name or note read back from its UTF-8 bytes; nothing for a broken %-escape or for escapes
+// that make bytes that are not UTF-8. `written` is UTF-8.
+std::optional<QString> unescapedBytes(QByteArrayView written) {
+    if (!written.contains('%'))
+        return QString::fromUtf8(written);
+    QByteArray bytes;
+    bytes.reserve(written.size());
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        if (written[i] != '%') {
+            bytes += written[i];
+            continue;
+        }
+        if (i + 2 >= written.size())
+            return std::nullopt;
+        const int high = hexDigit(written[i + 1]), low = hexDigit(written[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        bytes += char(high * 16 + low);
+        i += 2;
+    }
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return std::nullopt;
+    return QString::fromUtf8(bytes);
 }
 
 } // namespace
@@ -174,24 +264,9 @@ QString timeText(const QDateTime& at) {
                .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
-QDateTime readTime(QStringView text) {
-    // yyyy-MM-ddTHH:mm:ss+hh:mm
-    if (text.size() != 25 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' ||
-        text[13] != u':' || text[16] != u':' || (text[19] != u'+' && text[19] != u'-') ||
-        text[22] != u':')
+QDateTime RecordTime::dateTime() const {
+    if (!date.isValid())
         return {};
-    const int century = twoDigits(text, 0), year = twoDigits(text, 2), month = twoDigits(text, 5),
-              day = twoDigits(text, 8), hour = twoDigits(text, 11), minute = twoDigits(text, 14),
-              second = twoDigits(text, 17), offsetHours = twoDigits(text, 20),
-              offsetMinutes = twoDigits(text, 23);
-    for (int part : {century, year, month, day, hour, minute, second, offsetHours, offsetMinutes})
-        if (part < 0)
-            return {};
-    const QDate date(century * 100 + year, month, day);
-    const QTime time(hour, minute, second);
-    if (!date.isValid() || !time.isValid() || offsetHours > 14 || offsetMinutes > 59)
-        return {};
-    const int offset = (offsetHours * 3600 + offsetMinutes * 60) * (text[19] == u'-' ? -1 : 1);
     // A day's lines share one offset or two: its zone is made once.
     thread_local int lastOffset = 0;
     thread_local QTimeZone zone(0);
@@ -199,7 +274,13 @@ QDateTime readTime(QStringView text) {
         zone = QTimeZone(offset);
         lastOffset = offset;
     }
-    return QDateTime(date, time, zone);
+    return QDateTime(date, QTime(hour, minute, second), zone);
+}
+
+QDateTime readTime(QStringView text) {
+    const auto parts =
+        readTimeParts(text.size(), [text](qsizetype at) { return unsigned(text[at].unicode()); });
+    return parts ? parts->dateTime() : QDateTime();
 }
 
 QString dayFileName(QDate day, int part) {
@@ -258,25 +339,7 @@ QString escapedText(const QString& text) {
 std::optional<QString> unescapedText(QStringView written) {
     if (!written.contains(u'%'))
         return written.toString();
-    QByteArray bytes;
-    bytes.reserve(written.size());
-    const QByteArray utf8 = written.toUtf8();
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] != '%') {
-            bytes += utf8[i];
-            continue;
-        }
-        if (i + 2 >= utf8.size())
-            return std::nullopt;
-        const int high = hexDigit(QChar(utf8[i + 1])), low = hexDigit(QChar(utf8[i + 2]));
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        bytes += char(high * 16 + low);
-        i += 2;
-    }
-    if (!QByteArrayView(bytes).isValidUtf8())
-        return std::nullopt;
-    return QString::fromUtf8(bytes);
+    return unescapedBytes(written.toUtf8());
 }
 
 QByteArray lineText(const RecordLine& line) {
@@ -318,35 +381,41 @@ QByteArray lineText(const RecordLine& line) {
     return out;
 }
 
-bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
+bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* timeAsWritten) {
     auto bad = [&](const QString& reason) {
         why = reason;
         return false;
     };
     if (!bytes.isValidUtf8())
         return bad(QStringLiteral("not UTF-8 text"));
-    const QString line = QString::fromUtf8(bytes);
-    QList<QString> fields;
-    fields.reserve(ColumnCount);
-    if (!splitFields(line, fields))
+    // A byte order mark at the start is not part of the text (QString::fromUtf8 skips it too).
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    Fields fields;
+    if (!splitFields(bytes, fields))
         return bad(QStringLiteral("broken quotes"));
     into = RecordLine();
-    const bool earlier = fields.size() == OldColumnCount;
-    if (!earlier && fields.size() != ColumnCount)
-        return bad(QStringLiteral("%1 columns instead of %2").arg(fields.size()).arg(ColumnCount));
+    const bool earlier = fields.count == OldColumnCount;
+    if (!earlier && fields.count != ColumnCount)
+        return bad(QStringLiteral("%1 columns instead of %2").arg(fields.count).arg(ColumnCount));
     into.earlierForm = earlier;
-    into.time = readTime(fields[Time]);
-    if (!into.time.isValid()) {
+    const auto time = readTimeParts(fields[Time]);
+    if (!time) {
         if (earlier)
             return bad(QStringLiteral("no time of sale at the end (cut short?)"));
         // An 11-column line with a field too many has its time at the end.
-        if (readTime(fields[Note]).isValid())
+        if (readTimeParts(fields[Note]))
             return bad(QStringLiteral("12 columns instead of 11"));
         return bad(QStringLiteral("no time in its time column (cut short?)"));
     }
-    const QString& kind = fields[KindColumn];
-    const auto found =
-        std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return kind == k.name; });
+    if (timeAsWritten)
+        *timeAsWritten = *time;
+    else
+        into.time = time->dateTime();
+    const QByteArrayView kind = fields[KindColumn];
+    const auto found = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) {
+        return kind == QByteArrayView(k.name.data(), k.name.size());
+    });
     if (found == Kinds.end())
         return bad(QStringLiteral("an unknown kind of line"));
     into.kind = found->kind;
@@ -355,19 +424,22 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
         return bad(QStringLiteral("11 columns instead of 12"));
 
     // A sale's number counts from 1; the drawer's lines other than a void carry 0.
-    const QString& number = fields[SaleNumber];
+    const QByteArrayView number = fields[SaleNumber];
     const bool ofTheDay = into.ofTheDrawer() && into.kind != Kind::Void;
-    bool numberOk = ofTheDay ? number == u"0"
-                             : !number.isEmpty() && number.size() <= 15 && number.front() != u'0';
-    for (QChar c : number)
-        numberOk = numberOk && c >= u'0' && c <= u'9';
+    bool numberOk = ofTheDay ? number == QByteArrayView("0")
+                             : !number.isEmpty() && number.size() <= 15 && number.front() != '0';
+    qint64 sale = 0;
+    for (char c : number) {
+        numberOk = numberOk && c >= '0' && c <= '9';
+        sale = sale * 10 + (c - '0'); // at most 15 digits: never overflows when they are digits
+    }
     if (!numberOk)
         return bad(ofTheDay ? QStringLiteral("a line of the drawer with a sale number")
                             : QStringLiteral("no sale number"));
-    into.sale = number.toLongLong();
+    into.sale = sale;
 
     if (!earlier) {
-        const auto note = unescapedText(fields[Note]);
+        const auto note = unescapedBytes(fields[Note]);
         if (!note)
             return bad(QStringLiteral("a note with a broken %-escape"));
         into.note = *note;
@@ -396,7 +468,7 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
         if (earlier) {
             if (!onlyThese({Name, Price}) || !readAmount(fields[Price], into.price))
                 return bad(QStringLiteral("an item without a price"));
-            into.name = fields[Name];
+            into.name = QString::fromUtf8(fields[Name]);
             if (into.name.startsWith(u'\''))
                 into.name.remove(0, 1);
             return true;
@@ -404,7 +476,7 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why) {
         if (!onlyThese({Name, Price, Tax, Total}) || !readAmount(fields[Price], into.price) ||
             !taxAndTotal() || !into.total)
             return bad(QStringLiteral("an item without its price, tax or total"));
-        if (const auto name = unescapedText(fields[Name]))
+        if (const auto name = unescapedBytes(fields[Name]))
             into.name = *name;
         else
             return bad(QStringLiteral("a name with a broken %-escape"));

@@ -66,6 +66,15 @@ inline constexpr char OldHeaderLine[] =
 inline constexpr int ColumnCount = 12;
 inline constexpr int OldColumnCount = 11;
 
+// A time as the record writes it, read into its parts: a reader that keeps few of the times it
+// reads makes a QDateTime only of those.
+struct RecordTime {
+    QDate date; // invalid for no time
+    int hour = 0, minute = 0, second = 0;
+    int offset = 0; // seconds ahead of UTC
+    QDateTime dateTime() const;
+};
+
 // The time of a step as the record writes it.
 QString timeText(const QDateTime& at);
 // A time as written, or an invalid QDateTime. Only the exact form is taken.
@@ -132,7 +141,9 @@ struct RecordLine {
 QByteArray lineText(const RecordLine& line);
 
 // Reads one line (without its line end), of either form. Returns false, with the reason in
-// `why`, for a line that is not a whole line of the record.
-bool readLine(QByteArrayView line, RecordLine& into, QString& why);
+// `why`, for a line that is not a whole line of the record. With `timeAsWritten`, the line's time
+// goes there, and `into.time` is left empty.
+bool readLine(QByteArrayView line, RecordLine& into, QString& why,
+              RecordTime* timeAsWritten = nullptr);
 
 } // namespace tillwick::sales

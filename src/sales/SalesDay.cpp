@@ -75,7 +75,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         bool earlierFormOnly = true;
         EndedSale contents;
         std::optional<Money> tender; // set by a tender or coupon step; else the total
-        QDateTime lastStep;
+        RecordTime lastStep;         // made a QDateTime once the sale is read whole
     };
     std::map<qint64, Pending> open;
     // The voids, applied once every sale is read.
@@ -83,6 +83,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         qsizetype lineNumber;
         QByteArrayView text;
         RecordLine line;
+        RecordTime time;
     };
     std::vector<Void> voids;
     qint64 earlierOpen = 0; // the open sale of the earlier form, at most one; 0 for none
@@ -98,7 +99,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
     auto asRecorded = [](qint64 number, Pending& pending, SaleState state) {
         RecordedSale sale;
         sale.number = number;
-        sale.time = pending.lastStep;
+        sale.time = pending.lastStep.dateTime();
         sale.sale = std::move(pending.contents);
         sale.state = state;
         sale.sale.tender = pending.tender.value_or(sale.sale.total);
@@ -122,14 +123,15 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             continue;
 
         RecordLine read;
+        RecordTime time; // the line's time: most lines' times are not kept
         QString why;
-        if (!readLine(line, read, why)) {
+        if (!readLine(line, read, why, &time)) {
             day.damaged.push_back({lineNumber, why, shownText(line)});
             continue;
         }
         if (read.ofTheDrawer()) {
             if (read.kind == RecordLine::Kind::Void) {
-                voids.push_back({lineNumber, line, std::move(read)});
+                voids.push_back({lineNumber, line, std::move(read), time});
             } else if (day.close) {
                 day.damaged.push_back({lineNumber,
                                        read.kind == RecordLine::Kind::Close
@@ -137,13 +139,13 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
                                            : QStringLiteral("written after the day was closed"),
                                        shownText(line)});
             } else if (read.kind == RecordLine::Kind::Close) {
-                day.close = DayClose{read.time, read.price, *read.total, read.note};
+                day.close = DayClose{time.dateTime(), read.price, *read.total, read.note};
             } else {
                 const auto kind = read.kind == RecordLine::Kind::Float ? DrawerEntry::Kind::Float
                                   : read.kind == RecordLine::Kind::PayIn
                                       ? DrawerEntry::Kind::PayIn
                                       : DrawerEntry::Kind::PayOut;
-                day.drawer.push_back({kind, *read.total, read.note, read.time});
+                day.drawer.push_back({kind, *read.total, read.note, time.dateTime()});
             }
             continue;
         }
@@ -226,7 +228,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         }
         if (!read.closes()) {
             pending.lines.emplace_back(lineNumber, line);
-            pending.lastStep = read.time;
+            pending.lastStep = time;
             continue;
         }
         takeFigures();
@@ -234,9 +236,9 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             pending.tender = read.tender;
             sale.paid = read.paid;
             sale.change = read.change;
-            pending.lastStep = read.time;
+            pending.lastStep = time;
         } else if (pending.lines.empty()) {
-            pending.lastStep = read.time;
+            pending.lastStep = time;
         }
         const SaleState state = read.kind == RecordLine::Kind::Sale ? SaleState::Completed
                                 : read.kind == RecordLine::Kind::Unfinished
@@ -274,7 +276,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             continue;
         }
         at->state = SaleState::Voided;
-        at->voidedAt = v.line.time;
+        at->voidedAt = v.time.dateTime();
         at->voidReason = v.line.note;
     }
     std::sort(day.damaged.begin(), day.damaged.end(),

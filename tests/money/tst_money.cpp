@@ -57,6 +57,10 @@ void TestMoney::readsTextExactly_data() {
     QTest::newRow("below half rounds down")                   << "0.00004999"             << qint64(0);
     QTest::newRow("negative half to even")                    << "-0.00015"               << qint64(-2);
     QTest::newRow("exact, not via double: 0.1 + many digits") << "0.10000000000000000001" << qint64(1000);
+    QTest::newRow("14 whole digits and 4 decimals")           << "99999999999999.9999"    << qint64(999999999999999999);
+    QTest::newRow("15 whole digits")                          << "100000000000000"        << qint64(1000000000000000000);
+    QTest::newRow("five decimals, half to even")              << "-1.23455"               << qint64(-12346);
+    QTest::newRow("longer than 64 characters")                << "0.1" + QString(70, u'0') << qint64(1000);
     QTest::newRow("largest amount")                           << "922337203685477.5807"   << std::numeric_limits<qint64>::max();
     QTest::newRow("smallest amount")                          << "-922337203685477.5808"  << std::numeric_limits<qint64>::min();
     // clang-format on
@@ -68,6 +72,11 @@ void TestMoney::readsTextExactly() {
     const auto money = Money::fromText(text);
     QVERIFY(money.ok());
     QCOMPARE(money->raw(), raw);
+    // The same text as the bytes of a file reads the same.
+    const QByteArray bytes = text.toUtf8();
+    const auto fromBytes = Money::fromLatin1(QLatin1StringView(bytes));
+    QVERIFY(fromBytes.ok());
+    QCOMPARE(fromBytes->raw(), raw);
 }
 
 void TestMoney::refusesTextThatIsNotAnAmount_data() {
@@ -87,6 +96,7 @@ void TestMoney::refusesTextThatIsNotAnAmount_data() {
     QTest::newRow("robustness: just above the range")      << "922337203685477.5808"      << ReadError::OutOfRange;
     QTest::newRow("robustness: rounding leaves the range") << "922337203685477.58075"     << ReadError::OutOfRange;
     QTest::newRow("robustness: twenty digits")             << "99999999999999999999"      << ReadError::OutOfRange;
+    QTest::newRow("robustness: longer than 64 characters") << QString(70, u'9')           << ReadError::OutOfRange;
     QTest::newRow("robustness: below the range")           << "-922337203685477.5809"     << ReadError::OutOfRange;
     // clang-format on
 }
@@ -97,6 +107,10 @@ void TestMoney::refusesTextThatIsNotAnAmount() {
     const auto money = Money::fromText(text);
     QVERIFY(!money.ok());
     QCOMPARE(money.error(), error);
+    const QByteArray bytes = text.toUtf8(); // a non-ASCII digit is two bytes, neither a digit
+    const auto fromBytes = Money::fromLatin1(QLatin1StringView(bytes));
+    QVERIFY(!fromBytes.ok());
+    QCOMPARE(fromBytes.error(), error);
 }
 
 void TestMoney::readsDisplayForm() {

@@ -482,6 +482,8 @@ void TestSalesRecord::damagedRecordsAreCountedAndTheRestRead_data() {
     QTest::newRow("journal: a sale's steps around another's") << Header + jItem + jTwo + jClose << 2 << QList<qsizetype>{} << "";
     QTest::newRow("torn: a closing line cut before its empty note") << Header + jItem + jClose.left(jClose.size() - 3) << 1 << QList<qsizetype>{} << "";
     QTest::newRow("torn: a step cut inside its time") << Header + jTwo + jItem.left(30) << 1 << QList<qsizetype>{4} << "no time of sale at the end (cut short?)";
+    QTest::newRow("edited: every field quoted") << Header + "\"1\",\"item\",\"Milk\",\"2.49\",\"8\",\"2.69\",\"\",\"\",\"\",\"\",\"2026-03-14T10:30:05+01:00\",\"\"\r\n" + jClose << 1 << QList<qsizetype>{} << "";
+    QTest::newRow("edited: an offset beyond 14 hours") << Header + QByteArray(jTwo).replace("+01:00", "+14:00") + QByteArray(jItem).replace("+01:00", "-14:01") << 1 << QList<qsizetype>{4} << "no time in its time column (cut short?)";
     QTest::newRow("edited: a broken escape") << Header + "1,item,100%,2.49,8,2.69,,,,," + n.mid(1) + jClose << 1 << QList<qsizetype>{2} << "a name with a broken %-escape";
     QTest::newRow("edited: an item without its total") << Header + "1,item,Milk,2.49,8,,,,,," + n.mid(1) + jClose << 1 << QList<qsizetype>{2} << "an item without its price, tax or total";
     QTest::newRow("edited: a step with a tender") << Header + jItem + "1,tender,,,8,2.69,,2.69,,," + n.mid(1) + jClose << 1 << QList<qsizetype>{3} << "a tender without its tax or total";
