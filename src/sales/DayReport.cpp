@@ -14,17 +14,6 @@ namespace tillwick::sales {
 
 namespace {
 
-// An amount with at least two decimals: "$ 12.50", "$ -1.67", "$ 1.0692".
-QString amount(Money value) {
-    QString text = value.text();
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        text += QStringLiteral(".00");
-    else if (text.size() - point - 1 < 2)
-        text += QString(2 - (text.size() - point - 1), u'0');
-    return QStringLiteral("$&nbsp;") + text;
-}
-
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -79,14 +68,14 @@ QString hourChart(const std::array<qint64, 24>& perHour) {
 QString takingsHtml(const DaySummary& s) {
     QString html = QStringLiteral("<table id=\"figures\">\n");
     html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
-    html += figureRow(QStringLiteral("Gross takings (with tax)"), amount(s.gross));
-    html += figureRow(QStringLiteral("Average sale"), amount(s.averageSale));
-    html += figureRow(QStringLiteral("Tax in them"), amount(s.tax));
-    html += figureRow(QStringLiteral("Coupons added"), amount(s.couponsAdded));
-    html += figureRow(QStringLiteral("Coupons taken off"), amount(s.couponsTakenOff));
+    html += figureRow(QStringLiteral("Gross takings (with tax)"), pageAmount(s.gross));
+    html += figureRow(QStringLiteral("Average sale"), pageAmount(s.averageSale));
+    html += figureRow(QStringLiteral("Tax in them"), pageAmount(s.tax));
+    html += figureRow(QStringLiteral("Coupons added"), pageAmount(s.couponsAdded));
+    html += figureRow(QStringLiteral("Coupons taken off"), pageAmount(s.couponsTakenOff));
     html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Cash taken</th><td>%1</td>"
                            "</tr>\n</table>\n")
-                .arg(amount(s.cash));
+                .arg(pageAmount(s.cash));
     if (s.tooLarge)
         html += QStringLiteral("<p>Some sums are too large for the register; the figures "
                                "above leave out what did not fit.</p>\n");
@@ -101,7 +90,7 @@ QString takingsHtml(const DaySummary& s) {
                                "</tr>\n")
                     .arg(escaped(item.name))
                     .arg(item.units)
-                    .arg(amount(item.money));
+                    .arg(pageAmount(item.money));
     html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n<div class=\"hours\">\n");
     html += hourChart(s.salesPerHour);
     // The count and the money of each hour with sales, side by side.
@@ -115,7 +104,7 @@ QString takingsHtml(const DaySummary& s) {
                                "</tr>\n")
                     .arg(hour, 2, 10, QLatin1Char('0'))
                     .arg(count)
-                    .arg(amount(s.moneyPerHour[std::size_t(hour)]));
+                    .arg(pageAmount(s.moneyPerHour[std::size_t(hour)]));
     }
     html += QStringLiteral("</table>\n</div>\n");
     return html;
@@ -154,12 +143,12 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
         QString items;
         for (const EndedSale::Item& item : sale.sale.items)
             items += QStringLiteral("<span class=\"name\">%1</span> %2<br>")
-                         .arg(escaped(item.name), amount(item.price));
+                         .arg(escaped(item.name), pageAmount(item.price));
         html += QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td><td>%3</td><td>%4</td>"
                                "<td class=\"n\">%5</td></tr>\n")
                     .arg(QString::number(sale.number),
                          escaped(sale.time.toString(QStringLiteral("HH:mm"))), how, items,
-                         amount(sale.sale.total));
+                         pageAmount(sale.sale.total));
     }
     html += QStringLiteral("</table>\n");
     return html;
@@ -173,21 +162,22 @@ QString timeOf(const QDateTime& at) {
 // what was counted and the difference.
 QString drawerHtml(const SalesDay& record, const DaySummary& s) {
     QString html = QStringLiteral("<h2>The drawer</h2>\n<table id=\"drawer\">\n");
-    html += figureRow(QStringLiteral("Opening float"), amount(s.openingFloat));
-    html += figureRow(QStringLiteral("Cash taken"), amount(s.cash));
-    html += figureRow(QStringLiteral("Paid in"), amount(s.paidIn));
-    html += figureRow(QStringLiteral("Paid out"), amount(s.paidOut));
+    html += figureRow(QStringLiteral("Opening float"), pageAmount(s.openingFloat));
+    html += figureRow(QStringLiteral("Cash taken"), pageAmount(s.cash));
+    html += figureRow(QStringLiteral("Paid in"), pageAmount(s.paidIn));
+    html += figureRow(QStringLiteral("Paid out"), pageAmount(s.paidOut));
     html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Expected in the drawer</th>"
                            "<td>%1</td></tr>\n")
-                .arg(amount(s.expected));
+                .arg(pageAmount(s.expected));
     if (s.counted && s.overShort) {
-        html += figureRow(QStringLiteral("Counted"), amount(*s.counted));
+        html += figureRow(QStringLiteral("Counted"), pageAmount(*s.counted));
         const Money difference = *s.overShort;
         const QString verdict =
-            difference > Money()   ? QStringLiteral("%1 over").arg(amount(difference))
-            : difference < Money() ? QStringLiteral("%1 short")
-                                         .arg(amount(Money().minus(difference).value_or(Money())))
-                                   : QStringLiteral("even");
+            difference > Money() ? QStringLiteral("%1 over").arg(pageAmount(difference))
+            : difference < Money()
+                ? QStringLiteral("%1 short")
+                      .arg(pageAmount(Money().minus(difference).value_or(Money())))
+                : QStringLiteral("even");
         html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Over or short</th>"
                                "<td id=\"over-short\">%1</td></tr>\n")
                     .arg(verdict);
@@ -214,9 +204,10 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s) {
                                  : entry.kind == DrawerEntry::Kind::PayIn
                                      ? QStringLiteral("Paid in")
                                      : QStringLiteral("Paid out");
-            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td>"
-                                   "<td class=\"name\">%4</td></tr>\n")
-                        .arg(timeOf(entry.time), what, amount(entry.amount), escaped(entry.reason));
+            html +=
+                QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td>"
+                               "<td class=\"name\">%4</td></tr>\n")
+                    .arg(timeOf(entry.time), what, pageAmount(entry.amount), escaped(entry.reason));
         }
         html += QStringLiteral("</table>\n");
     }
@@ -240,18 +231,28 @@ QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) 
         QString items;
         for (const EndedSale::Item& item : sale.sale.items)
             items += QStringLiteral("<span class=\"name\">%1</span> %2<br>")
-                         .arg(escaped(item.name), amount(item.price));
+                         .arg(escaped(item.name), pageAmount(item.price));
         html += QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td><td>%3</td>"
                                "<td class=\"name\">%4</td><td>%5</td><td class=\"n\">%6</td>"
                                "</tr>\n")
                     .arg(QString::number(sale.number), timeOf(sale.time), timeOf(sale.voidedAt),
-                         escaped(sale.voidReason), items, amount(sale.sale.tender));
+                         escaped(sale.voidReason), items, pageAmount(sale.sale.tender));
     }
     html += QStringLiteral("</table>\n");
     return html;
 }
 
 } // namespace
+
+QString pageAmount(Money value) {
+    QString text = value.text();
+    const qsizetype point = text.indexOf(u'.');
+    if (point < 0)
+        text += QStringLiteral(".00");
+    else if (text.size() - point - 1 < 2)
+        text += QString(2 - (text.size() - point - 1), u'0');
+    return QStringLiteral("$&nbsp;") + text;
+}
 
 QString reportFileName(QDate day, int part) {
     const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));

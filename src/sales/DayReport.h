@@ -10,6 +10,9 @@
 
 namespace tillwick::sales {
 
+// An amount as the pages show it, with at least two decimals: "$&nbsp;12.50", "$&nbsp;1.0692".
+QString pageAmount(Money value);
+
 // The day's takings as a page of HTML with no scripts and nothing fetched: of the sales completed
 // with New, their number, the gross takings with the tax in them, the coupons, the cash taken,
 // each item's units and money (most money first) and the sales per hour as an inline SVG bar

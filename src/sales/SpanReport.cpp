@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpanReport.h"
 
+#include "DayReport.h"
 #include "SalesCsv.h"
 #include "files/AtomicFile.h"
 
@@ -22,23 +23,12 @@ QString dateText(QDate date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// An amount with at least two decimals, as on the day's page: "$ 12.50", "$ -1.67".
-QString amount(Money value) {
-    QString text = value.text();
-    const qsizetype point = text.indexOf(u'.');
-    if (point < 0)
-        text += QStringLiteral(".00");
-    else if (text.size() - point - 1 < 2)
-        text += QString(2 - (text.size() - point - 1), u'0');
-    return QStringLiteral("$&nbsp;") + text;
-}
-
 QString overShortText(Money value) {
     if (value == Money())
         return QStringLiteral("even");
     if (value > Money())
-        return amount(value) + QStringLiteral(" over");
-    return amount(Money().minus(value).value_or(Money())) + QStringLiteral(" short");
+        return pageAmount(value) + QStringLiteral(" over");
+    return pageAmount(Money().minus(value).value_or(Money())) + QStringLiteral(" short");
 }
 
 QString ordinal(int part) {
@@ -129,8 +119,8 @@ QString dayRows(const SpanSummary& span) {
         html += QStringLiteral("<tr><th scope=\"row\">%1%2</th><td class=\"n\">%3</td>"
                                "<td class=\"n\">%4</td><td class=\"n\">%5</td>"
                                "<td class=\"n\">%6</td><td class=\"n\">%7</td>%8</tr>\n")
-                    .arg(label, notes, QString::number(s.sales), amount(s.gross), amount(s.tax),
-                         amount(s.cash), QString::number(s.voided), state);
+                    .arg(label, notes, QString::number(s.sales), pageAmount(s.gross),
+                         pageAmount(s.tax), pageAmount(s.cash), QString::number(s.voided), state);
     }
     return html;
 }
@@ -139,32 +129,6 @@ QString dayRows(const SpanSummary& span) {
 
 QString spanReportFileName(QDate from, QDate to) {
     return QStringLiteral("takings-%1..%2.html").arg(dateText(from), dateText(to));
-}
-
-std::optional<DayFile> dayFileOf(const QString& fileName) {
-    // sales-YYYY-MM-DD.csv or sales-YYYY-MM-DD-N.csv, N from 2
-    static const QString prefix = QStringLiteral("sales-"), suffix = QStringLiteral(".csv");
-    if (!fileName.startsWith(prefix) || !fileName.endsWith(suffix) ||
-        fileName.size() < prefix.size() + 10 + suffix.size())
-        return std::nullopt;
-    const QStringView name(fileName);
-    const QStringView date = name.mid(prefix.size(), 10);
-    const QStringView rest = name.sliced(prefix.size() + 10).chopped(suffix.size());
-    DayFile file;
-    file.date = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
-    if (!file.date.isValid() || dateText(file.date) != date)
-        return std::nullopt;
-    if (rest.isEmpty())
-        return file;
-    if (rest.size() < 2 || rest.size() > 6 || rest[0] != u'-' || rest[1] == u'0')
-        return std::nullopt;
-    for (QChar c : rest.sliced(1))
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    file.part = rest.sliced(1).toInt();
-    if (file.part < 2)
-        return std::nullopt;
-    return file;
 }
 
 SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
@@ -180,7 +144,7 @@ SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
     }
     for (const std::string& name : names) {
         const QString fileName = QFile::decodeName(name.c_str());
-        const auto file = dayFileOf(fileName);
+        const auto file = readDayFileName(fileName);
         if (file && file->date >= from && file->date <= to)
             span.days.push_back({file->date, file->part, fileName, {}, 0, {}});
     }
@@ -272,8 +236,8 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
                                "<td class=\"n\">%3</td><td class=\"n\">%4</td>"
                                "<td class=\"n\">%5</td><td class=\"n\">%6</td></tr></tfoot>\n"
                                "</table>\n")
-                    .arg(QString::number(span.sales), amount(span.gross), amount(span.tax),
-                         amount(span.cash), QString::number(span.voided), overShort);
+                    .arg(QString::number(span.sales), pageAmount(span.gross), pageAmount(span.tax),
+                         pageAmount(span.cash), QString::number(span.voided), overShort);
         if (span.tooLarge)
             html += QStringLiteral("<p>Some sums are too large for the register; the figures "
                                    "above leave out what did not fit.</p>\n");
@@ -297,7 +261,7 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
             html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
                                    "</tr>\n")
                         .arg(item.name.toHtmlEscaped(), QString::number(item.units),
-                             amount(item.money));
+                             pageAmount(item.money));
         html += QStringLiteral("</tbody>\n</table>\n");
     }
     html += QStringLiteral("<p class=\"foot\">From the sales record in %1, read %2.</p>\n"

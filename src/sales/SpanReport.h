@@ -41,13 +41,6 @@ struct SpanSummary {
 // The name of a span's page: "takings-2026-01-01..2026-12-31.html".
 QString spanReportFileName(QDate from, QDate to);
 
-// The date and part of a day's file by its name, or nothing for another file.
-struct DayFile {
-    QDate date;
-    int part = 1;
-};
-std::optional<DayFile> dayFileOf(const QString& fileName);
-
 // Reads every day of `from`..`to` (from <= to) in the record's `folder` and sums it. The files
 // are only read.
 SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
