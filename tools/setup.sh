@@ -29,8 +29,9 @@ TILLWICK_TEST_PACKAGES=(
     # Orca says to a file).
     xvfb xdotool xclip x11-utils openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     orca speech-dispatcher
-    # The Debian package and its checks (file and lintian), and the licence lines (reuse lint).
-    file lintian reuse
+    # The Debian package and its checks (file and lintian), and the licence lines (reuse lint, on
+    # the files git tracks).
+    file lintian reuse git
 )
 
 # tillwick_install_packages run|test: installs what is missing of the run list, and for "test"
