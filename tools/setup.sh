@@ -71,8 +71,12 @@ tillwick_install() {
 # Debian's build flags with all hardening on (_FORTIFY_SOURCE, the stack protector, read-only
 # relocations with immediate binding, a position-independent executable). The default build uses
 # them, so the program the tests run is the program the Debian package holds (tools/package).
+#
+# Without Debian's mapping of the build folder to "." (reproducible=-fixfilepath,-fixdebugpath):
+# it names the clone's own path on every compile, which would keep ccache from sharing anything
+# between clones; the program in the package is stripped of the debug information it changes.
 tillwick_debian_flags() {
-    export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+    export DEB_BUILD_MAINT_OPTIONS="hardening=+all reproducible=-fixfilepath,-fixdebugpath"
     TILLWICK_CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
     TILLWICK_LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 }
