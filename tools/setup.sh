@@ -81,12 +81,6 @@ tillwick_debian_flags() {
     TILLWICK_LDFLAGS=$(dpkg-buildflags --get LDFLAGS)
 }
 
-# ccache (where installed, CMakeLists.txt uses it) shares its cache between clones: paths are
-# hashed relative to the clone, and the folder a compile runs in is left out of the hash (the
-# default build maps it away from its debug information anyway).
-export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
-export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
-
 # tillwick_build <preset>: configure (once; for the default build whenever Debian's flags are not
 # the ones it was configured with), then build incrementally.
 tillwick_build() {

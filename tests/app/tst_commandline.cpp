@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestFiles.h"
 #include "app/CommandLine.h"
 #include "version/Version.h"
 
@@ -64,7 +65,7 @@ private slots:
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         QProcess program;
         program.setProcessEnvironment(environment);
-        program.start(QStringLiteral(TILLWICK_BIN), arguments);
+        program.start(test::builtProgram(QStringLiteral("tillwick")), arguments);
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(QString::fromLocal8Bit(program.readAllStandardError()), error);

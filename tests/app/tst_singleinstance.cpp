@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "TestFiles.h"
 #include "app/SingleInstance.h"
 
 #include <QDir>
@@ -118,7 +119,7 @@ private:
         QProcess& program = *programs.back();
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program.start(QStringLiteral(TILLWICK_BIN), QStringList{});
+        program.start(test::builtProgram(QStringLiteral("tillwick")), QStringList{});
         return program;
     }
     // Whether `program` has ended, or ends within the time a slow start may take. (An event

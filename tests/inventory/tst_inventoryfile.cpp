@@ -788,7 +788,7 @@ void TestInventoryFile::killedSaveLeavesTheOldOrTheNewFile() {
     int left = 0;
     for (int round = 0; round < rounds; ++round) {
         QProcess saver;
-        saver.start(QStringLiteral(INVENTORY_SAVER),
+        saver.start(test::builtProgram(QStringLiteral("inventory_saver")),
                     {dir_->path(), name, QString::number(random.bounded(20000))});
         QVERIFY(saver.waitForFinished(30000));
         QVERIFY2(saver.exitStatus() == QProcess::CrashExit,

@@ -619,7 +619,7 @@ void TestSalesRecord::killsMidSaleLoseNoStepWrittenAndCountNothingTwice() {
         if (!contents(path_).contains('\n'))
             damagedBefore = 0;
         QProcess appender;
-        appender.start(QStringLiteral(SALES_APPENDER),
+        appender.start(test::builtProgram(QStringLiteral("sales_appender")),
                        {dir_->path(), QString::number(1000 + random.bounded(80000))});
         QVERIFY(appender.waitForFinished(30000));
         QVERIFY2(appender.exitStatus() == QProcess::CrashExit,

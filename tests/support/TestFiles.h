@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -21,6 +22,13 @@ inline void put(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// A program built beside the test (every executable of the build lands in one folder). Found at
+// run time rather than compiled in, so that a test's object does not name the folder it was built
+// in and the compiler cache can serve it to any clone.
+inline QString builtProgram(const QString& name) {
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') + name;
 }
 
 } // namespace tillwick::test
