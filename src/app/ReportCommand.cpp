@@ -36,7 +36,7 @@ ReportCommand::Outcome pageOutcome(const sales::WrittenReport& written, const QS
 } // namespace
 
 ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QString& folder,
-                                          QDate today,
+                                          const QDateTime& now,
                                           const std::function<bool(const QUrl&)>& open) {
     Outcome outcome;
     auto readDate = [](QStringView text) {
@@ -59,12 +59,22 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
             QStringLiteral("%1..%2").arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)),
             open);
     }
-    const QDate day = arguments.size() == 3 ? readDate(argument) : today;
+    if (arguments.size() == 2) {
+        // The day still open, midnight or not; the pages of a closed day are written at its close.
+        sales::SalesLog log(folder);
+        log.setClock([now] { return now; });
+        const sales::SalesLog::Day openDay = log.openDay();
+        if (openDay.exists)
+            return pageOutcome(sales::writeDayPage(openDay.path),
+                               openDay.date.toString(Qt::ISODate), open);
+    }
+    const QDate day = arguments.size() == 3 ? readDate(argument) : now.date();
     if (arguments.size() > 3 || !day.isValid()) {
         outcome.status = 2;
         outcome.error = QStringLiteral("Usage: tillwick --report [YYYY-MM-DD]\n"
-                                       "Writes the page of a day's sales (today by default) "
-                                       "and opens it in the web browser.\n");
+                                       "Writes the page of a day's sales (the day still open, "
+                                       "or today, by default) and opens it in the web "
+                                       "browser.\n");
         return outcome;
     }
     return pageOutcome(sales::writeDayReport(folder, day), day.toString(Qt::ISODate), open);
@@ -81,8 +91,9 @@ int runReportCommand(int argc, char* argv[], const QStringList& arguments) {
             return false;
         return QProcess::startDetached(QStringLiteral("xdg-open"), {page.toLocalFile()});
     };
-    const ReportCommand::Outcome outcome = ReportCommand::run(
-        arguments, sales::SalesLog::folderIn(inventoryFolder()), QDate::currentDate(), open);
+    const ReportCommand::Outcome outcome =
+        ReportCommand::run(arguments, sales::SalesLog::folderIn(inventoryFolder()),
+                           QDateTime::currentDateTime(), open);
     std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
     std::fflush(nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -10,8 +11,9 @@
 
 namespace tillwick {
 
-// `tillwick --report [YYYY-MM-DD]`: writes the page of a day's takings (today by default) into
-// the data folder and opens it in the web browser; without one it says where the page is.
+// `tillwick --report [YYYY-MM-DD]`: writes the page of a day's takings into the data folder and
+// opens it in the web browser; without one it says where the page is. Without a date, the day
+// still open (a sale after midnight belongs to the day not yet closed), or today when none is.
 // `tillwick --report FROM..TO` (2026-01-01..2026-12-31) does the same with the page of the
 // days from FROM to TO, both included. It opens no window of its own.
 class ReportCommand {
@@ -21,9 +23,9 @@ public:
         QString output; // for standard output
         QString error;  // for standard error
     };
-    // `arguments` as the program got them, its name first; `open` starts the browser on a page
-    // and says whether it could (nothing: no browser to try).
-    static Outcome run(const QStringList& arguments, const QString& folder, QDate today,
+    // `arguments` as the program got them, its name first; `now` the clock's time; `open` starts
+    // the browser on a page and says whether it could (nothing: no browser to try).
+    static Outcome run(const QStringList& arguments, const QString& folder, const QDateTime& now,
                        const std::function<bool(const QUrl&)>& open);
 };
 

@@ -223,8 +223,9 @@ private slots:
                 return works;
             };
         };
-        auto outcome = ReportCommand::run({"tillwick", "--report", "2026-03-14"}, folder.path(),
-                                          QDate(2026, 12, 1), browser(true));
+        auto outcome =
+            ReportCommand::run({"tillwick", "--report", "2026-03-14"}, folder.path(),
+                               QDateTime(QDate(2026, 12, 1), QTime(9, 0)), browser(true));
         QCOMPARE(outcome.status, 0);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
         QVERIFY(outcome.output.isEmpty());
@@ -232,22 +233,31 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().contains("$&nbsp;2.69"));
 
-        // Today by default; without a browser the page's place is printed.
-        outcome = ReportCommand::run({"tillwick", "--report"}, folder.path(), QDate(2026, 3, 14),
-                                     browser(false));
+        // By default the day still open, even after midnight; without a browser the page's
+        // place is printed. With no day open, today.
+        for (const QDateTime& now : {QDateTime(QDate(2026, 3, 14), QTime(18, 0)),
+                                     QDateTime(QDate(2026, 3, 15), QTime(0, 30))}) {
+            outcome =
+                ReportCommand::run({"tillwick", "--report"}, folder.path(), now, browser(false));
+            QCOMPARE(outcome.status, 0);
+            QCOMPARE(outcome.output, QStringLiteral("The sales of 2026-03-14 are on the page %1\n")
+                                         .arg(QDir::toNativeSeparators(page)));
+        }
+        outcome = ReportCommand::run({"tillwick", "--report"}, folder.path(),
+                                     QDateTime(QDate(2026, 3, 17), QTime(9, 0)), browser(false));
         QCOMPARE(outcome.status, 0);
-        QCOMPARE(outcome.output, QStringLiteral("The sales of 2026-03-14 are on the page %1\n")
-                                     .arg(QDir::toNativeSeparators(page)));
+        QVERIFY(outcome.output.startsWith("The sales of 2026-03-17 are on the page"));
 
         for (const QStringList& wrong :
              {QStringList{"tillwick", "--report", "2026-3-14"},
               QStringList{"tillwick", "--report", "2026-02-30"},
               QStringList{"tillwick", "--report", "2026-03-14", "more"}}) {
-            outcome = ReportCommand::run(wrong, folder.path(), QDate(2026, 3, 14), browser(true));
+            outcome = ReportCommand::run(wrong, folder.path(),
+                                         QDateTime(QDate(2026, 3, 14), QTime(9, 0)), browser(true));
             QCOMPARE(outcome.status, 2);
             QVERIFY(outcome.error.startsWith("Usage: tillwick --report [YYYY-MM-DD]"));
         }
-        QCOMPARE(opened.size(), 2);
+        QCOMPARE(opened.size(), 4);
     }
 
 private:
