@@ -66,7 +66,8 @@ QString hourChart(const std::array<qint64, 24>& perHour) {
 }
 
 QString takingsHtml(const DaySummary& s) {
-    QString html = QStringLiteral("<table id=\"figures\">\n");
+    // The figures and the items side by side on paper (one block after the other on screen).
+    QString html = QStringLiteral("<div class=\"pair\">\n<div>\n<table id=\"figures\">\n");
     html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
     html += figureRow(QStringLiteral("Gross takings (with tax)"), pageAmount(s.gross));
     html += figureRow(QStringLiteral("Average sale"), pageAmount(s.averageSale));
@@ -83,19 +84,21 @@ QString takingsHtml(const DaySummary& s) {
                            "sales completed with New: the gross takings with the coupons added "
                            "and taken off.</p>\n");
 
-    html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<tr><th>Item</th>"
-                           "<th>Units</th><th>Money (before tax)</th></tr>\n");
+    html += QStringLiteral("</div>\n<div>\n<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
+                           "<th>Item</th><th>Units</th><th>Money (before tax)</th></tr></thead>\n"
+                           "<tbody>\n");
     for (const DaySummary::ItemTotal& item : s.items)
         html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
                                "</tr>\n")
                     .arg(escaped(item.name))
                     .arg(item.units)
                     .arg(pageAmount(item.money));
-    html += QStringLiteral("</table>\n<h2>Sales per hour</h2>\n<div class=\"hours\">\n");
+    html += QStringLiteral("</tbody>\n</table>\n</div>\n</div>\n<h2>Sales per hour</h2>\n"
+                           "<div class=\"hours\">\n");
     html += hourChart(s.salesPerHour);
     // The count and the money of each hour with sales, side by side.
-    html += QStringLiteral("<table id=\"per-hour\">\n<tr><th>Hour</th><th>Sales</th>"
-                           "<th>Money</th></tr>\n");
+    html += QStringLiteral("<table id=\"per-hour\">\n<thead><tr><th>Hour</th><th>Sales</th>"
+                           "<th>Money</th></tr></thead>\n<tbody>\n");
     for (int hour = 0; hour < 24; ++hour) {
         const qint64 count = s.salesPerHour[std::size_t(hour)];
         if (count == 0)
@@ -106,7 +109,7 @@ QString takingsHtml(const DaySummary& s) {
                     .arg(count)
                     .arg(pageAmount(s.moneyPerHour[std::size_t(hour)]));
     }
-    html += QStringLiteral("</table>\n</div>\n");
+    html += QStringLiteral("</tbody>\n</table>\n</div>\n");
     return html;
 }
 
@@ -121,8 +124,9 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
                        .arg(count == 1 ? QStringLiteral("1 sale was")
                                        : QStringLiteral("%1 sales were").arg(count),
                             count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
-    html += QStringLiteral("<table id=\"not-completed\">\n<tr><th>Sale</th><th>Time</th>"
-                           "<th>How it ended</th><th>Items</th><th>Last total</th></tr>\n");
+    html += QStringLiteral("<table id=\"not-completed\">\n<thead><tr><th>Sale</th><th>Time</th>"
+                           "<th>How it ended</th><th>Items</th><th>Last total</th></tr></thead>\n"
+                           "<tbody>\n");
     for (const RecordedSale& sale : sales) {
         QString how;
         switch (sale.state) {
@@ -150,7 +154,7 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
                          escaped(sale.time.toString(QStringLiteral("HH:mm"))), how, items,
                          pageAmount(sale.sale.total));
     }
-    html += QStringLiteral("</table>\n");
+    html += QStringLiteral("</tbody>\n</table>\n");
     return html;
 }
 
@@ -159,9 +163,11 @@ QString timeOf(const QDateTime& at) {
 }
 
 // The cash in the drawer: float, pay in and out, what it should hold and, once the day is closed,
-// what was counted and the difference.
-QString drawerHtml(const SalesDay& record, const DaySummary& s) {
-    QString html = QStringLiteral("<h2>The drawer</h2>\n<table id=\"drawer\">\n");
+// what was counted and the difference. On paper the moves of the drawer, and `after` them (the
+// voided sales), stand beside the drawer's figures.
+QString drawerHtml(const SalesDay& record, const DaySummary& s, const QString& after) {
+    QString html =
+        QStringLiteral("<h2>The drawer</h2>\n<div class=\"pair\">\n<div>\n<table id=\"drawer\">\n");
     html += figureRow(QStringLiteral("Opening float"), pageAmount(s.openingFloat));
     html += figureRow(QStringLiteral("Cash taken"), pageAmount(s.cash));
     html += figureRow(QStringLiteral("Paid in"), pageAmount(s.paidIn));
@@ -195,10 +201,11 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s) {
                                      .arg(escaped(pieces.join(QStringLiteral(", ")))));
     }
     html += QStringLiteral("<p class=\"foot\">Expected in the drawer is the opening float, with "
-                           "the cash taken and the money paid in, less the money paid out.</p>\n");
+                           "the cash taken and the money paid in, less the money paid out.</p>\n"
+                           "</div>\n<div>\n");
     if (!record.drawer.empty()) {
-        html += QStringLiteral("<table id=\"moves\">\n<tr><th>Time</th><th>What</th>"
-                               "<th>Amount</th><th>Reason</th></tr>\n");
+        html += QStringLiteral("<table id=\"moves\">\n<thead><tr><th>Time</th><th>What</th>"
+                               "<th>Amount</th><th>Reason</th></tr></thead>\n<tbody>\n");
         for (const DrawerEntry& entry : record.drawer) {
             const QString what = entry.kind == DrawerEntry::Kind::Float ? QStringLiteral("Float")
                                  : entry.kind == DrawerEntry::Kind::PayIn
@@ -209,8 +216,10 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s) {
                                "<td class=\"name\">%4</td></tr>\n")
                     .arg(timeOf(entry.time), what, pageAmount(entry.amount), escaped(entry.reason));
         }
-        html += QStringLiteral("</table>\n");
+        html += QStringLiteral("</tbody>\n</table>\n");
     }
+    html += after;
+    html += QStringLiteral("</div>\n</div>\n");
     return html;
 }
 
@@ -220,9 +229,9 @@ QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) 
         return {};
     QString html =
         QStringLiteral("<h2>Voided sales</h2>\n<p id=\"voided\">%1 voided: not in the figures "
-                       "above nor in the cash taken.</p>\n<table id=\"voids\">\n<tr><th>Sale"
-                       "</th><th>Time</th><th>Voided</th><th>Reason</th><th>Items</th>"
-                       "<th>Tender</th></tr>\n")
+                       "above nor in the cash taken.</p>\n<table id=\"voids\">\n<thead><tr>"
+                       "<th>Sale</th><th>Time</th><th>Voided</th><th>Reason</th><th>Items</th>"
+                       "<th>Tender</th></tr></thead>\n<tbody>\n")
             .arg(s.voided == 1 ? QStringLiteral("1 sale was")
                                : QStringLiteral("%1 sales were").arg(s.voided));
     for (const RecordedSale& sale : sales) {
@@ -238,7 +247,7 @@ QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) 
                     .arg(QString::number(sale.number), timeOf(sale.time), timeOf(sale.voidedAt),
                          escaped(sale.voidReason), items, pageAmount(sale.sale.tender));
     }
-    html += QStringLiteral("</table>\n");
+    html += QStringLiteral("</tbody>\n</table>\n");
     return html;
 }
 
@@ -284,11 +293,16 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
                 ".hours{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}\n"
                 "#over-short{color:#1e6e1e}.final{font-weight:bold}\n"
                 "@page{margin:12mm}\n"
-                "@media print{body{margin:0;max-width:none;font-size:9pt}"
-                "h1{font-size:14pt;margin:0 0 .3em}h2{font-size:11pt;margin:.6em 0 .2em;"
-                "break-after:avoid}table{margin-bottom:.5em}th,td{padding:.05em .5em}"
-                "tr{break-inside:avoid}p{margin:.3em 0}.big td{font-size:1em}"
-                "svg{width:12cm;height:auto}.foot{font-size:8pt}}\n"
+                "@media print{body{margin:0;max-width:none;font-size:9pt;color:#000}"
+                "h1{color:#000;font-size:14pt;margin:0 0 .3em}h2{font-size:11pt;"
+                "margin:.6em 0 .2em;break-after:avoid}table{margin-bottom:.5em}"
+                "th,td{padding:.05em .5em;border-bottom-color:#aaa}"
+                "thead{display:table-header-group}tr{break-inside:avoid}p{margin:.3em 0}"
+                ".big td{font-size:1em}#over-short{color:#000}svg{width:12cm;height:auto}"
+                ".foot{font-size:8pt;color:#333}"
+                "#figures,#drawer,h2+.pair{break-inside:avoid}"
+                ".pair{display:flex;gap:2em;align-items:flex-start}"
+                ".pair>div:first-child{flex:none;max-width:45%}.pair h2{margin-top:0}}\n"
                 "</style>\n</head>\n<body>\n<h1>Sales of %2</h1>\n")
                 .arg(dayText, escaped(dayLong));
     const auto name = readDayFileName(QFileInfo(recordPath).fileName());
@@ -315,9 +329,11 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
         else
             html += QStringLiteral("<p id=\"none-completed\">No sale was completed on this day."
                                    "</p>\n");
+        const QString voided = voidedHtml(record.sales, s);
         if (!record.drawer.empty() || record.close || s.sales > 0 || s.voided > 0)
-            html += drawerHtml(record, s);
-        html += voidedHtml(record.sales, s);
+            html += drawerHtml(record, s, voided);
+        else
+            html += voided;
         html += notCountedHtml(record.sales, s);
     }
 

@@ -86,9 +86,12 @@ const QString Style = QStringLiteral(
     "#items td:first-child{white-space:pre-wrap}\n"
     "@page{margin:12mm}\n"
     "@media print{body{margin:0;max-width:none;font-size:9pt;color:#000}"
-    "h1{color:#000;font-size:14pt;margin:0 0 .4em}h2{font-size:11pt;margin:.8em 0 .3em}"
-    "th,td{padding:.05em .5em}thead{display:table-header-group}"
-    "tr{break-inside:avoid;page-break-inside:avoid}.short{color:#000}}\n");
+    "h1{color:#000;font-size:14pt;margin:0 0 .4em}h2{font-size:11pt;margin:.8em 0 .3em;"
+    "break-after:avoid}table{margin-bottom:.5em}p{margin:.3em 0}"
+    "th,td{padding:.05em .5em;border-bottom-color:#aaa}thead{display:table-header-group}"
+    // The total once, under the last day, not at the foot of every sheet.
+    "tfoot{display:table-row-group}tr{break-inside:avoid;page-break-inside:avoid}"
+    ".short{color:#000}.foot{font-size:8pt;color:#333}}\n");
 
 QString dayRows(const SpanSummary& span) {
     QString html;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -57,6 +58,18 @@ QList<QByteArray> linesOf(const QByteArray& bytes) {
     for (QByteArray& line : lines)
         line.chop(line.endsWith('\r') ? 1 : 0);
     return lines;
+}
+
+// What keeps a page from printing well: a row of column headings outside a <thead> (it would not
+// be repeated on the next sheet), or a paper size forced on the printer. Empty when nothing does.
+QString printFault(const QString& html) {
+    for (qsizetype at = html.indexOf(u"<tr><th>"); at >= 0; at = html.indexOf(u"<tr><th>", at + 1))
+        if (!QStringView(html).first(at).endsWith(u"<thead>"))
+            return QStringLiteral("headings not in a <thead>: ") + html.mid(at, 40);
+    const QRegularExpression pageRule(QStringLiteral("@page\\{[^}]*\\bsize\\s*:"));
+    if (html.contains(pageRule))
+        return QStringLiteral("a paper size is forced");
+    return {};
 }
 
 // The real file system, but flushing a file to disk fails.
@@ -751,6 +764,7 @@ void TestSalesRecord::thePageHoldsTheFiguresOfTheDay() {
     QVERIFY(!html.contains(QStringLiteral("<b>Jam")));
     QVERIFY(!html.contains(QStringLiteral("<script")));
     QVERIFY(!html.contains(QStringLiteral("Damaged")));
+    QCOMPARE(printFault(html), QString());
 }
 
 void TestSalesRecord::thePageOfADayWithoutSalesSaysSo() {
@@ -881,6 +895,7 @@ void TestSalesRecord::theDrawerAddsUpAndTheCloseSaysOverOrShort() {
     QCOMPARE(html.contains(QStringLiteral("<h2>Voided sales</h2>")), voided > 0);
     if (voided > 0)
         QVERIFY(html.contains(QStringLiteral("rung up twice")));
+    QCOMPARE(printFault(html), QString());
 }
 
 void TestSalesRecord::theBooksRefuseWhatCannotBeDoneAndChangeNothing_data() {
