@@ -184,9 +184,11 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s, const QString& a
                 ? QStringLiteral("%1 short")
                       .arg(pageAmount(Money().minus(difference).value_or(Money())))
                 : QStringLiteral("even");
+        // Short is marked in red, as on the span's page; even and over stay green.
         html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Over or short</th>"
-                               "<td id=\"over-short\">%1</td></tr>\n")
-                    .arg(verdict);
+                               "<td id=\"over-short\"%1>%2</td></tr>\n")
+                    .arg(difference < Money() ? QStringLiteral(" class=\"short\"") : QString(),
+                         verdict);
     }
     html += QStringLiteral("</table>\n");
     if (record.close) {
@@ -280,31 +282,33 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
     const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
     const QString dayLong = QLocale::c().toString(day, QStringLiteral("dddd d MMMM yyyy"));
     QString html;
-    html += QStringLiteral(
-                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n"
-                "body{font-family:Arial,Helvetica,sans-serif;margin:2em;max-width:44em}\n"
-                "h1{color:#1e6e1e}table{border-collapse:collapse;margin-bottom:1.5em}\n"
-                "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
-                "td.n{text-align:right}.big td{font-size:1.2em;font-weight:bold}\n"
-                ".foot{color:#555;font-size:.9em}\n"
-                "#items td:first-child,.name{white-space:pre-wrap}\n"
-                ".hours{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}\n"
-                "#over-short{color:#1e6e1e}.final{font-weight:bold}\n"
-                "@page{margin:12mm}\n"
-                "@media print{body{margin:0;max-width:none;font-size:9pt;color:#000}"
-                "h1{color:#000;font-size:14pt;margin:0 0 .3em}h2{font-size:11pt;"
-                "margin:.6em 0 .2em;break-after:avoid}table{margin-bottom:.5em}"
-                "th,td{padding:.05em .5em;border-bottom-color:#aaa}"
-                "thead{display:table-header-group}tr{break-inside:avoid}p{margin:.3em 0}"
-                ".big td{font-size:1em}#over-short{color:#000}svg{width:12cm;height:auto}"
-                ".foot{font-size:8pt;color:#333}"
-                "#figures,#drawer,h2+.pair{break-inside:avoid}"
-                ".pair{display:flex;gap:2em;align-items:flex-start}"
-                ".pair>div:first-child{flex:none;max-width:45%}.pair h2{margin-top:0}}\n"
-                "</style>\n</head>\n<body>\n<h1>Sales of %2</h1>\n")
-                .arg(dayText, escaped(dayLong));
+    html +=
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+            "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n"
+            "body{font-family:Arial,Helvetica,sans-serif;margin:2em;max-width:44em}\n"
+            "h1{color:#1e6e1e}table{border-collapse:collapse;margin-bottom:1.5em}\n"
+            "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
+            "td.n{text-align:right}.big td{font-size:1.2em;font-weight:bold}\n"
+            ".foot{color:#555;font-size:.9em}\n"
+            "#items td:first-child,.name{white-space:pre-wrap}\n"
+            ".hours{display:flex;flex-wrap:wrap;gap:1em;align-items:flex-start}\n"
+            "#over-short{color:#1e6e1e}#over-short.short{color:#a00}.final{font-weight:bold}\n"
+            "@page{margin:12mm}\n"
+            "@media print{body{margin:0;max-width:none;font-size:9pt;color:#000}"
+            "h1{color:#000;font-size:14pt;margin:0 0 .3em}h2{font-size:11pt;"
+            "margin:.6em 0 .2em;break-after:avoid}table{margin-bottom:.5em}"
+            "th,td{padding:.05em .5em;border-bottom-color:#aaa}"
+            "thead{display:table-header-group}tr{break-inside:avoid}p{margin:.3em 0}"
+            ".big "
+            "td{font-size:1em}#over-short,#over-short.short{color:#000}svg{width:12cm;height:auto}"
+            ".foot{font-size:8pt;color:#333}"
+            "#figures,#drawer,h2+.pair{break-inside:avoid}"
+            ".pair{display:flex;gap:2em;align-items:flex-start}"
+            ".pair>div:first-child{flex:none;max-width:45%}.pair h2{margin-top:0}}\n"
+            "</style>\n</head>\n<body>\n<h1>Sales of %2</h1>\n")
+            .arg(dayText, escaped(dayLong));
     const auto name = readDayFileName(QFileInfo(recordPath).fileName());
     if (name && name->part > 1)
         html += QStringLiteral("<p id=\"part\">The day opened %1 on this date (an earlier one "

@@ -890,7 +890,9 @@ void TestSalesRecord::theDrawerAddsUpAndTheCloseSaysOverOrShort() {
          {QStringLiteral("this page is final"),
           QStringLiteral("<th scope=\"row\">Expected in the drawer</th><td>$&nbsp;%1")
               .arg(amount(expected).text()),
-          QStringLiteral("<td id=\"over-short\">%1</td>").arg(verdict)})
+          QStringLiteral("<td id=\"over-short\"%1>%2</td>")
+              .arg(overShort.startsWith(u'-') ? QStringLiteral(" class=\"short\"") : QString(),
+                   verdict)})
         QVERIFY2(html.contains(part), qPrintable(part));
     QCOMPARE(html.contains(QStringLiteral("<h2>Voided sales</h2>")), voided > 0);
     if (voided > 0)
