@@ -34,6 +34,7 @@ import atexit
 import ctypes
 import ctypes.util
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -205,6 +206,21 @@ class _Bells:
             self._dpy = None
 
 
+def _display_taken(n):
+    """Whether X display n is in use: by a server of this file system (its lock or socket), or by
+    one in another chroot that shares this network namespace. Such a server holds the abstract
+    socket "@/tmp/.X11-unix/X<n>", which X clients try before the socket file, so a second server
+    on the same number would see its own clients, and its keys, go to the other one."""
+    if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+        return True
+    try:
+        with open("/proc/net/unix", encoding="utf-8", errors="replace") as sockets:
+            return any(line.split()[-1] == "@/tmp/.X11-unix/X%d" % n
+                       for line in sockets if line.strip())
+    except OSError:
+        return False
+
+
 class Desktop:
     """A private X server, D-Bus session and accessibility bus; see the module text."""
 
@@ -265,7 +281,7 @@ class Desktop:
     def _start_x(self, wanted, screen):
         candidates = [int(str(wanted).lstrip(":"))] if wanted else list(DEFAULT_DISPLAYS)
         for n in candidates:
-            if os.path.exists("/tmp/.X%d-lock" % n) or os.path.exists("/tmp/.X11-unix/X%d" % n):
+            if _display_taken(n):
                 continue
             log = open(os.path.join(self.tmp, "xvfb.log"), "w")
             proc = self._spawn("Xvfb", ["Xvfb", ":%d" % n, "-screen", "0", screen, "-nolisten",
@@ -483,7 +499,40 @@ class Desktop:
 
     def key(self, *keys, delay=20):
         """Presses keys in turn, e.g. key("Home", "shift+End", "ctrl+v", "Return")."""
-        self.xdotool("key", "--delay", delay, *keys)
+        if len(keys) == 1 and re.fullmatch(r"F\d{1,2}", keys[0]):
+            self._bare_key(keys[0])
+        else:
+            self.xdotool("key", "--delay", delay, *keys)
+
+    def _bare_key(self, keysym):
+        """Presses and releases one key by its key code through XTEST, with no modifier, as a
+        keyboard does. xdotool looks for the keysym's level in the key's map and holds that
+        level's modifiers: newer keymaps (xkeyboard-config 2.4x) give F1-F12 a level for
+        switching consoles, and xdotool's F9 reached the program as Alt+F9."""
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        xtst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XStringToKeysym.restype = ctypes.c_ulong
+        x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        xtst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                           ctypes.c_ulong]
+        dpy = x11.XOpenDisplay(self.display.encode())
+        if not dpy:
+            raise DesktopError("cannot open the display " + self.display)
+        try:
+            code = x11.XKeysymToKeycode(dpy, x11.XStringToKeysym(keysym.encode()))
+            if not code:
+                raise DesktopError("no key for " + keysym)
+            xtst.XTestFakeKeyEvent(dpy, code, 1, 0)
+            xtst.XTestFakeKeyEvent(dpy, code, 0, 0)
+            x11.XSync(dpy, 0)
+        finally:
+            x11.XCloseDisplay(dpy)
 
     _KEYSYMS = {"\n": "Return", ".": "period", " ": "space", "-": "minus", "$": "dollar"}
 
