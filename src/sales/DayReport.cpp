@@ -87,12 +87,7 @@ QString takingsHtml(const DaySummary& s) {
     html += QStringLiteral("</div>\n<div>\n<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
                            "<th>Item</th><th>Units</th><th>Money (before tax)</th></tr></thead>\n"
                            "<tbody>\n");
-    for (const DaySummary::ItemTotal& item : s.items)
-        html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                               "</tr>\n")
-                    .arg(escaped(item.name))
-                    .arg(item.units)
-                    .arg(pageAmount(item.money));
+    html += itemRows(s.items);
     html += QStringLiteral("</tbody>\n</table>\n</div>\n</div>\n<h2>Sales per hour</h2>\n"
                            "<div class=\"hours\">\n");
     html += hourChart(s.salesPerHour);
@@ -263,6 +258,17 @@ QString pageAmount(Money value) {
     else if (text.size() - point - 1 < 2)
         text += QString(2 - (text.size() - point - 1), u'0');
     return QStringLiteral("$&nbsp;") + text;
+}
+
+QString itemRows(const std::vector<DaySummary::ItemTotal>& items) {
+    QString rows;
+    for (const DaySummary::ItemTotal& item : items)
+        // One arg() with every value: a name holding "%2" stays as it is.
+        rows += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                               "</tr>\n")
+                    .arg(item.name.toHtmlEscaped(), QString::number(item.units),
+                         pageAmount(item.money));
+    return rows;
 }
 
 QString reportFileName(QDate day, int part) {

@@ -12,6 +12,8 @@ namespace tillwick::sales {
 
 // An amount as the pages show it, with at least two decimals: "$&nbsp;12.50", "$&nbsp;1.0692".
 QString pageAmount(Money value);
+// The rows of a page's items table: name, units, money before tax.
+QString itemRows(const std::vector<DaySummary::ItemTotal>& items);
 
 // The day's takings as a page of HTML with no scripts and nothing fetched: of the sales completed
 // with New, their number, the gross takings with the tax in them, the coupons, the cash taken,

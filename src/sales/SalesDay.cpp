@@ -353,13 +353,17 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
         summary.averageSale = Money::fromRaw(cents * cent);
     }
     summary.expected = summary.cash;
-    std::stable_sort(summary.items.begin(), summary.items.end(),
+    sortLargestFirst(summary.items);
+    return summary;
+}
+
+void sortLargestFirst(std::vector<DaySummary::ItemTotal>& items) {
+    std::stable_sort(items.begin(), items.end(),
                      [](const DaySummary::ItemTotal& a, const DaySummary::ItemTotal& b) {
                          if (a.money != b.money)
                              return a.money > b.money;
                          return a.units > b.units;
                      });
-    return summary;
 }
 
 DaySummary summarize(const SalesDay& day) {

@@ -125,6 +125,8 @@ struct DaySummary {
 // The figures of the sales alone: the drawer's figures count as if there were no float, pay in
 // or pay out (expected = cash taken), and the day as not closed.
 DaySummary summarize(const std::vector<RecordedSale>& sales);
+// Puts items in the pages' order: most money first, then most units; ties keep their order.
+void sortLargestFirst(std::vector<DaySummary::ItemTotal>& items);
 // The figures of a day, its drawer included.
 DaySummary summarize(const SalesDay& day);
 

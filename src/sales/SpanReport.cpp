@@ -188,12 +188,7 @@ SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
             add(total.money, item.money);
         }
     }
-    std::stable_sort(span.items.begin(), span.items.end(),
-                     [](const DaySummary::ItemTotal& a, const DaySummary::ItemTotal& b) {
-                         if (a.money != b.money)
-                             return a.money > b.money;
-                         return a.units > b.units;
-                     });
+    sortLargestFirst(span.items);
     return span;
 }
 
@@ -260,11 +255,7 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
         html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
                                "<th>Item</th><th class=\"n\">Units</th>"
                                "<th class=\"n\">Money (before tax)</th></tr></thead>\n<tbody>\n");
-        for (const DaySummary::ItemTotal& item : span.items)
-            html += QStringLiteral("<tr><td>%1</td><td class=\"n\">%2</td><td class=\"n\">%3</td>"
-                                   "</tr>\n")
-                        .arg(item.name.toHtmlEscaped(), QString::number(item.units),
-                             pageAmount(item.money));
+        html += itemRows(span.items);
         html += QStringLiteral("</tbody>\n</table>\n");
     }
     html += QStringLiteral("<p class=\"foot\">From the sales record in %1, read %2.</p>\n"

@@ -762,6 +762,10 @@ void TestSalesRecord::thePageHoldsTheFiguresOfTheDay() {
     QVERIFY(html.indexOf(QStringLiteral("Sales per hour")) <
             html.indexOf(QStringLiteral("Sales not counted")));
     QVERIFY(!html.contains(QStringLiteral("<b>Jam")));
+    // A name with what looks like a placeholder in it is shown as it is.
+    QCOMPARE(itemRows({{QStringLiteral("50%2 off %1"), 3, money("1.5")}}),
+             QStringLiteral("<tr><td>50%2 off %1</td><td class=\"n\">3</td><td class=\"n\">"
+                            "$&nbsp;1.50</td></tr>\n"));
     QVERIFY(!html.contains(QStringLiteral("<script")));
     QVERIFY(!html.contains(QStringLiteral("Damaged")));
     QCOMPARE(printFault(html), QString());

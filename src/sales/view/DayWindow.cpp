@@ -163,7 +163,7 @@ void DayWindow::refresh() {
 
     const QDate open = book_.openDay();
     const SalesDay day = book_.day();
-    const DaySummary summary = book_.summary();
+    const DaySummary summary = summarize(day); // the day read once for both
     const bool visited = list_->currentIndex().isValid();
     sales_->setSales(day.sales);
     // The sale picked before stays picked. A list not yet visited starts on the newest sale, so
