@@ -99,7 +99,7 @@ void run(const char* label, files::FileSystem& calls, int count) {
     auto span = [](const std::vector<qint64>& v, std::size_t from, std::size_t to) {
         return median(std::vector<qint64>(v.begin() + qsizetype(from), v.begin() + qsizetype(to)));
     };
-    const QString path = log.pathFor(at.date());
+    const QString path = log.days().recordPath({at.date()});
     std::printf("%s, file of %lld bytes (median us)    sales 1-100   sales %d-%d\n", label,
                 QFileInfo(path).size(), count - 99, count);
     std::printf("  first step (opens the file)  %12.1f %13.1f\n", span(first, 0, 100),
@@ -116,7 +116,7 @@ void run(const char* label, files::FileSystem& calls, int count) {
     const sales::SalesDay day = sales::readSalesDay(path);
     const double readMs = double(clock.nsecsElapsed()) / 1e6;
     clock.start();
-    const QString html = sales::dayReportHtml(at.date(), day, path);
+    const QString html = sales::dayReportHtml({at.date()}, day, path);
     const double pageMs = double(clock.nsecsElapsed()) / 1e6;
     std::printf("reading %zu sales back: %.1f ms; their page (%lld characters): %.1f ms\n",
                 day.sales.size(), readMs, qint64(html.size()), pageMs);

@@ -19,6 +19,7 @@
 #include "sales/DayBook.h"
 #include "sales/SalesLog.h"
 #include "sales/view/DayPages.h"
+#include "sales/view/DaySales.h"
 #include "sales/view/DayWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/Announce.h"
@@ -70,6 +71,11 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , dayBook_(std::make_unique<sales::DayBook>(*salesLog_))
     , journal_(salesLog_.get()) {
     sale_ = new Sale(*inventory_, interaction, journal_, this);
+    // The day window shows the day as it is written: a sale ended, a void, a move of the drawer.
+    salesLog_->setOnChange([this] {
+        if (dayWindow_ && dayWindow_->isVisible())
+            dayWindow_->refresh();
+    });
     setObjectName(QStringLiteral("frmRegister"));
     setWindowTitle(QStringLiteral("Tillwick"));
     setWindowIcon(ui::programIcon());
@@ -140,6 +146,8 @@ RegisterWindow::~RegisterWindow() = default;
 
 void RegisterWindow::endOfRun() {
     sale_->endOfRun();
+    // A sale's end still waiting to be written gets its last chance.
+    journal_->flush();
 }
 
 void RegisterWindow::sessionMayEnd() {
@@ -154,6 +162,26 @@ void RegisterWindow::takeOverRecord() {
         interaction_.message(QStringLiteral("The sales record needs a look: %1.")
                                  .arg(problems.join(QStringLiteral("; "))),
                              MessageIcon::Exclamation);
+}
+
+void RegisterWindow::askAboutOpenDay() {
+    const sales::DayFiles& days = salesLog_->days();
+    const auto open = days.openDay();
+    if (!open || open->date >= salesLog_->now().date())
+        return;
+    const sales::DaySummary figures = dayBook_->summary();
+    const QString answer = interaction_.prompt(
+        QStringLiteral("Day Still Open"),
+        QStringLiteral("The day of %1 is still open (%2 %3, %4 cash taken): it stays open until "
+                       "it is closed with the count of the drawer. To count the drawer and close "
+                       "it now, type 'yes' into the box below; to carry on with it, leave the "
+                       "box empty.")
+            .arg(open->shown())
+            .arg(figures.sales)
+            .arg(figures.sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
+            .arg(sales::dollarsText(figures.cash)));
+    if (answer == QLatin1StringView("yes"))
+        showDayWindow();
 }
 
 void RegisterWindow::requestExit() {
@@ -179,10 +207,11 @@ void RegisterWindow::handleRequest(const QString& action) {
 
 sales::DayWindow* RegisterWindow::showDayWindow() {
     if (!dayWindow_) {
-        const QString folder = salesLog_->folder();
-        sales::DayWindow::Pages pages{
-            [folder](QDate from, QDate to) { return sales::writePage(folder, from, to); },
-            help_.opener()};
+        const sales::DayFiles* days = &salesLog_->days();
+        sales::DayWindow::Pages pages{[days](QDate from, QDate to, const sales::DayName& shown) {
+                                          return sales::writePage(*days, shown, from, to);
+                                      },
+                                      help_.opener()};
         dayWindow_ = new sales::DayWindow(*dayBook_, std::move(pages),
                                           dayInteraction_ ? *dayInteraction_ : interaction_, this);
         emit dayWindowBuilt(dayWindow_);

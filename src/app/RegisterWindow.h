@@ -57,6 +57,10 @@ public:
     // versions wrote beside the inventory move into its folder, and a sale left open by a crash
     // is closed there as interrupted. A problem is told in one message; the register goes on.
     void takeOverRecord();
+    // After the start: when the open day began on an earlier date (the register was not closed
+    // the last evening), says so and lets the seller count the drawer and close it now (the
+    // day window opens) or carry on with it.
+    void askAboutOpenDay();
 
     // What Exit does, whoever asks: the sale in progress is recorded, then exitRequested().
     void requestExit();

@@ -36,7 +36,6 @@ ReportCommand::Outcome pageOutcome(const sales::WrittenReport& written, const QS
 } // namespace
 
 ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QString& folder,
-                                          const QDateTime& now,
                                           const std::function<bool(const QUrl&)>& open) {
     Outcome outcome;
     auto readDate = [](QStringView text) {
@@ -55,29 +54,45 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
             return outcome;
         }
         return pageOutcome(
-            sales::writeSpanReport(folder, from, to),
+            sales::writeSpanReport(sales::DayFiles(folder), from, to),
             QStringLiteral("%1..%2").arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)),
             open);
     }
+    const sales::DayFiles days(folder);
+    auto dayOutcome = [&](const sales::WrittenReport& written, const QString& name) {
+        if (!written.noDay)
+            return pageOutcome(written, name, open);
+        Outcome none;
+        none.status = 1;
+        none.error =
+            QStringLiteral("The sales record holds no day %1: no page was written.\n").arg(name);
+        return none;
+    };
     if (arguments.size() == 2) {
-        // The day still open, midnight or not; the pages of a closed day are written at its close.
-        sales::SalesLog log(folder);
-        log.setClock([now] { return now; });
-        const sales::SalesLog::Day openDay = log.openDay();
-        if (openDay.exists)
-            return pageOutcome(sales::writeDayPage(openDay.path),
-                               openDay.date.toString(Qt::ISODate), open);
+        // The day the books show: the open day, midnight or not; else the day closed last.
+        const auto current = days.currentDay();
+        if (!current) {
+            outcome.status = 1;
+            outcome.error = QStringLiteral("The sales record holds no day yet: no page was "
+                                           "written.\n");
+            return outcome;
+        }
+        return dayOutcome(sales::writeDayPage(days, *current), current->text());
     }
-    const QDate day = arguments.size() == 3 ? readDate(argument) : now.date();
-    if (arguments.size() > 3 || !day.isValid()) {
+    bool explicitPart = false;
+    const auto name =
+        arguments.size() == 3 ? sales::DayName::read(argument, &explicitPart) : std::nullopt;
+    if (arguments.size() > 3 || !name) {
         outcome.status = 2;
-        outcome.error = QStringLiteral("Usage: tillwick --report [YYYY-MM-DD]\n"
-                                       "Writes the page of a day's sales (the day still open, "
-                                       "or today, by default) and opens it in the web "
-                                       "browser.\n");
+        outcome.error = QStringLiteral("Usage: tillwick --report [YYYY-MM-DD[-N]]\n"
+                                       "Writes the page of a day's sales (the day the books "
+                                       "show, by default; the date's Nth day with -N) and opens "
+                                       "it in the web browser.\n");
         return outcome;
     }
-    return pageOutcome(sales::writeDayReport(folder, day), day.toString(Qt::ISODate), open);
+    if (explicitPart)
+        return dayOutcome(sales::writeDayPage(days, *name), name->text());
+    return dayOutcome(sales::writeDatePage(days, name->date), name->text());
 }
 
 int runReportCommand(int argc, char* argv[], const QStringList& arguments) {
@@ -92,8 +107,7 @@ int runReportCommand(int argc, char* argv[], const QStringList& arguments) {
         return QProcess::startDetached(QStringLiteral("xdg-open"), {page.toLocalFile()});
     };
     const ReportCommand::Outcome outcome =
-        ReportCommand::run(arguments, sales::SalesLog::folderIn(inventoryFolder()),
-                           QDateTime::currentDateTime(), open);
+        ReportCommand::run(arguments, sales::SalesLog::folderIn(inventoryFolder()), open);
     std::fputs(outcome.output.toLocal8Bit().constData(), stdout);
     std::fputs(outcome.error.toLocal8Bit().constData(), stderr);
     std::fflush(nullptr);

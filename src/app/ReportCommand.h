@@ -23,9 +23,9 @@ public:
         QString output; // for standard output
         QString error;  // for standard error
     };
-    // `arguments` as the program got them, its name first; `now` the clock's time; `open` starts
-    // the browser on a page and says whether it could (nothing: no browser to try).
-    static Outcome run(const QStringList& arguments, const QString& folder, const QDateTime& now,
+    // `arguments` as the program got them, its name first; `open` starts the browser on a page
+    // and says whether it could (nothing: no browser to try).
+    static Outcome run(const QStringList& arguments, const QString& folder,
                        const std::function<bool(const QUrl&)>& open);
 };
 

@@ -104,6 +104,8 @@ int main(int argc, char* argv[]) {
     window.show();
     if (command.dayWindow)
         window.showDayWindow();
+    // Once the window is up: a day left open from an earlier date is brought to the seller.
+    QTimer::singleShot(0, &window, [&window] { window.askAboutOpenDay(); });
 #ifdef TILLWICK_STARTUP_PROBE
     // Built only for the start-up benchmark: paint the shown window once, then quit.
     QTimer::singleShot(0, &window, [&window] {

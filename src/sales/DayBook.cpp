@@ -4,8 +4,6 @@
 
 #include "DayReport.h"
 
-#include <QFileInfo>
-
 namespace tillwick::sales {
 
 namespace {
@@ -56,24 +54,18 @@ QString DrawerCount::text() const {
 DayBook::DayBook(SalesLog& log)
     : log_(log) {}
 
-QDate DayBook::openDay() const {
-    return log_.openDay().date;
-}
-
-QString DayBook::dayPath() const {
-    return log_.openDay().path;
-}
-
-QString DayBook::pagePath() const {
-    return pagePathFor(dayPath());
-}
-
-std::vector<SalesLog::Day> DayBook::days() const {
-    return log_.days();
+DayBook::Current DayBook::current() const {
+    const DayFiles& days = log_.days();
+    if (const auto writing = log_.writingDay())
+        return {*writing, true, true};
+    if (const auto newest = days.newest())
+        return {*newest, true, !days.isClosed(*newest)};
+    return {days.nextDay(log_.now().date()), false, true};
 }
 
 SalesDay DayBook::day() const {
-    return readSalesDay(dayPath());
+    const Current now = current();
+    return now.exists ? readSalesDay(log_.days().recordPath(now.name)) : SalesDay();
 }
 
 DaySummary DayBook::summary() const {
@@ -98,7 +90,10 @@ bool DayBook::voidSale(qint64 number, const QString& reason) {
     lastError_.clear();
     if (!reasonOk(reason))
         return false;
-    const SalesDay today = day();
+    const auto open = log_.days().openDay();
+    if (!open)
+        return refuse(QStringLiteral("The day is closed: its sales cannot be voided any more."));
+    const SalesDay today = readSalesDay(log_.days().recordPath(*open));
     if (!today.error.isEmpty())
         return refuse(QStringLiteral("The sales record could not be read: %1").arg(today.error));
     const auto sale = std::find_if(today.sales.begin(), today.sales.end(),
@@ -169,12 +164,20 @@ bool DayBook::closeDay(const DrawerCount& count) {
     if (log_.openSale() != 0)
         return refuse(QStringLiteral("A sale is being rung up: end it with New before closing the "
                                      "day."));
-    const QString path = dayPath();
-    const SalesDay today = readSalesDay(path);
+    // A sale's end that could not be written goes first; the day does not close without it.
+    log_.flush();
+    if (log_.pendingEnd() != 0)
+        return refuse(QStringLiteral("The day cannot be closed until the end of sale %1 is "
+                                     "written to the sales record: %2")
+                          .arg(log_.pendingEnd())
+                          .arg(log_.lastError()));
+    const DayFiles& days = log_.days();
+    const auto open = days.openDay();
+    if (!open && days.newest())
+        return refuse(QStringLiteral("This day is closed already."));
+    const SalesDay today = open ? readSalesDay(days.recordPath(*open)) : SalesDay();
     if (!today.error.isEmpty())
         return refuse(QStringLiteral("The sales record could not be read: %1").arg(today.error));
-    if (today.close)
-        return refuse(QStringLiteral("This day is closed already."));
     if (today.sales.empty() && today.drawer.empty())
         return refuse(QStringLiteral("There is nothing to close: no sale, float or pay in or out "
                                      "this day."));
@@ -186,7 +189,7 @@ bool DayBook::closeDay(const DrawerCount& count) {
     line.note = count.text();
     if (!log_.writeDrawerLine(line))
         return refuse(log_.lastError());
-    const WrittenReport page = writeDayPage(path);
+    const WrittenReport page = writeDayPage(days, *open);
     closedPage_ = page.path;
     pageError_ = page.error;
     return true;

@@ -32,37 +32,39 @@ struct DrawerCount {
     std::optional<Money> sum() const; // total(), or nothing when the count cannot be summed
 };
 
-// The day's books: the day still open (a day runs until the seller closes it, midnight or not),
-// its sales, voids, float, pay in and pay out, and its close. Everything is written to the
-// record through the sales log as new lines; nothing is ever changed or deleted.
-// Each command returns false, with the reason in words in lastError(), and changes nothing
-// when it cannot be done (a sale that is not there or already voided, an amount that is not
-// positive, a closed day).
+// The day's books: the open day (it runs until the seller closes it, midnight or not; see
+// DayFiles.h), its sales, voids, float, pay in and pay out, and its close. Everything is written to
+// the record through the sales log as new lines; nothing is ever changed or deleted. Each command
+// returns false, with the reason in words in lastError(), and changes nothing when it cannot be
+// done (a sale that is not there or already voided, an amount that is not positive, a closed day).
 class DayBook {
 public:
     explicit DayBook(SalesLog& log);
 
-    // The business day the next sale belongs to (a day runs until the seller closes it: a sale
-    // after midnight belongs to the day still open); after a close, the day the next sale opens.
-    QDate openDay() const;
-    // Its file, and its page's (written when the day closes, or by a report).
-    QString dayPath() const;
-    QString pagePath() const;
-    // The days in the record, newest first: date, part, file (whether each is closed is not
-    // looked at: read the day to know).
-    std::vector<SalesLog::Day> days() const;
-    // The day's record read back, with its summary (every figure of the drawer).
+    // The day the books show: the open day; after a close, the closed day until the next line
+    // opens a new one; with no day in the record yet, the day a first line would open now.
+    struct Current {
+        DayName name;
+        bool exists = false; // its file is there
+        bool open = false;   // it is the open day (or the one a first line opens)
+    };
+    Current current() const;
+    // The record's days: their names, files and pages, and which is open.
+    const DayFiles& days() const { return log_.days(); }
+    // The current day's record read back, with its summary (every figure of the drawer).
     SalesDay day() const;
     DaySummary summary() const;
 
+    // Each command acts on the open day (a float, pay in or pay out with no day open opens one).
     bool voidSale(qint64 number, const QString& reason);
     bool setOpeningFloat(Money amount);
     bool payIn(Money amount, const QString& reason);
     bool payOut(Money amount, const QString& reason);
-    // Writes the count and closes the day: its page is written then and is final; the next sale
-    // starts a new day. Refused while a sale is being rung up, and for a day with nothing in it.
-    // When the close is written but its page could not be, it returns true and pageError() says
-    // why (the page is then written, final, by the next report of the day).
+    // Writes the count and closes the open day: its page is written then, from the closed day,
+    // and is final; the next line opens a new day. Refused while a sale is being rung up or a
+    // sale's end waits to be written, and for a day with nothing in it. When the close is written
+    // but its page could not be, it returns true and pageError() says why (the page is then
+    // written, final, by the next report of the day).
     bool closeDay(const DrawerCount& count);
     // The page of the day closed last by closeDay(), and why it could not be written.
     QString closedPage() const { return closedPage_; }

@@ -3,12 +3,14 @@
 #include "DayReport.h"
 
 #include "SalesCsv.h"
+#include "SpanReport.h"
 #include "files/AtomicFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <cerrno>
 
 namespace tillwick::sales {
 
@@ -80,9 +82,16 @@ QString takingsHtml(const DaySummary& s) {
     if (s.tooLarge)
         html += QStringLiteral("<p>Some sums are too large for the register; the figures "
                                "above leave out what did not fit.</p>\n");
-    html += QStringLiteral("<p class=\"foot\">Cash taken is the sum of the final tenders of the "
-                           "sales completed with New: the gross takings with the coupons added "
-                           "and taken off.</p>\n");
+    if (s.paidShort > 0)
+        html += QStringLiteral("<p id=\"short-note\">%1 paid short by %2 in all: each counts the "
+                               "cash paid (see Paid short below).</p>\n")
+                    .arg(s.paidShort == 1 ? QStringLiteral("1 sale was")
+                                          : QStringLiteral("%1 sales were").arg(s.paidShort),
+                         pageAmount(s.shortBy));
+    html += QStringLiteral("<p class=\"foot\">Cash taken is what went into the drawer for the "
+                           "sales completed with New: each final tender (the gross takings with "
+                           "the coupons added and taken off) to the cent, or what was paid when "
+                           "it was less.</p>\n");
 
     html += QStringLiteral("</div>\n<div>\n<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
                            "<th>Item</th><th>Units</th><th>Money (before tax)</th></tr></thead>\n"
@@ -220,6 +229,28 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s, const QString& a
     return html;
 }
 
+// The sales paid less than their tender, apart: each counts what was paid.
+QString paidShortHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) {
+    if (s.paidShort == 0)
+        return {};
+    QString html = QStringLiteral("<h2>Paid short</h2>\n<table id=\"paid-short\">\n<thead><tr>"
+                                  "<th>Sale</th><th>Time</th><th>Tender</th><th>Paid</th>"
+                                  "<th>Short by</th></tr></thead>\n<tbody>\n");
+    for (const RecordedSale& sale : sales) {
+        const auto shortBy =
+            sale.state == SaleState::Completed ? paidShortBy(sale.sale) : std::nullopt;
+        if (!shortBy)
+            continue;
+        html +=
+            QStringLiteral("<tr><td class=\"n\">%1</td><td>%2</td><td class=\"n\">%3</td>"
+                           "<td class=\"n\">%4</td><td class=\"n\">%5</td></tr>\n")
+                .arg(QString::number(sale.number), timeOf(sale.time), pageAmount(sale.sale.tender),
+                     pageAmount(cashTaken(sale.sale)), pageAmount(*shortBy));
+    }
+    html += QStringLiteral("</tbody>\n</table>\n");
+    return html;
+}
+
 // The sales voided, apart: kept in the record, left out of the takings.
 QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) {
     if (s.voided == 0)
@@ -271,26 +302,13 @@ QString itemRows(const std::vector<DaySummary::ItemTotal>& items) {
     return rows;
 }
 
-QString reportFileName(QDate day, int part) {
-    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
-    return part > 1 ? QStringLiteral("takings-%1-%2.html").arg(date).arg(part)
-                    : QStringLiteral("takings-%1.html").arg(date);
-}
-
-QString pagePathFor(const QString& recordPath) {
-    const QFileInfo record(recordPath);
-    if (const auto name = readDayFileName(record.fileName()))
-        return record.dir().filePath(reportFileName(name->date, name->part));
-    return record.dir().filePath(record.completeBaseName() + QStringLiteral(".html"));
-}
-
-QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPath) {
-    const QString dayText = day.toString(QStringLiteral("yyyy-MM-dd"));
-    const QString dayLong = QLocale::c().toString(day, QStringLiteral("dddd d MMMM yyyy"));
+QString dayReportHtml(const DayName& day, const SalesDay& record, const QString& recordPath) {
+    const QString dayText = day.text();
+    const QString dayLong = QLocale::c().toString(day.date, QStringLiteral("dddd d MMMM yyyy"));
     QString html;
     html +=
         QStringLiteral(
-            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n%3"
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
             "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n"
             "body{font-family:Arial,Helvetica,sans-serif;margin:2em;max-width:44em}\n"
@@ -314,13 +332,14 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
             ".pair{display:flex;gap:2em;align-items:flex-start}"
             ".pair>div:first-child{flex:none;max-width:45%}.pair h2{margin-top:0}}\n"
             "</style>\n</head>\n<body>\n<h1>Sales of %2</h1>\n")
-            .arg(dayText, escaped(dayLong));
-    const auto name = readDayFileName(QFileInfo(recordPath).fileName());
-    if (name && name->part > 1)
+            .arg(dayText, escaped(dayLong),
+                 record.close ? QString::fromLatin1(DayFiles::FinalMark) + u'\n' : QString());
+    if (day.part > 1)
         html += QStringLiteral("<p id=\"part\">The day opened %1 on this date (an earlier one "
-                               "was closed).</p>\n")
-                    .arg(name->part == 2 ? QStringLiteral("second")
-                                         : QStringLiteral("as number %1").arg(name->part));
+                               "was closed): its name is %2.</p>\n")
+                    .arg(day.part == 2 ? QStringLiteral("second")
+                                       : QStringLiteral("as number %1").arg(day.part),
+                         dayText);
     if (record.close)
         html += QStringLiteral("<p id=\"final\" class=\"final\">Closed on %1 at %2: this page "
                                "is final.</p>\n")
@@ -339,7 +358,7 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
         else
             html += QStringLiteral("<p id=\"none-completed\">No sale was completed on this day."
                                    "</p>\n");
-        const QString voided = voidedHtml(record.sales, s);
+        const QString voided = paidShortHtml(record.sales, s) + voidedHtml(record.sales, s);
         if (!record.drawer.empty() || record.close || s.sales > 0 || s.voided > 0)
             html += drawerHtml(record, s, voided);
         else
@@ -367,27 +386,29 @@ QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPa
     return html;
 }
 
-WrittenReport writeDayReport(const QString& folder, QDate day, files::FileSystem& fileSystem) {
-    return writeDayPage(QDir(folder).filePath(dayFileName(day)), fileSystem);
-}
-
-WrittenReport writeDayPage(const QString& recordPath, files::FileSystem& fileSystem) {
-    const QString folder = QFileInfo(recordPath).path();
-    const auto name = readDayFileName(QFileInfo(recordPath).fileName());
-    const QDate day = name ? name->date : QDate();
-    const SalesDay record = readSalesDay(recordPath, fileSystem);
+WrittenReport writeDayPage(const DayFiles& days, const DayName& day) {
+    files::FileSystem& fileSystem = days.fileSystem();
+    const QString recordPath = days.recordPath(day);
     WrittenReport written;
-    written.path = pagePathFor(recordPath);
-    // A closed day's page is written once, at its close, and kept as it was.
+    written.path = days.pagePath(day);
     struct stat status {};
-    if (record.close &&
-        fileSystem.statLink(QFile::encodeName(written.path).constData(), &status) == 0) {
+    if (fileSystem.statLink(QFile::encodeName(recordPath).constData(), &status) < 0 &&
+        errno == ENOENT) {
+        written.noDay = true;
+        written.error = QStringLiteral("the sales record holds no day %1").arg(day.text());
+        return written;
+    }
+    const SalesDay record = readSalesDay(recordPath, fileSystem);
+    written.final = record.close && record.error.isEmpty();
+    // A closed day's final page is written once and kept as it was; a page written before the
+    // close is not final, and gives way to the final one.
+    if (written.final && days.pageIsFinal(day)) {
         written.kept = true;
         return written;
     }
-    if (!QDir().mkpath(folder)) {
+    if (!QDir().mkpath(days.folder())) {
         written.error = QStringLiteral("the folder %1 could not be created")
-                            .arg(QDir::toNativeSeparators(folder));
+                            .arg(QDir::toNativeSeparators(days.folder()));
         return written;
     }
     const QByteArray html = dayReportHtml(day, record, recordPath).toUtf8();
@@ -395,6 +416,19 @@ WrittenReport writeDayPage(const QString& recordPath, files::FileSystem& fileSys
     if (!page.open() || !page.write(html.constData(), html.size()) || !page.commit())
         written.error = page.errorString();
     return written;
+}
+
+WrittenReport writeDatePage(const DayFiles& days, QDate date) {
+    const std::vector<DayName> onDate = days.onDate(date);
+    if (onDate.size() <= 1)
+        return writeDayPage(days, onDate.empty() ? DayName{date, 1} : onDate.front());
+    // Each day's own page first, so that the date's page links to pages that are there.
+    for (const DayName& day : onDate) {
+        const WrittenReport page = writeDayPage(days, day);
+        if (!page.error.isEmpty())
+            return page;
+    }
+    return writeSpanReport(days, date, date, true);
 }
 
 } // namespace tillwick::sales

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DayFiles.h"
 #include "SalesDay.h"
 #include "files/FileSystem.h"
 
@@ -24,26 +25,23 @@ QString itemRows(const std::vector<DaySummary::ItemTotal>& items);
 // cash expected and, once closed, counted, over or short), the voided sales apart, and, for a
 // closed day, that the page is final. A print style sheet keeps a typical day on one sheet. Names
 // show exactly as they are, blanks kept. `recordPath` is named on the page.
-QString dayReportHtml(QDate day, const SalesDay& record, const QString& recordPath);
-
-// The name of the page of a day: "takings-2026-12-13.html", "takings-2026-12-13-2.html" for the
-// second day opened on a date.
-QString reportFileName(QDate day, int part = 1);
-// The page beside a day file: sales-2026-12-13-2.csv → takings-2026-12-13-2.html.
-QString pagePathFor(const QString& recordPath);
+QString dayReportHtml(const DayName& day, const SalesDay& record, const QString& recordPath);
 
 struct WrittenReport {
-    QString path;      // where the page is
-    QString error;     // why it could not be written; empty when it was
-    bool kept = false; // the day is closed and its page was there: it was not written again
+    QString path;       // where the page is
+    QString error;      // why it could not be written; empty when it was
+    bool kept = false;  // the day is closed and its final page was there: it was not written again
+    bool noDay = false; // the record holds no such day: no page was written (`error` says so)
+    bool final = false; // the page is the closed day's final page
 };
-// Reads the day's record in `folder` and writes its page beside it, replacing the page safely
-// (files::AtomicFile). The record is only read. The page of a closed day is final: once written
-// it is kept as it is (`kept`).
-WrittenReport writeDayReport(const QString& folder, QDate day,
-                             files::FileSystem& fileSystem = files::FileSystem::local());
-// The same for a day file by its path (a date's later parts: sales-2026-12-13-2.csv).
-WrittenReport writeDayPage(const QString& recordPath,
-                           files::FileSystem& fileSystem = files::FileSystem::local());
+// Reads the day's record and writes its page beside it, replacing the page safely
+// (files::AtomicFile). The record is only read. The page of a closed day is final: written from
+// the closed day (whatever pages were written of it before the close) and marked final, then
+// kept as it is (`kept`). A day the record does not hold gets no page (`noDay`).
+WrittenReport writeDayPage(const DayFiles& days, const DayName& day);
+// The page of a date: the page of its day; when more than one day trades on the date, a page
+// of the date with a row a day, each linked to its own page (written too). A date the record
+// holds no day of gets no page (`noDay`).
+WrittenReport writeDatePage(const DayFiles& days, QDate date);
 
 } // namespace tillwick::sales

@@ -283,38 +283,6 @@ QDateTime readTime(QStringView text) {
     return parts ? parts->dateTime() : QDateTime();
 }
 
-QString dayFileName(QDate day, int part) {
-    const QString date = day.toString(QStringLiteral("yyyy-MM-dd"));
-    return part > 1 ? QStringLiteral("sales-%1-%2.csv").arg(date).arg(part)
-                    : QStringLiteral("sales-%1.csv").arg(date);
-}
-
-std::optional<DayFileName> readDayFileName(QStringView name) {
-    // sales-yyyy-MM-dd.csv or sales-yyyy-MM-dd-N.csv, N from 2, without leading zeros
-    if (!name.startsWith(u"sales-") || !name.endsWith(u".csv") || name.size() < 20)
-        return std::nullopt;
-    const QStringView date = name.sliced(6, 10);
-    const QStringView rest = name.sliced(16, name.size() - 20);
-    for (qsizetype i = 0; i < date.size(); ++i)
-        if ((i == 4 || i == 7) ? date[i] != u'-' : (date[i] < u'0' || date[i] > u'9'))
-            return std::nullopt;
-    DayFileName read;
-    read.date = QDate::fromString(date.toString(), QStringLiteral("yyyy-MM-dd"));
-    if (!read.date.isValid())
-        return std::nullopt;
-    if (rest.isEmpty())
-        return read;
-    if (rest.size() < 2 || rest.size() > 6 || rest[0] != u'-' || rest[1] == u'0')
-        return std::nullopt;
-    for (QChar c : rest.sliced(1))
-        if (c < u'0' || c > u'9')
-            return std::nullopt;
-    read.part = rest.sliced(1).toInt();
-    if (read.part < 2)
-        return std::nullopt;
-    return read;
-}
-
 QString escapedText(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     QByteArray out;

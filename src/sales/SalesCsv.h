@@ -35,7 +35,7 @@ namespace tillwick::sales {
 //   unfinished tax, total                closes a sale the program ended without New
 //   interrupted tax, total               closes a sale found open at the next start
 //
-// The drawer's lines, for the day as a whole (the business day: see SalesLog.h):
+// The drawer's lines, for the day as a whole (which day: see DayFiles.h):
 //
 //   void       tender, note              a completed sale voided: its number, MINUS its tender,
 //                                        and the reason in the note
@@ -79,20 +79,6 @@ struct RecordTime {
 QString timeText(const QDateTime& at);
 // A time as written, or an invalid QDateTime. Only the exact form is taken.
 QDateTime readTime(QStringView text);
-
-// The file of a day's sales: "sales-2026-12-13.csv"; a day opened on a date whose day was
-// closed already takes the next free part: "sales-2026-12-13-2.csv".
-QString dayFileName(QDate day, int part = 1);
-
-// A day file's name read back: its date and part; nothing for a name that is not one.
-struct DayFileName {
-    QDate date;
-    int part = 1;
-    friend bool operator<(const DayFileName& a, const DayFileName& b) {
-        return a.date != b.date ? a.date < b.date : a.part < b.part;
-    }
-};
-std::optional<DayFileName> readDayFileName(QStringView name);
 
 // A name or note as the record writes it (see above), and back; nothing for a text that is not
 // one the writer makes (a '%' without two hex digits, bytes that are not UTF-8).

@@ -3,6 +3,7 @@
 #include "SalesDay.h"
 
 #include "SalesCsv.h"
+#include "checkout/CashRounding.h"
 
 #include <QFile>
 #include <QHash>
@@ -11,6 +12,7 @@
 #include <fcntl.h>
 #include <map>
 #include <sys/file.h>
+#include <unordered_set>
 
 namespace tillwick::sales {
 
@@ -87,6 +89,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
     };
     std::vector<Void> voids;
     qint64 earlierOpen = 0; // the open sale of the earlier form, at most one; 0 for none
+    std::unordered_set<qint64> ended;
     auto abandon = [&](qint64 number) {
         const auto at = open.find(number);
         for (const auto& [line, text] : at->second.lines)
@@ -147,6 +150,15 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
                                       : DrawerEntry::Kind::PayOut;
                 day.drawer.push_back({kind, *read.total, read.note, time.dateTime()});
             }
+            continue;
+        }
+        // A sale ends once: a line of it after its end belongs to no sale.
+        if (ended.contains(read.sale)) {
+            day.damaged.push_back(
+                {lineNumber,
+                 read.closes() ? QStringLiteral("a second end of sale %1").arg(read.sale)
+                               : QStringLiteral("a step of sale %1 after its end").arg(read.sale),
+                 shownText(line)});
             continue;
         }
         // The earlier form wrote a sale whole: a line of another sale means it was cut short.
@@ -246,6 +258,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
                                     : SaleState::Interrupted;
         day.sales.push_back(asRecorded(read.sale, pending, state));
         open.erase(read.sale);
+        ended.insert(read.sale);
     }
     // Whatever is still open: a sale in progress, or one cut short in the earlier form.
     for (auto at = open.begin(); at != open.end();) {
@@ -284,6 +297,22 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
     return day;
 }
 
+std::optional<Money> paidShortBy(const EndedSale& sale) {
+    if (!sale.paid || !sale.change)
+        return std::nullopt;
+    const Money tender = sale.tender.roundedToCents(CashRounding);
+    const Money paid = sale.paid->roundedToCents(CashRounding);
+    if (paid >= tender)
+        return std::nullopt;
+    return tender.minus(paid);
+}
+
+Money cashTaken(const EndedSale& sale) {
+    if (paidShortBy(sale))
+        return sale.paid->roundedToCents(CashRounding);
+    return sale.tender.roundedToCents(CashRounding);
+}
+
 DaySummary summarize(const std::vector<RecordedSale>& sales) {
     DaySummary summary;
     auto add = [&summary](Money& sum, Money amount) {
@@ -309,13 +338,18 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
             continue;
         case SaleState::Voided:
             ++summary.voided;
-            add(summary.voidedTender, recorded.sale.tender);
+            add(summary.voidedTender, cashTaken(recorded.sale));
             continue;
         }
         const EndedSale& sale = recorded.sale;
         ++summary.sales;
         add(summary.gross, sale.total);
-        add(summary.cash, sale.tender);
+        const Money cash = cashTaken(sale);
+        add(summary.cash, cash);
+        if (const auto shortBy = paidShortBy(sale)) {
+            ++summary.paidShort;
+            add(summary.shortBy, *shortBy);
+        }
         Money prices;
         for (const EndedSale::Item& item : sale.items) {
             add(prices, item.price);
@@ -342,7 +376,7 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
         const int hour = recorded.time.time().hour();
         if (hour >= 0 && hour < 24) {
             ++summary.salesPerHour[std::size_t(hour)];
-            add(summary.moneyPerHour[std::size_t(hour)], sale.tender);
+            add(summary.moneyPerHour[std::size_t(hour)], cash);
         }
     }
     if (summary.sales > 0) {

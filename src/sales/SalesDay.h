@@ -101,16 +101,18 @@ struct DaySummary {
     Money tax;                    // the tax in them: each total less its prices
     Money couponsAdded;           // the adjustments that added to a total
     Money couponsTakenOff;        // those that took off, as a positive amount
-    Money cash;                   // the final tenders
+    Money cash;                   // what went into the drawer (cashTaken), whole cents
+    qint64 paidShort = 0;         // completed sales paid less than their tender
+    Money shortBy;                // what those sales were paid short of, in all
     std::vector<ItemTotal> items; // most money first
     std::array<qint64, 24> salesPerHour{};
-    std::array<Money, 24> moneyPerHour{}; // the tenders of the completed sales, by hour
+    std::array<Money, 24> moneyPerHour{}; // the cash taken by the completed sales, by hour
     Money averageSale;                    // gross / sales, to the ten-thousandth; 0 when none
     bool tooLarge = false;                // a sum left Money's range; its figure is not whole
 
     // The drawer. Voided sales are left out of every figure above and counted here.
     qint64 voided = 0;
-    Money voidedTender; // the tenders of the voided sales
+    Money voidedTender; // the cash the voided sales had taken
     Money openingFloat; // the cash in the drawer at the start
     Money paidIn;       // put into the drawer during the day
     Money paidOut;      // taken out of it, as a positive amount
@@ -121,6 +123,12 @@ struct DaySummary {
     std::optional<Money> counted;
     std::optional<Money> overShort;
 };
+
+// The cash a completed sale put into the drawer, in whole cents: its final tender to the cent,
+// or, when the change was computed for an amount paid short of it, what was paid.
+Money cashTaken(const EndedSale& sale);
+// What a sale was paid short of its tender (to the cent); nothing when it was not.
+std::optional<Money> paidShortBy(const EndedSale& sale);
 
 // The figures of the sales alone: the drawer's figures count as if there were no float, pay in
 // or pay out (expected = cash taken), and the day as not closed.

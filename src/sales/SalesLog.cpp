@@ -129,19 +129,6 @@ bool holdsAnOpenSale(const QByteArray& bytes) {
     return !open.empty();
 }
 
-// The day files in a listing, oldest first.
-std::vector<std::pair<DayFileName, QString>> dayFiles(const std::vector<std::string>& names) {
-    std::vector<std::pair<DayFileName, QString>> days;
-    for (const std::string& name : names) {
-        const QString text = QFile::decodeName(name.c_str());
-        if (const auto read = readDayFileName(text))
-            days.emplace_back(*read, text);
-    }
-    std::sort(days.begin(), days.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    return days;
-}
-
 } // namespace
 
 struct SalesLog::Opened {
@@ -152,7 +139,7 @@ struct SalesLog::Opened {
 };
 
 SalesLog::SalesLog(QString folder, files::FileSystem& fileSystem)
-    : folder_(std::move(folder))
+    : days_(std::move(folder), fileSystem)
     , fileSystem_(fileSystem) {}
 
 SalesLog::~SalesLog() {
@@ -166,104 +153,37 @@ QString SalesLog::folderIn(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("records"));
 }
 
-QString SalesLog::pathFor(QDate day, int part) const {
-    return QDir(folder_).filePath(dayFileName(day, part));
+std::optional<DayName> SalesLog::writingDay() const {
+    if (fd_ < 0)
+        return std::nullopt;
+    return DayFiles::readRecordFileName(QFileInfo(path_).fileName());
 }
 
-std::vector<SalesLog::Day> SalesLog::days(QString* error) const {
-    std::vector<std::string> names;
-    if (fileSystem_.listFolder(QFile::encodeName(folder_).constData(), names) < 0) {
-        if (error && errno != ENOENT)
-            *error = QStringLiteral("the folder %1 of the sales record could not be read: %2")
-                         .arg(native(folder_), qt_error_string(errno));
-        return {};
-    }
-    const auto files = dayFiles(names);
-    std::vector<Day> days;
-    days.reserve(files.size());
-    for (auto at = files.rbegin(); at != files.rend(); ++at)
-        days.push_back(
-            {at->first.date, at->first.part, QDir(folder_).filePath(at->second), true, false});
-    return days;
+DayName SalesLog::dayFor(QDate date) const {
+    if (const auto open = days_.openDay())
+        return *open;
+    return days_.nextDay(date);
 }
 
-bool SalesLog::isClosed(const QString& path) const {
-    if (closeScan_.path != path)
-        closeScan_ = CloseScan{path, 0, false};
-    if (closeScan_.closed)
-        return true;
-    const int fd = fileSystem_.openFile(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
+DayName SalesLog::importDay(QDate date) const {
+    const std::vector<DayName> parts = days_.onDate(date);
+    if (!parts.empty() && !days_.isClosed(parts.back()))
+        return parts.back();
+    return {date, parts.empty() ? 1 : parts.back().part + 1};
+}
+
+void SalesLog::renameDay(const DayName& from, const DayName& to) {
+    const QByteArray fromName = QFile::encodeName(days_.recordPath(from));
+    const QByteArray toName = QFile::encodeName(days_.recordPath(to));
     struct stat status {};
-    QByteArray bytes;
-    if (fileSystem_.statFile(fd, &status) == 0 && status.st_size <= MaxRecord) {
-        if (status.st_size < closeScan_.read)
-            closeScan_.read = 0; // not the file read before
-        bytes.resize(qsizetype(status.st_size - closeScan_.read));
-        if (!files::readFullyAt(fileSystem_, fd, bytes.data(), size_t(bytes.size()),
-                                off_t(closeScan_.read)))
-            bytes.clear();
-    }
-    fileSystem_.closeFile(fd);
-    // Whole lines only: one being written is read again next time.
-    const qsizetype whole = bytes.lastIndexOf('\n') + 1;
-    static constexpr QByteArrayView Close("0,close,");
-    for (qsizetype start = 0; start < whole;) {
-        const qsizetype end = bytes.indexOf('\n', start);
-        QByteArrayView line(bytes.constData() + start, end - start);
-        start = end + 1;
-        if (!line.startsWith(Close))
-            continue;
-        if (line.endsWith('\r'))
-            line.chop(1);
-        RecordLine read;
-        QString why;
-        if (readLine(line, read, why) && read.kind == RecordLine::Kind::Close) {
-            closeScan_.closed = true;
-            break;
-        }
-    }
-    closeScan_.read += whole;
-    return closeScan_.closed;
-}
-
-SalesLog::Day SalesLog::businessDay(const QDateTime& at) const {
-    const QDate today = at.date();
-    const std::vector<Day> all = days();
-    if (!all.empty()) {
-        const Day& newest = all.front();
-        if ((newest.date == today || newest.date == today.addDays(-1)) && !isClosed(newest.path))
-            return newest;
-    }
-    // A new day opens today, in the first part of the date whose name is free.
-    int part = 1;
-    for (const Day& day : all)
-        if (day.date == today)
-            part = std::max(part, day.part + 1);
-    if (std::none_of(all.begin(), all.end(), [&](const Day& d) { return d.date == today; }))
-        part = 1;
-    return {today, part, pathFor(today, part), false, false};
-}
-
-SalesLog::Day SalesLog::dayOfDate(QDate date) const {
-    int newest = 0;
-    for (const Day& day : days())
-        if (day.date == date)
-            newest = std::max(newest, day.part);
-    if (newest > 0 && !isClosed(pathFor(date, newest)))
-        return {date, newest, pathFor(date, newest), true, false};
-    return {date, newest + 1, pathFor(date, newest + 1), false, false};
-}
-
-SalesLog::Day SalesLog::openDay() const {
-    if (fd_ >= 0)
-        if (const auto read = readDayFileName(QFileInfo(path_).fileName()))
-            return {read->date, read->part, path_, true, false};
-    Day day = businessDay(now());
-    struct stat status {};
-    day.exists = fileSystem_.statLink(QFile::encodeName(day.path).constData(), &status) == 0;
-    return day;
+    // Never over another day; a rename that fails leaves the day under its first name.
+    if (fileSystem_.statLink(toName.constData(), &status) == 0 || errno != ENOENT ||
+        fileSystem_.renameFile(fromName.constData(), toName.constData()) < 0)
+        return;
+    // A page of the day under its old name is a page of a day that is no longer there.
+    if (!days_.pageIsFinal(from))
+        fileSystem_.removeFile(QFile::encodeName(days_.pagePath(from)).constData());
+    files::syncFolder(fileSystem_, QFile::encodeName(folder()).constData());
 }
 
 bool SalesLog::failed(const QString& path, int error) {
@@ -335,6 +255,8 @@ bool SalesLog::saleEnded(const EndedSale& sale, SaleEnd end) {
 void SalesLog::flush() {
     if (fd_ >= 0 && fileSystem_.syncFile(fd_) < 0)
         failed(path_, errno);
+    if (fd_ < 0)
+        writePendingEnd();
 }
 
 bool SalesLog::step(RecordLine line, const QDateTime& at) {
@@ -345,21 +267,37 @@ bool SalesLog::step(RecordLine line, const QDateTime& at) {
         return opened;
     }
     line.sale = number_;
-    return writeLine(lineText(line));
+    if (!writeLine(lineText(line)))
+        return false;
+    noteWritten(line);
+    return true;
 }
 
 // The sale's first step: the file of its day, its number, and its first line.
 bool SalesLog::openSale(RecordLine& line) {
-    if (!QDir().mkpath(folder_)) {
+    if (!QDir().mkpath(folder())) {
         lastError_ = QStringLiteral("the folder %1 of the sales record could not be created")
-                         .arg(native(folder_));
+                         .arg(native(folder()));
         return false;
     }
-    const QString path =
-        (appendingDate_.isValid() ? dayOfDate(appendingDate_) : businessDay(line.time)).path;
+    if (!writePendingEnd())
+        return false;
+    const bool importing = appendingDate_.isValid();
+    DayName day = importing ? importDay(appendingDate_) : dayFor(line.time.date());
+    QString path = days_.recordPath(day);
     Opened opened;
     if (!openAndLock(path, opened))
         return false;
+    // A day of the drawer alone (a float entered the evening before) trades on its first sale's
+    // date: it takes that date's name. The file keeps its lock through the rename.
+    if (!importing && !opened.created && opened.tail.lastSale == 0 && line.time.date() > day.date) {
+        const DayName renamed{line.time.date(), 1};
+        renameDay(day, renamed);
+        if (!QFile::exists(path)) {
+            day = renamed;
+            path = days_.recordPath(renamed);
+        }
+    }
     line.sale = opened.tail.lastSale + 1;
     if (!appendLocked(path, opened, lineText(line)))
         return false;
@@ -370,7 +308,42 @@ bool SalesLog::openSale(RecordLine& line) {
     path_ = path;
     number_ = line.sale;
     created_ = created;
+    written_ = Written();
+    noteWritten(line);
     return true;
+}
+
+void SalesLog::noteWritten(const RecordLine& line) {
+    switch (line.kind) {
+    case RecordLine::Kind::Item:
+        written_.items.push_back({line.name, line.price});
+        break;
+    case RecordLine::Kind::Delete: {
+        const EndedSale::Item item{line.name, line.price};
+        const auto at = std::find(written_.items.rbegin(), written_.items.rend(), item);
+        if (at != written_.items.rend())
+            written_.items.erase(std::next(at).base());
+        break;
+    }
+    case RecordLine::Kind::Coupon:
+        written_.coupons.push_back(line.coupon);
+        written_.paid.reset();
+        written_.change.reset();
+        return;
+    case RecordLine::Kind::Paid:
+        written_.paid = line.paid;
+        written_.change = line.change;
+        return;
+    default:
+        break;
+    }
+    // A new total or tender: no coupon or payment before it stands.
+    if (line.kind == RecordLine::Kind::Item || line.kind == RecordLine::Kind::Delete ||
+        line.kind == RecordLine::Kind::Tender) {
+        written_.coupons.clear();
+        written_.paid.reset();
+        written_.change.reset();
+    }
 }
 
 bool SalesLog::openAndLock(const QString& path, Opened& opened) {
@@ -425,12 +398,14 @@ bool SalesLog::appendLocked(const QString& path, const Opened& opened, const QBy
 
 bool SalesLog::writeDrawerLine(RecordLine line) {
     line.time = now();
-    if (!QDir().mkpath(folder_)) {
+    if (!QDir().mkpath(folder())) {
         lastError_ = QStringLiteral("the folder %1 of the sales record could not be created")
-                         .arg(native(folder_));
+                         .arg(native(folder()));
         return false;
     }
-    const QString path = openDay().path;
+    if (!writePendingEnd())
+        return false;
+    const QString path = days_.recordPath(dayFor(line.time.date()));
     Opened opened;
     if (!openAndLock(path, opened) || !appendLocked(path, opened, lineText(line)))
         return false;
@@ -445,7 +420,35 @@ bool SalesLog::writeDrawerLine(RecordLine line) {
     }
     fileSystem_.closeFile(opened.fd); // and with it the lock
     if (opened.created)
-        files::syncFolder(fileSystem_, QFile::encodeName(folder_).constData());
+        files::syncFolder(fileSystem_, QFile::encodeName(folder()).constData());
+    changed();
+    return true;
+}
+
+bool SalesLog::writePendingEnd() {
+    if (!pendingEnd_)
+        return true;
+    const QString path = pendingEnd_->path;
+    const qint64 number = pendingEnd_->line.sale;
+    auto fail = [&] {
+        lastError_ = QStringLiteral("the end of sale %1 is not in the sales record yet: %2")
+                         .arg(number)
+                         .arg(lastError_);
+        return false;
+    };
+    Opened opened;
+    if (!openAndLock(path, opened) || !appendLocked(path, opened, lineText(pendingEnd_->line)))
+        return fail();
+    if (fileSystem_.syncFile(opened.fd) < 0) {
+        const int error = errno;
+        [[maybe_unused]] const int cut = fileSystem_.truncateFile(opened.fd, off_t(opened.size));
+        fileSystem_.closeFile(opened.fd);
+        failed(path, error);
+        return fail();
+    }
+    fileSystem_.closeFile(opened.fd);
+    pendingEnd_.reset();
+    changed();
     return true;
 }
 
@@ -511,6 +514,9 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
             ok = step(line, at) && ok;
         }
     }
+    // What a step that failed left out of the record is put right before the sale closes.
+    if (fd_ >= 0 && !putRight(sale, at))
+        ok = false;
     const QString firstError = ok ? QString() : lastError_;
     RecordLine closing;
     closing.kind =
@@ -524,9 +530,17 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
             closing.change = sale.change;
         }
     }
-    ok = step(closing, at) && ok;
+    const bool closedInRecord = step(closing, at);
+    ok = closedInRecord && ok;
     ended_ = 0;
     if (fd_ >= 0) {
+        // The sale is open in the record and its end could not be written: it waits there, to
+        // be written before the next line.
+        if (!closedInRecord) {
+            closing.sale = number_;
+            closing.time = at;
+            pendingEnd_ = PendingEnd{path_, closing};
+        }
         if (fileSystem_.syncFile(fd_) < 0) {
             lastError_ = QStringLiteral("the sales record %1 could not be flushed to disk: %2")
                              .arg(native(path_), qt_error_string(errno));
@@ -536,12 +550,66 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
         }
         // The new file's name reaches the disk with the folder.
         if (created_)
-            files::syncFolder(fileSystem_, QFile::encodeName(folder_).constData());
+            files::syncFolder(fileSystem_, QFile::encodeName(folder()).constData());
     }
     closeFile();
     unwritten_ = false;
     if (!firstError.isEmpty())
         lastError_ = firstError;
+    changed();
+    return ok;
+}
+
+bool SalesLog::putRight(const EndedSale& sale, const QDateTime& at) {
+    bool ok = true;
+    auto write = [&](RecordLine line) {
+        line.taxPercent = sale.taxPercent;
+        line.total = sale.total;
+        ok = step(line, at) && ok;
+    };
+    if (written_.items != sale.items) {
+        std::vector<EndedSale::Item> extra = written_.items, missing;
+        for (const EndedSale::Item& item : sale.items) {
+            const auto at = std::find(extra.begin(), extra.end(), item);
+            if (at != extra.end())
+                extra.erase(at);
+            else
+                missing.push_back(item);
+        }
+        for (const EndedSale::Item& item : extra) {
+            RecordLine line;
+            line.kind = RecordLine::Kind::Delete;
+            line.name = item.name;
+            line.price = item.price;
+            write(line);
+        }
+        for (const EndedSale::Item& item : missing) {
+            RecordLine line;
+            line.kind = RecordLine::Kind::Item;
+            line.name = item.name;
+            line.price = item.price;
+            write(line);
+        }
+    }
+    if (written_.coupons != sale.coupons) {
+        RecordLine tender;
+        tender.kind = RecordLine::Kind::Tender;
+        write(tender);
+        for (Money coupon : sale.coupons) {
+            RecordLine line;
+            line.kind = RecordLine::Kind::Coupon;
+            line.coupon = coupon;
+            ok = step(line, at) && ok;
+        }
+    }
+    if (sale.paid && sale.change &&
+        (written_.paid != sale.paid || written_.change != sale.change)) {
+        RecordLine line;
+        line.kind = RecordLine::Kind::Paid;
+        line.paid = sale.paid;
+        line.change = sale.change;
+        ok = step(line, at) && ok;
+    }
     return ok;
 }
 
@@ -582,13 +650,13 @@ QStringList SalesLog::moveEarlierFiles(const QString& dataFolder) {
         struct stat status {};
         if (fileSystem_.statLink(fromName.constData(), &status) < 0 || !S_ISREG(status.st_mode))
             continue;
-        if (!QDir().mkpath(folder_)) {
+        if (!QDir().mkpath(folder())) {
             problems.append(QStringLiteral("the folder %1 of the sales record could not be "
                                            "created")
-                                .arg(native(folder_)));
+                                .arg(native(folder())));
             return problems;
         }
-        const QString to = QDir(folder_).filePath(text);
+        const QString to = QDir(folder()).filePath(text);
         const QByteArray toName = QFile::encodeName(to);
         // Never over a file of the record: the earlier one stays where it is.
         if (fileSystem_.statLink(toName.constData(), &status) == 0 || errno != ENOENT) {
@@ -604,28 +672,25 @@ QStringList SalesLog::moveEarlierFiles(const QString& dataFolder) {
         moved = true;
     }
     if (moved) {
-        files::syncFolder(fileSystem_, QFile::encodeName(folder_).constData());
+        files::syncFolder(fileSystem_, QFile::encodeName(folder()).constData());
         files::syncFolder(fileSystem_, QFile::encodeName(dataFolder).constData());
     }
     return problems;
 }
 
 qint64 SalesLog::closeInterrupted() {
-    std::vector<std::string> names;
-    if (fileSystem_.listFolder(QFile::encodeName(folder_).constData(), names) < 0) {
-        if (errno == ENOENT)
-            return 0;
-        lastError_ = QStringLiteral("the folder %1 of the sales record could not be read: %2")
-                         .arg(native(folder_), qt_error_string(errno));
+    QString error;
+    const std::vector<DayName> days = days_.list(&error);
+    if (!error.isEmpty()) {
+        lastError_ = error;
         return -1;
     }
-    const auto days = dayFiles(names);
     const QDateTime at = now();
     qint64 closed = 0;
     bool ok = true;
     for (std::size_t i = days.size() > DaysLookedAt ? days.size() - DaysLookedAt : 0;
          i < days.size(); ++i) {
-        const QString path = QDir(folder_).filePath(days[i].second);
+        const QString path = days_.recordPath(days[i]);
         const int fd = fileSystem_.openFile(QFile::encodeName(path).constData(), O_RDWR | O_APPEND);
         if (fd < 0) {
             ok = failed(path, errno);
@@ -682,6 +747,8 @@ qint64 SalesLog::closeInterrupted() {
         }
         fileSystem_.closeFile(fd);
     }
+    if (closed > 0)
+        changed();
     return ok ? closed : -1;
 }
 

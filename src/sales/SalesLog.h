@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "DayFiles.h"
 #include "SalesCsv.h"
 #include "checkout/EndedSale.h"
 #include "checkout/SaleJournal.h"
@@ -27,11 +28,12 @@ namespace tillwick::sales {
 // cost of a step does not grow with the file. A line that could not be written whole is cut off
 // again, so the file keeps every line written before.
 //
-// The business day: a day runs from its first line until the seller closes it, midnight or not.
-// The day still open is the newest day file without a `close` line, when it opened today or
-// yesterday (a sale after midnight belongs to it); otherwise a new day opens today, in today's
-// file, or, when that is taken by a day closed already, in the next free part of the date
-// ("sales-2026-12-13-2.csv").
+// Which day a line goes in is the record's days' rule (see DayFiles.h): the open day, or a new
+// day when none is open. A day that the drawer alone opened (a float entered the evening before)
+// is named again by the date of its first sale, when that comes on a later date.
+//
+// A sale's end that cannot be written (a full disk at New) stays pending: it is written before
+// the record's next line, and until it is, every later line fails with the reason.
 class SalesLog final : public SaleJournal {
 public:
     explicit SalesLog(QString folder, files::FileSystem& fileSystem = files::FileSystem::local());
@@ -44,6 +46,7 @@ public:
 
     // The clock each step is written with; the system's by default.
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
+    QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
 
     bool itemRungUp(const QString& name, Money price, Money taxPercent, Money total) override;
     bool itemDeleted(const QString& name, Money price, Money taxPercent, Money total) override;
@@ -60,6 +63,11 @@ public:
 
     // The number in its day of the sale being written; 0 when none is.
     qint64 openSale() const { return number_; }
+    // The number of a sale whose end is not written yet; 0 when none is pending.
+    qint64 pendingEnd() const { return pendingEnd_ ? pendingEnd_->line.sale : 0; }
+    // Called after each line that changes the day's figures: a sale's end, a line of the drawer,
+    // the sales closed as interrupted at a start.
+    void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
     struct Appended {
         qint64 number = 0; // the sale's number in its day; 0 when it was not recorded
@@ -82,26 +90,15 @@ public:
     // number of sales closed, or -1 with lastError() set.
     qint64 closeInterrupted();
 
-    QString folder() const { return folder_; }
-    QString pathFor(QDate day, int part = 1) const;
-
-    // A day of the record: its file, when it opened, and whether it is closed.
-    struct Day {
-        QDate date;
-        int part = 1;
-        QString path;
-        bool exists = false;
-        bool closed = false;
-    };
-    // The day the record is writing now: that of the sale being written, else the business day
-    // at the clock's time (see above); it may not exist yet.
-    Day openDay() const;
-    // The days in the record, newest first (whether each is closed is not looked at), or an
-    // empty list with the problem in `error`.
-    std::vector<Day> days(QString* error = nullptr) const;
+    QString folder() const { return days_.folder(); }
+    // The record's days: their files, the open day, whether each is closed.
+    const DayFiles& days() const { return days_; }
+    // The day of the sale being written, if one is.
+    std::optional<DayName> writingDay() const;
 
     // Writes one line of the drawer (void, float, payin, payout, close) at the clock's time in
-    // the open day's file, and flushes it to disk. False, with lastError(), when it could not be
+    // the open day's file (a new day's when none is open), and flushes it to disk. A sale's end
+    // still pending is written first. False, with lastError(), when it could not be
     // written whole; the file then ends as it did.
     bool writeDrawerLine(RecordLine line);
 
@@ -116,14 +113,24 @@ private:
     // did and is closed.
     bool appendLocked(const QString& path, const Opened& opened, const QByteArray& line);
     bool endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at);
+    // Writes the lines that put right what the record holds of the open sale against how it
+    // ended: a step that could not be written, or one written that did not stand.
+    bool putRight(const EndedSale& sale, const QDateTime& at);
     void closeFile();
     bool failed(const QString& path, int error);
-    QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
-    Day businessDay(const QDateTime& at) const;
-    Day dayOfDate(QDate date) const;
-    bool isClosed(const QString& path) const;
+    // The day a line at `date` goes in: the open day, or the day a new one takes.
+    DayName dayFor(QDate date) const;
+    // append(): the newest day of `date` not closed, or its next part.
+    DayName importDay(QDate date) const;
+    // A day the drawer alone opened takes the date of its first sale: its file is renamed.
+    void renameDay(const DayName& from, const DayName& to);
+    bool writePendingEnd();
+    void changed() const {
+        if (onChange_)
+            onChange_();
+    }
 
-    QString folder_;
+    DayFiles days_;
     files::FileSystem& fileSystem_;
     std::function<QDateTime()> clock_;
     QString lastError_;
@@ -136,13 +143,21 @@ private:
     qint64 ended_ = 0;       // the number of the sale that ended last, when it was recorded whole
     bool unwritten_ = false; // a step could not be written, and the sale is not open in the record
 
-    // How far a day file was read for its `close` line: only what was added since is read again.
-    struct CloseScan {
-        QString path;
-        qint64 read = 0; // up to the end of its last whole line
-        bool closed = false;
+    // The open sale as its written steps stand, read as a reader folds them.
+    struct Written {
+        std::vector<EndedSale::Item> items;
+        std::vector<Money> coupons;
+        std::optional<Money> paid, change;
     };
-    mutable CloseScan closeScan_;
+    Written written_;
+    void noteWritten(const RecordLine& line);
+    // A sale's closing line that could not be written, with the file it belongs to.
+    struct PendingEnd {
+        QString path;
+        RecordLine line;
+    };
+    std::optional<PendingEnd> pendingEnd_;
+    std::function<void()> onChange_;
     QDate appendingDate_; // append(): the date whose file the sale goes in
 };
 

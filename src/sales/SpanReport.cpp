@@ -31,16 +31,6 @@ QString overShortText(Money value) {
     return pageAmount(Money().minus(value).value_or(Money())) + QStringLiteral(" short");
 }
 
-QString ordinal(int part) {
-    const int tens = part % 100, ones = part % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                         : ones == 1              ? "st"
-                         : ones == 2              ? "nd"
-                         : ones == 3              ? "rd"
-                                                  : "th";
-    return QString::number(part) + QLatin1String(suffix);
-}
-
 // Reads and sums the days' files, several at once when there are many: each file is read whole
 // in one go and parsed on the thread that read it.
 void readDays(const QString& folder, std::vector<SpanSummary::Day>& days,
@@ -100,6 +90,9 @@ QString dayRows(const SpanSummary& span) {
             QLocale::c().toString(day.date, QStringLiteral("ddd ")) + dateText(day.date);
         if (day.part > 1)
             label += QStringLiteral(" (%1 day)").arg(ordinal(day.part));
+        if (span.linkDays)
+            label = QStringLiteral("<a href=\"%1\">%2</a>")
+                        .arg(DayFiles::pageFileName({day.date, day.part}).toHtmlEscaped(), label);
         if (!day.error.isEmpty()) {
             html += QStringLiteral("<tr><th scope=\"row\">%1</th><td colspan=\"6\">could not be "
                                    "read: %2</td></tr>\n")
@@ -147,7 +140,7 @@ SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
     }
     for (const std::string& name : names) {
         const QString fileName = QFile::decodeName(name.c_str());
-        const auto file = readDayFileName(fileName);
+        const auto file = DayFiles::readRecordFileName(fileName);
         if (file && file->date >= from && file->date <= to)
             span.days.push_back({file->date, file->part, fileName, {}, 0, {}});
     }
@@ -240,9 +233,11 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
             html += QStringLiteral("<p>Some sums are too large for the register; the figures "
                                    "above leave out what did not fit.</p>\n");
         html += QStringLiteral("<p class=\"foot\">Sales are those completed with New and not "
-                               "voided; cash taken is the sum of their final tenders. A day runs "
+                               "voided; cash taken is what they put into the drawer: each final "
+                               "tender to the cent, or what was paid when it was less. A day runs "
                                "from its first sale until it is closed with the count of the "
-                               "drawer, and is listed under the date it opened; over or short is "
+                               "drawer, and is listed under the date it trades on (that of its "
+                               "first sale); over or short is "
                                "the count less the cash the drawer should hold.");
         if (span.notCounted > 0)
             html += QStringLiteral(" %1 rung up but not completed %2 left out: see the "
@@ -267,9 +262,16 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
 
 WrittenReport writeSpanReport(const QString& folder, QDate from, QDate to,
                               files::FileSystem& fileSystem) {
+    return writeSpanReport(DayFiles(folder, fileSystem), from, to);
+}
+
+WrittenReport writeSpanReport(const DayFiles& days, QDate from, QDate to, bool linkDays) {
+    const QString& folder = days.folder();
+    files::FileSystem& fileSystem = days.fileSystem();
     WrittenReport written;
     written.path = QDir(folder).filePath(spanReportFileName(from, to));
-    const SpanSummary span = summarizeSpan(folder, from, to, fileSystem);
+    SpanSummary span = summarizeSpan(folder, from, to, fileSystem);
+    span.linkDays = linkDays;
     if (!QDir().mkpath(folder)) {
         written.error = QStringLiteral("the folder %1 could not be created")
                             .arg(QDir::toNativeSeparators(folder));

@@ -14,11 +14,10 @@
 namespace tillwick::sales {
 
 // The days of a span of dates as the record holds them, with their figures and the span's
-// totals. A day is a file of the record: `sales-2026-03-14.csv`, and a second day opened on the
-// same date after a close, `sales-2026-03-14-2.csv`. Days without a file are not listed.
+// totals. A day is a file of the record (see DayFiles.h). Days without a file are not listed.
 struct SpanSummary {
     struct Day {
-        QDate date;       // the date the day opened, from its file's name
+        QDate date;       // the date the day trades on, from its file's name
         int part = 1;     // 1 for the date's first day, 2 for the one opened after its close...
         QString fileName; // "sales-2026-03-14.csv"
         QString error;    // the file could not be read: no figures
@@ -36,6 +35,7 @@ struct SpanSummary {
     Money overShort;                          // summed over the closed days
     std::vector<DaySummary::ItemTotal> items; // most money first
     bool tooLarge = false;                    // a sum left Money's range
+    bool linkDays = false;                    // the page links each day to its own page
 };
 
 // The name of a span's page: "takings-2026-01-01..2026-12-31.html".
@@ -54,5 +54,7 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder);
 // Reads the span in `folder` and writes its page beside the days' files (files::AtomicFile).
 WrittenReport writeSpanReport(const QString& folder, QDate from, QDate to,
                               files::FileSystem& fileSystem = files::FileSystem::local());
+// The same for the record's days; with `linkDays` each day's row links to its own page.
+WrittenReport writeSpanReport(const DayFiles& days, QDate from, QDate to, bool linkDays = false);
 
 } // namespace tillwick::sales

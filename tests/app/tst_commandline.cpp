@@ -40,8 +40,8 @@ private slots:
         QTest::newRow("no display: none at all") << QStringList{} << "" << 1 << "" << noDisplay;
         QTest::newRow("no display: Qt's options let through") << QStringList{"-session", "1a2b", "-reverse"} << "" << 1 << "" << noDisplay;
         QTest::newRow("no display: X11 named")   << QStringList{} << "xcb" << 1 << "" << "tillwick: no display to open the register on (DISPLAY is not set)\n";
-        QTest::newRow("report: needs no display") << QStringList{"--report", "2026-03-14"} << "" << 0 << "The sales of 2026-03-14 are on the page " << "";
-        QTest::newRow("report: its own mistakes") << QStringList{"--report", "2026-3-14"} << "" << 2 << "" << "Usage: tillwick --report [YYYY-MM-DD]\nWrites the page of a day's sales (the day still open, or today, by default) and opens it in the web browser.\n";
+        QTest::newRow("report: needs no display") << QStringList{"--report", "2026-03-14"} << "" << 1 << "" << "The sales record holds no day 2026-03-14: no page was written.\n";
+        QTest::newRow("report: its own mistakes") << QStringList{"--report", "2026-3-14"} << "" << 2 << "" << "Usage: tillwick --report [YYYY-MM-DD[-N]]\nWrites the page of a day's sales (the day the books show, by default; the date's Nth day with -N) and opens it in the web browser.\n";
         QTest::newRow("report: a span")           << QStringList{"--report", "2026-03-09..2026-03-15"} << "" << 0 << "The sales of 2026-03-09..2026-03-15 are on the page " << "";
         QTest::newRow("report: a span backwards") << QStringList{"--report", "2026-03-15..2026-03-09"} << "" << 2 << "" << spanUsage;
         QTest::newRow("report: a span's end cut") << QStringList{"--report", "2026-03-09..2026-3-15"} << "" << 2 << "" << spanUsage;

@@ -11,8 +11,10 @@
 #include "checkout/view/ChangeWindow.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
+#include "sales/DayBook.h"
 #include "sales/SalesDay.h"
 #include "sales/SalesLog.h"
+#include "sales/view/DayWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,15 +27,11 @@
 #include <QTest>
 #include <QTimer>
 #include <memory>
-#include <type_traits>
 
 using namespace tillwick;
 using test::money;
 
 namespace {
-
-// Whether the sales log writes each step of a sale as it happens (else it takes whole sales).
-constexpr bool StepByStep = std::is_base_of_v<SaleJournal, sales::SalesLog>;
 
 // A line of the record that closes a sale, as written: its kind ("sale", "unfinished"), its
 // total and its tender.
@@ -56,8 +54,9 @@ private slots:
         port = std::make_unique<test::ScriptedInteraction>();
         help = std::make_unique<HelpPage>(QStringList{}, [](const QUrl&) { return false; });
         window = std::make_unique<RegisterWindow>(*port, *help);
-        record = window->salesLog().pathFor(QDate::currentDate());
-        QFile::remove(record);
+        // No day of an earlier test stays open: the first sale opens today.
+        QVERIFY(QDir(window->salesLog().folder()).removeRecursively());
+        record = window->salesLog().days().recordPath({QDate::currentDate()});
         window->inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
         window->inventory().table().append(InventoryRow{"Bread", "1.5", "5", "7"});
         window->show();
@@ -130,10 +129,8 @@ private slots:
         const QList<Closing> closing = closingLines();
         QCOMPARE(closing.size(), 1);
         QCOMPARE(closing[0].total, "2.69");
-        if (StepByStep) {
-            QCOMPARE(closing[0].kind, "unfinished");
-            QCOMPARE(closing[0].tender, QString());
-        }
+        QCOMPARE(closing[0].kind, "unfinished");
+        QCOMPARE(closing[0].tender, QString());
     }
 
     void theCloseBoxLeavesTheSaleUnfinished() {
@@ -141,8 +138,7 @@ private slots:
         window->close();
         const QList<Closing> closing = closingLines();
         QCOMPARE(closing.size(), 1);
-        if (StepByStep)
-            QCOMPARE(closing[0].kind, "unfinished");
+        QCOMPARE(closing[0].kind, "unfinished");
     }
 
     // The session asks to save before a logout that is then cancelled: the sale goes on, and
@@ -223,9 +219,8 @@ private slots:
                 return works;
             };
         };
-        auto outcome =
-            ReportCommand::run({"tillwick", "--report", "2026-03-14"}, folder.path(),
-                               QDateTime(QDate(2026, 12, 1), QTime(9, 0)), browser(true));
+        auto outcome = ReportCommand::run({"tillwick", "--report", "2026-03-14"}, folder.path(),
+                                          browser(true));
         QCOMPARE(outcome.status, 0);
         QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(page)});
         QVERIFY(outcome.output.isEmpty());
@@ -233,31 +228,64 @@ private slots:
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY(written.readAll().contains("$&nbsp;2.69"));
 
-        // By default the day still open, even after midnight; without a browser the page's
-        // place is printed. With no day open, today.
-        for (const QDateTime& now : {QDateTime(QDate(2026, 3, 14), QTime(18, 0)),
-                                     QDateTime(QDate(2026, 3, 15), QTime(0, 30))}) {
-            outcome =
-                ReportCommand::run({"tillwick", "--report"}, folder.path(), now, browser(false));
-            QCOMPARE(outcome.status, 0);
-            QCOMPARE(outcome.output, QStringLiteral("The sales of 2026-03-14 are on the page %1\n")
-                                         .arg(QDir::toNativeSeparators(page)));
-        }
-        outcome = ReportCommand::run({"tillwick", "--report"}, folder.path(),
-                                     QDateTime(QDate(2026, 3, 17), QTime(9, 0)), browser(false));
+        // By default the day the books show: the open day whatever the date; without a browser
+        // the page's place is printed.
+        outcome = ReportCommand::run({"tillwick", "--report"}, folder.path(), browser(false));
         QCOMPARE(outcome.status, 0);
-        QVERIFY(outcome.output.startsWith("The sales of 2026-03-17 are on the page"));
+        QCOMPARE(outcome.output, QStringLiteral("The sales of 2026-03-14 are on the page %1\n")
+                                     .arg(QDir::toNativeSeparators(page)));
+
+        // A second day on the date, after a close: each is reached by its name, and the date
+        // leads to both.
+        sales::DayBook book(log);
+        log.setClock([at] { return at.addSecs(3600); });
+        QVERIFY(book.closeDay(sales::DrawerCount{{}, money("2.69")}));
+        QVERIFY(log.append(sale, at.addSecs(7200)).ok());
+        QVERIFY(log.append(sale, at.addSecs(7200)).ok());
+        outcome = ReportCommand::run({"tillwick", "--report", "2026-03-14-2"}, folder.path(),
+                                     browser(false));
+        QCOMPARE(outcome.output,
+                 QStringLiteral("The sales of 2026-03-14-2 are on the page %1\n")
+                     .arg(QDir::toNativeSeparators(folder.filePath("takings-2026-03-14-2.html"))));
+        outcome = ReportCommand::run({"tillwick", "--report"}, folder.path(), browser(false));
+        QVERIFY(outcome.output.startsWith("The sales of 2026-03-14-2 are on the page"));
+        outcome = ReportCommand::run({"tillwick", "--report", "2026-03-14"}, folder.path(),
+                                     browser(false));
+        QVERIFY(outcome.output.endsWith("takings-2026-03-14..2026-03-14.html\n"));
+
+        // A date the record holds no day of: said, and no page.
+        outcome = ReportCommand::run({"tillwick", "--report", "2026-03-17"}, folder.path(),
+                                     browser(true));
+        QCOMPARE(outcome.status, 1);
+        QCOMPARE(
+            outcome.error,
+            QStringLiteral("The sales record holds no day 2026-03-17: no page was written.\n"));
+        QVERIFY(!QFile::exists(folder.filePath("takings-2026-03-17.html")));
 
         for (const QStringList& wrong :
              {QStringList{"tillwick", "--report", "2026-3-14"},
               QStringList{"tillwick", "--report", "2026-02-30"},
+              QStringList{"tillwick", "--report", "2026-03-14-0"},
               QStringList{"tillwick", "--report", "2026-03-14", "more"}}) {
-            outcome = ReportCommand::run(wrong, folder.path(),
-                                         QDateTime(QDate(2026, 3, 14), QTime(9, 0)), browser(true));
+            outcome = ReportCommand::run(wrong, folder.path(), browser(true));
             QCOMPARE(outcome.status, 2);
-            QVERIFY(outcome.error.startsWith("Usage: tillwick --report [YYYY-MM-DD]"));
+            QVERIFY(outcome.error.startsWith("Usage: tillwick --report [YYYY-MM-DD[-N]]"));
         }
-        QCOMPARE(opened.size(), 4);
+        QCOMPARE(opened.size(), 5); // no browser for a day that is not there, nor a mistake
+    }
+
+    // The day window shows each sale as it ends, even while it is behind the register.
+    void theDayWindowFollowsTheSalesBehindTheRegister() {
+        sales::DayWindow* day = window->showDayWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(day));
+        QCOMPARE(test::control<QLabel>(day, "lblCash")->text(), "$ 0.00");
+        // Nothing brings it to the front here: the sale's end alone refreshes it.
+        window->raise();
+        ringUp("12");
+        port->expectPrompt("Delete All?", "yes");
+        click("cmdNew");
+        QCOMPARE(test::control<QLabel>(day, "lblCash")->text(), "$ 2.69");
+        QVERIFY(test::control<QLabel>(day, "lblDay")->text().endsWith("open: 1 sale"));
     }
 
 private:

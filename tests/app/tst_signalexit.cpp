@@ -11,6 +11,7 @@
 #include "sales/SalesLog.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -42,8 +43,8 @@ private slots:
         test::ScriptedInteraction port;
         const HelpPage help(QStringList{}, [](const QUrl&) { return false; });
         RegisterWindow window(port, help);
-        const QString record = window.salesLog().pathFor(QDate::currentDate());
-        QFile::remove(record);
+        QVERIFY(QDir(window.salesLog().folder()).removeRecursively());
+        const QString record = window.salesLog().days().recordPath({QDate::currentDate()});
         window.inventory().table().append(InventoryRow{"Milk", "2.49", "5", "12"});
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -66,6 +67,8 @@ private slots:
         window.close(); // and then the program's end
         const sales::SalesDay day = sales::readSalesDay(record);
         QCOMPARE(day.sales.size(), 1u);
+        QCOMPARE(day.sales[0].state, sales::SaleState::Unfinished);
+        QVERIFY(day.damaged.empty()); // ended once: no second end
         QCOMPARE(day.sales[0].sale.items.size(), 1u);
         QCOMPARE(day.sales[0].sale.items[0].name, QStringLiteral("Milk"));
         QVERIFY(port.finished());

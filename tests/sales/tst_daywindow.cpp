@@ -60,6 +60,7 @@ private slots:
     void drawerFiguresOfAKnownDay_data();
     void drawerFiguresOfAKnownDay();
     void closesTheDayAndKeepsItClosed();
+    void aMistakenFloatIsSetBackToZero();
 
 private:
     template <typename T = QWidget> T* find(const QString& name) const {
@@ -92,7 +93,7 @@ private:
 void TestDayWindow::init() {
     QVERIFY(folder.isValid());
     log = std::make_unique<SalesLog>(folder.path());
-    recordPath = log->pathFor(QDate::currentDate());
+    recordPath = log->days().recordPath({QDate::currentDate()});
     QFile::remove(recordPath);
     QFile file(recordPath);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -100,12 +101,13 @@ void TestDayWindow::init() {
     file.close();
     book = std::make_unique<DayBook>(*log);
     opened.clear();
-    DayWindow::Pages pages{
-        [this](QDate from, QDate to) { return writePage(folder.path(), from, to); },
-        [this](const QUrl& url) {
-            opened.append(url);
-            return true;
-        }};
+    DayWindow::Pages pages{[this](QDate from, QDate to, const DayName& shown) {
+                               return writePage(log->days(), shown, from, to);
+                           },
+                           [this](const QUrl& url) {
+                               opened.append(url);
+                               return true;
+                           }};
     window = std::make_unique<DayWindow>(*book, pages, port);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -148,7 +150,7 @@ void TestDayWindow::refusesWithAMessageAndWritesNothing_data() {
     QTest::newRow("void with no sale selected")   << "void none"     << "Select the sale to void in the list first.";
     QTest::newRow("void an unfinished sale")       << "void 3"        << "Sale 3 is unfinished: it is not in the takings, so there is nothing to void. Only a sale ended with New can be voided.";
     QTest::newRow("a float that is not a number")  << "float abc"     << "";
-    QTest::newRow("a float of nothing")            << "float 0"       << "The opening float must be more than zero, not 0.";
+    QTest::newRow("a float below nothing")         << "float -1"      << "The opening float cannot be less than zero: -1.";
     QTest::newRow("a pay-out cancelled")           << "payout cancel" << "-";
     QTest::newRow("a pay-in without a reason")     << "payin 5"       << "-";
     QTest::newRow("a close with nothing counted")  << "close"         << "Count the drawer first: type how many of each bill and coin are in it, or the total.";
@@ -207,7 +209,7 @@ void TestDayWindow::opensThePageOfADay() {
     click("cmdPage");
     QCOMPARE(port.messageTexts(), QStringList());
     QCOMPARE(opened.size(), 1);
-    QVERIFY(opened.first().toLocalFile().endsWith(reportFileName(QDate::currentDate())));
+    QVERIFY(opened.first().toLocalFile().endsWith(DayFiles::pageFileName({QDate::currentDate()})));
     QVERIFY(QFile::exists(opened.first().toLocalFile()));
     QCOMPARE(port.announcements,
              QStringList{"Page of " + QDate::currentDate().toString(Qt::ISODate) + " opened"});
@@ -287,17 +289,43 @@ void TestDayWindow::closesTheDayAndKeepsItClosed() {
     click("cmdCloseDay");
     QCOMPARE(port.messageTexts(), QStringList());
     QVERIFY(port.promptTexts.last().startsWith("Counted $ 69.31 against $ 69.31 expected: even."));
-    QCOMPARE(port.announcements.last(), "Day closed: counted $ 69.31, expected $ 69.31, even");
+    QCOMPARE(port.announcements.last(),
+             "Day closed: counted $ 69.31, expected $ 69.31, even. The next sale opens a new day.");
     QVERIFY(record().contains(",close,"));
     QVERIFY(record().contains("69.31"));
-    QVERIFY(text("lblDay").contains("closed"));
+    // The closed day stays in view, its verdict whole, until the next day opens.
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    QCOMPARE(text("lblDay"), "Day of " + day + ", closed: 1 sale, 1 voided");
+    auto* heading = find<QLabel>("lblDay");
+    QVERIFY(heading->fontMetrics().horizontalAdvance(heading->text()) <= heading->width());
+    QCOMPARE(text("lblExpected"), "$ 69.31");
+    QCOMPARE(text("lblCounted"), "$ 69.31");
+    QCOMPARE(text("lblDifference"), "even");
+    QVERIFY(!find<QPushButton>("cmdCloseDay")->isEnabled());
 
-    // The void of a voided sale is refused, by the window or by the books.
-    select(1);
+    // The closed day's sales cannot be voided: a voided one by the window, another by the books.
     const QByteArray after = record();
+    select(1);
     click("cmdVoid");
-    QCOMPARE(port.messages.size(), 1);
+    select(2);
+    port.expectPrompt("Void Sale", "a mistake");
+    click("cmdVoid");
+    QCOMPARE(port.messageTexts(),
+             (QStringList{"Sale 1 is voided already.",
+                          "Sale 2 could not be voided: The day is closed: its sales cannot be "
+                          "voided any more."}));
     QCOMPARE(record(), after);
+}
+
+// A float entered by mistake is set back with a float of zero.
+void TestDayWindow::aMistakenFloatIsSetBackToZero() {
+    port.expectPrompt("Opening Float", "500");
+    click("cmdFloat");
+    port.expectPrompt("Opening Float", "0");
+    click("cmdFloat");
+    QCOMPARE(port.messageTexts(), QStringList());
+    QCOMPARE(text("lblFloat"), "$ 0.00");
+    QCOMPARE(text("lblExpected"), "$ 7.00");
 }
 
 QTEST_MAIN(TestDayWindow)

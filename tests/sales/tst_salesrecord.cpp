@@ -93,7 +93,7 @@ private slots:
         log_ = std::make_unique<SalesLog>(dir_->path());
         log_->setClock([this] { return now_; });
         now_ = saleTime();
-        path_ = log_->pathFor(saleTime().date());
+        path_ = log_->days().recordPath({saleTime().date()});
     }
 
     void salesReadBackExactlyAndNumberUpWithinTheDay();
@@ -117,7 +117,6 @@ private slots:
     void theDrawerAddsUpAndTheCloseSaysOverOrShort();
     void theBooksRefuseWhatCannotBeDoneAndChangeNothing_data();
     void theBooksRefuseWhatCannotBeDoneAndChangeNothing();
-    void aDayRunsPastMidnightUntilItIsClosed();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -138,7 +137,7 @@ void TestSalesRecord::salesReadBackExactlyAndNumberUpWithinTheDay() {
     // The next day starts again at 1, in its own file.
     const QDateTime tomorrow = saleTime().addDays(1);
     QCOMPARE(log_->append(saleShape(1), tomorrow).number, 1);
-    QVERIFY(QFile::exists(log_->pathFor(tomorrow.date())));
+    QVERIFY(QFile::exists(log_->days().recordPath({tomorrow.date()})));
 
     const SalesDay day = readSalesDay(path_);
     QVERIFY(day.damaged.empty());
@@ -260,7 +259,7 @@ void TestSalesRecord::namesReadBackExactlyAndNeverStartAFormula() {
     QCOMPARE(escapedText(name).isEmpty(), name.isEmpty());
     QCOMPARE(unescapedText(escapedText(name)), name);
     QVERIFY(
-        dayReportHtml(saleTime().date(), day, path_)
+        dayReportHtml({saleTime().date()}, day, path_)
             .contains(QStringLiteral("<span class=\"name\">%1</span>").arg(name.toHtmlEscaped())));
 }
 
@@ -347,7 +346,7 @@ void TestSalesRecord::aSaleEndedWithoutNewIsUnfinishedAndNotCash() {
 // A kill or a power cut in the middle of a sale leaves it open; the next start closes it, once,
 // with the lines and the tax and total it had, in the file it was started in.
 void TestSalesRecord::aSaleLeftOpenIsClosedAsInterruptedAtTheNextStart() {
-    const QString yesterday = log_->pathFor(saleTime().date().addDays(-1));
+    const QString yesterday = log_->days().recordPath({saleTime().date().addDays(-1)});
     {
         SalesLog before(dir_->path());
         before.setClock([] { return saleTime(23, 59).addDays(-1); });
@@ -409,7 +408,7 @@ void TestSalesRecord::theEarlierFilesMoveIntoTheRecordsFolder() {
     QCOMPARE(
         QDir(log.folder()).entryList(QDir::Files),
         QStringList({"sales-2026-03-13.csv", "sales-2026-03-14.csv", "takings-2026-03-13.html"}));
-    const SalesDay moved = readSalesDay(log.pathFor(QDate(2026, 3, 13)));
+    const SalesDay moved = readSalesDay(log.days().recordPath({QDate(2026, 3, 13)}));
     QCOMPARE(moved.sales.size(), 1u);
     QCOMPARE(moved.sales[0].sale, saleShape(0));
     QVERIFY(log.moveEarlierFiles(data).size() == 1);
@@ -532,7 +531,7 @@ void TestSalesRecord::damagedRecordsAreCountedAndTheRestRead() {
         QCOMPARE(day.damaged.front().why, firstWhy);
 
     // The page reports what could be read, names the rest, and leaves the record as it was.
-    const WrittenReport page = writeDayReport(dir_->path(), saleTime().date());
+    const WrittenReport page = writeDayPage(DayFiles(dir_->path()), {saleTime().date()});
     QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
     const QString html = QString::fromUtf8(contents(page.path));
     const qint64 completed = summarize(day.sales).sales;
@@ -594,9 +593,12 @@ void TestSalesRecord::aStepThatCannotBeWrittenIsTakenOffAndTheSaleGoesOn() {
     QVERIFY(day.damaged.empty()); // the half line was taken off again
     QCOMPARE(day.sales.size(), 1u);
     QCOMPARE(day.sales[0].state, SaleState::Completed);
+    // The lost step is put right at the sale's end: the lines add up to the total.
     QCOMPARE(day.sales[0].sale.items,
-             (std::vector<EndedSale::Item>{{"Milk", money("2.49")}, {"Jam", money("3")}}));
+             (std::vector<EndedSale::Item>{
+                 {"Milk", money("2.49")}, {"Jam", money("3")}, {"Tea", money("1")}}));
     QCOMPARE(day.sales[0].sale.tender, money("7.01"));
+    QCOMPARE(summarize(day).tax, money("0.52"));
 
     // A sale none of whose steps reached the record is written whole at its end.
     calls.failAt = calls.writes;
@@ -727,7 +729,7 @@ void TestSalesRecord::thePageHoldsTheFiguresOfTheDay() {
     log_ = std::make_unique<SalesLog>(dir_->path());
     QCOMPARE(log_->closeInterrupted(), 1);
 
-    const WrittenReport page = writeDayReport(dir_->path(), saleTime().date());
+    const WrittenReport page = writeDayPage(DayFiles(dir_->path()), {saleTime().date()});
     QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
     QCOMPARE(page.path, dir_->filePath(QStringLiteral("takings-2026-03-14.html")));
     const QString html = QString::fromUtf8(contents(page.path));
@@ -771,31 +773,40 @@ void TestSalesRecord::thePageHoldsTheFiguresOfTheDay() {
     QCOMPARE(printFault(html), QString());
 }
 
+// A day the record does not hold gets no page; a day of the drawer alone says it has no sales.
 void TestSalesRecord::thePageOfADayWithoutSalesSaysSo() {
-    const WrittenReport page = writeDayReport(dir_->path(), saleTime().date());
+    const WrittenReport none = writeDayPage(DayFiles(dir_->path()), {saleTime().date()});
+    QVERIFY(none.noDay);
+    QVERIFY(!QFile::exists(none.path));
+    QVERIFY(!QFile::exists(path_)); // reading made no record
+
+    QVERIFY(DayBook(*log_).setOpeningFloat(money("20")));
+    const WrittenReport page = writeDayPage(DayFiles(dir_->path()), {saleTime().date()});
     QVERIFY(page.error.isEmpty());
     QVERIFY(contents(page.path).contains("No sales were recorded on this day."));
-    QVERIFY(!QFile::exists(path_)); // reading made no record
 }
 
 // The page is replaced like every file the program writes: a page marked read-only is not
 // replaced, and a flush that fails leaves the old page and no temporary file.
 void TestSalesRecord::aPageThatCannotBeReplacedStaysAsItWas() {
-    const QString pagePath = dir_->filePath(reportFileName(saleTime().date()));
+    QVERIFY(ringUpShape(*log_, 1));
+    const QString pagePath = dir_->filePath(DayFiles::pageFileName({saleTime().date()}));
     const QByteArray old = "<p>an older page</p>\n";
     put(pagePath, old);
     QVERIFY(QFile::setPermissions(pagePath, QFile::ReadOwner | QFile::ReadGroup));
-    const WrittenReport readOnly = writeDayReport(dir_->path(), saleTime().date());
+    const WrittenReport readOnly = writeDayPage(DayFiles(dir_->path()), {saleTime().date()});
     QCOMPARE(readOnly.error, QStringLiteral("the file is read-only"));
     QCOMPARE(contents(pagePath), old);
 
     QVERIFY(QFile::setPermissions(pagePath, QFile::ReadOwner | QFile::WriteOwner));
     FailingFlush failingFlush;
-    const WrittenReport unflushed = writeDayReport(dir_->path(), saleTime().date(), failingFlush);
+    const WrittenReport unflushed =
+        writeDayPage(DayFiles(dir_->path(), failingFlush), {saleTime().date()});
     QCOMPARE(unflushed.error, qt_error_string(EIO));
     QCOMPARE(contents(pagePath), old);
     QCOMPARE(QDir(dir_->path()).entryList(QDir::Files | QDir::Hidden),
-             QStringList{reportFileName(saleTime().date())});
+             (QStringList{DayFiles::recordFileName({saleTime().date()}),
+                          DayFiles::pageFileName({saleTime().date()})}));
 }
 
 // A small known day: three sales (6.79, 12 and 6.79 taken), a float, money paid in and out, one
@@ -956,53 +967,6 @@ void TestSalesRecord::theBooksRefuseWhatCannotBeDoneAndChangeNothing() {
     QVERIFY(!done);
     QCOMPARE(book.lastError(), error);
     QCOMPARE(contents(path_), before);
-}
-
-// A day runs until the seller closes it: a sale after midnight belongs to the day still open.
-// After a close the next sale opens a new day, in a file of its own; a closed day's page is kept.
-void TestSalesRecord::aDayRunsPastMidnightUntilItIsClosed() {
-    DayBook book(*log_);
-    const QDate friday = saleTime().date(), saturday = friday.addDays(1);
-    auto at = [&](QDate date, int hour, int minute = 0) {
-        return QDateTime(date, QTime(hour, minute), saleTime().timeZone());
-    };
-    now_ = at(friday, 22);
-    QVERIFY(ringUpShape(*log_, 1));
-    now_ = at(saturday, 0, 30);
-    QCOMPARE(book.openDay(), friday);
-    QVERIFY(ringUpShape(*log_, 1));
-    QCOMPARE(readSalesDay(path_).sales.size(), 2u);
-    QVERIFY(!QFile::exists(log_->pathFor(saturday)));
-    QVERIFY(book.closeDay(DrawerCount{{0, 0, 0, 2, 0, 4}, {}}));
-    const QByteArray fridayPage = contents(book.closedPage());
-    QVERIFY(fridayPage.contains("this page is final"));
-    QVERIFY(fridayPage.contains("<td id=\"over-short\">even</td>"));
-    QVERIFY(fridayPage.contains("Counted by note and coin: 10 × 2, 1 × 4."));
-
-    // Closed: the morning's sale opens Saturday, numbered from 1.
-    now_ = at(saturday, 9);
-    QCOMPARE(book.openDay(), saturday);
-    QVERIFY(ringUpShape(*log_, 1));
-    QCOMPARE(readSalesDay(log_->pathFor(saturday)).sales.at(0).number, 1);
-    // A second close on the same date: the next day opened that date is its second part.
-    QVERIFY(book.closeDay(DrawerCount{{}, money("12")}));
-    now_ = at(saturday, 14);
-    QCOMPARE(book.dayPath(), log_->pathFor(saturday, 2));
-    QVERIFY(ringUpShape(*log_, 1));
-    QCOMPARE(readSalesDay(dir_->filePath(QStringLiteral("sales-2026-03-15-2.csv"))).sales.size(),
-             1u);
-    QCOMPARE(book.pagePath(), dir_->filePath(QStringLiteral("takings-2026-03-15-2.html")));
-
-    // A day left open for more than a night is not the open day any more: today opens.
-    now_ = at(saturday.addDays(2), 9);
-    QCOMPARE(book.openDay(), saturday.addDays(2));
-    QCOMPARE(book.days().size(), 3u);
-    QCOMPARE(book.days().front().path, log_->pathFor(saturday, 2));
-
-    // The closed day's page is kept as written: a report of it does not write it again.
-    const WrittenReport again = writeDayReport(dir_->path(), friday);
-    QVERIFY(again.kept);
-    QCOMPARE(contents(again.path), fridayPage);
 }
 
 QTEST_GUILESS_MAIN(TestSalesRecord)

@@ -3,28 +3,16 @@
 
 #include "DayPages.h"
 
-#include <QDir>
+#include "sales/SpanReport.h"
 
 namespace tillwick::sales {
 
-namespace {
-
-// The page of a span of days.
-WrittenReport writeSpanPage(const QString& folder, QDate from, QDate to) {
-    WrittenReport written;
-    written.path =
-        QDir(folder).filePath(QStringLiteral("takings-%1..%2.html")
-                                  .arg(from.toString(Qt::ISODate), to.toString(Qt::ISODate)));
-    written.error = QStringLiteral("pages over more than one day are not written yet");
-    return written;
-}
-
-} // namespace
-
-WrittenReport writePage(const QString& folder, QDate from, QDate to) {
-    if (from == to)
-        return writeDayReport(folder, from);
-    return writeSpanPage(folder, from, to);
+WrittenReport writePage(const DayFiles& days, const DayName& shown, QDate from, QDate to) {
+    if (from != to)
+        return writeSpanReport(days, from, to);
+    if (shown.date == from)
+        return writeDayPage(days, shown);
+    return writeDatePage(days, from);
 }
 
 } // namespace tillwick::sales

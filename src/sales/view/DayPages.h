@@ -6,12 +6,12 @@
 #include "sales/DayReport.h"
 
 #include <QDate>
-#include <QString>
 
 namespace tillwick::sales {
 
-// Writes the page of the days from `from` to `to` in the record's `folder`: a day's page when
-// they are the same day, else the page of the span.
-WrittenReport writePage(const QString& folder, QDate from, QDate to);
+// Writes the page the day window asks for: from `from` to `to` the page of the span, as
+// `tillwick --report FROM..TO` writes it; for one date, the page of the day the window shows
+// when it trades on that date, else the page of the date.
+WrittenReport writePage(const DayFiles& days, const DayName& shown, QDate from, QDate to);
 
 } // namespace tillwick::sales

@@ -123,8 +123,6 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     };
     fromEdit_ = dateEdit("dtFrom", layout::day::FromRect, "Page from");
     toEdit_ = dateEdit("dtTo", layout::day::ToRect, "Page to");
-    fromEdit_->setDate(book_.openDay());
-    toEdit_->setDate(book_.openDay());
 
     QPushButton* voidButton = c.command("cmdVoid", this, &DayWindow::voidSale);
     QPushButton* floatButton = c.command("cmdFloat", this, &DayWindow::setOpeningFloat);
@@ -147,6 +145,7 @@ DayWindow::~DayWindow() = default;
 
 void DayWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    refresh();
     list_->setFocus();
 }
 
@@ -161,7 +160,7 @@ void DayWindow::refresh() {
     const std::optional<qint64> number =
         selected ? std::optional<qint64>(selected->number) : std::nullopt;
 
-    const QDate open = book_.openDay();
+    const DayBook::Current current = book_.current();
     const SalesDay day = book_.day();
     const DaySummary summary = summarize(day); // the day read once for both
     const bool visited = list_->currentIndex().isValid();
@@ -173,8 +172,14 @@ void DayWindow::refresh() {
         list_->setCurrentIndex(sales_->index(row, 0));
     else if (!visited && sales_->rowCount() > 0)
         list_->setCurrentIndex(sales_->index(0, 0));
+    // The page's dates follow the day shown when it changes.
+    if (shown_ != current.name) {
+        shown_ = current.name;
+        fromEdit_->setDate(current.name.date);
+        toEdit_->setDate(current.name.date);
+    }
 
-    closed_ = summary.counted.has_value();
+    closed_ = !current.open;
     expected_ = summary.expected;
     floatLabel_->setText(dollarsText(summary.openingFloat));
     cashLabel_->setText(dollarsText(summary.cash));
@@ -188,28 +193,27 @@ void DayWindow::refresh() {
 
     QString heading =
         QStringLiteral("Day of %1, %2: %3 %4")
-            .arg(isoDate(open), closed_ ? QStringLiteral("closed") : QStringLiteral("open"))
+            .arg(current.name.shown(), closed_ ? QStringLiteral("closed") : QStringLiteral("open"))
             .arg(summary.sales)
             .arg(summary.sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"));
     if (summary.voided > 0)
         heading += QStringLiteral(", %1 voided").arg(summary.voided);
     if (!day.error.isEmpty())
         heading = QStringLiteral("The record of %1 cannot be read: %2")
-                      .arg(isoDate(open), withoutFullStop(day.error));
-    // Just after a close the books show the next day, which has no sale yet: the window keeps
-    // saying how the closed one ended until it has.
-    if (!closedPath_.isEmpty() && closedPath_ != book_.dayPath() && day.sales.empty())
-        heading = closedText_;
+                      .arg(current.name.shown(), withoutFullStop(day.error));
     dayLabel_->setText(heading);
+    dayLabel_->setAccessibleDescription(
+        closed_ ? QStringLiteral("The day is closed; the next sale opens a new day") : QString());
 
     for (QLineEdit* box : pieceBoxes_)
         box->setEnabled(!closed_);
     totalBox_->setEnabled(!closed_);
     closeButton_->setEnabled(!closed_);
     if (closed_) {
-        countedLabel_->setText(dollarsText(*summary.counted));
-        differenceLabel_->setText(
-            summary.overShort ? differenceText(*summary.counted, summary.expected) : QString());
+        countedLabel_->setText(summary.counted ? dollarsText(*summary.counted) : QString());
+        differenceLabel_->setText(summary.counted
+                                      ? differenceText(*summary.counted, summary.expected)
+                                      : QStringLiteral("not counted"));
     } else {
         showCount();
     }
@@ -275,7 +279,7 @@ void DayWindow::failed(const QString& what) {
 }
 
 std::optional<Money> DayWindow::askAmount(const QString& title, const QString& text,
-                                          const QString& meaning) {
+                                          const QString& meaning, bool zeroTaken) {
     const QString typed = interaction_.prompt(title, text).trimmed();
     if (typed.isEmpty())
         return std::nullopt;
@@ -285,9 +289,11 @@ std::optional<Money> DayWindow::askAmount(const QString& title, const QString& t
                              MessageIcon::Exclamation);
         return std::nullopt;
     }
-    if (*read <= Money()) {
+    if (*read < Money() || (*read == Money() && !zeroTaken)) {
         interaction_.message(
-            QStringLiteral("The %1 must be more than zero, not %2.").arg(meaning, typed),
+            zeroTaken
+                ? QStringLiteral("The %1 cannot be less than zero: %2.").arg(meaning, typed)
+                : QStringLiteral("The %1 must be more than zero, not %2.").arg(meaning, typed),
             MessageIcon::Exclamation);
         return std::nullopt;
     }
@@ -345,8 +351,9 @@ void DayWindow::voidSale() {
 void DayWindow::setOpeningFloat() {
     const std::optional<Money> amount =
         askAmount(QStringLiteral("Opening Float"),
-                  QStringLiteral("How much cash is in the drawer at the start of the day?"),
-                  QStringLiteral("opening float"));
+                  QStringLiteral("How much cash is in the drawer at the start of the day? (0 "
+                                 "sets a mistaken float back)"),
+                  QStringLiteral("opening float"), true);
     if (!amount)
         return;
     if (!book_.setOpeningFloat(*amount)) {
@@ -413,8 +420,7 @@ void DayWindow::closeDay() {
                              MessageIcon::Exclamation);
         return;
     }
-    const QDate day = book_.openDay();
-    const QString path = book_.dayPath();
+    const DayName day = book_.current().name;
     const Money counted = count->total();
     const Money expected = expected_;
     const QString answer = interaction_.prompt(
@@ -422,7 +428,7 @@ void DayWindow::closeDay() {
         QStringLiteral("Counted %1 against %2 expected: %3. To close the day of %4 and write "
                        "its final page, type 'yes' into the box below.")
             .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected),
-                 isoDate(day)));
+                 day.shown()));
     if (answer != QLatin1StringView("yes"))
         return;
     if (!book_.closeDay(*count)) {
@@ -435,11 +441,16 @@ void DayWindow::closeDay() {
     const QString result =
         QStringLiteral("counted %1, expected %2, %3")
             .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected));
-    closedPath_ = path;
-    closedText_ = QStringLiteral("Day of %1 closed: %2. The next sale starts a new day.")
-                      .arg(isoDate(day), result);
     refresh();
-    interaction_.announce(QStringLiteral("Day closed: %1").arg(result));
+    if (!book_.pageError().isEmpty())
+        interaction_.message(
+            QStringLiteral("The day is closed, but its final page could not be written to %1: "
+                           "%2. Open Page writes it again.")
+                .arg(QDir::toNativeSeparators(book_.closedPage()),
+                     withoutFullStop(book_.pageError())),
+            MessageIcon::Exclamation);
+    interaction_.announce(
+        QStringLiteral("Day closed: %1. The next sale opens a new day.").arg(result));
 }
 
 void DayWindow::openPage() {
@@ -452,8 +463,15 @@ void DayWindow::openPage() {
                              MessageIcon::Exclamation);
         return;
     }
-    const WrittenReport written = pages_.write(from, to);
+    const WrittenReport written = pages_.write(from, to, book_.current().name);
     const QString page = QDir::toNativeSeparators(written.path);
+    if (written.noDay) {
+        interaction_.message(QStringLiteral("The sales record holds no day on %1: there is no "
+                                            "page to open.")
+                                 .arg(isoDate(from)),
+                             MessageIcon::Exclamation);
+        return;
+    }
     if (!written.error.isEmpty()) {
         interaction_.message(QStringLiteral("The page could not be written to %1: %2.")
                                  .arg(page, withoutFullStop(written.error)),

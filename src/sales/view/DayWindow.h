@@ -4,6 +4,7 @@
 #pragma once
 
 #include "money/Money.h"
+#include "sales/DayFiles.h"
 #include "sales/DayReport.h"
 
 #include <QDate>
@@ -29,21 +30,23 @@ class DayBook;
 class DaySales;
 struct DrawerCount;
 
-// "Sales of the Day" (frmDay): the books of the day still open. It lists the day's sales,
+// "Sales of the Day" (frmDay): the books of the open day, and after a close those of the closed
+// day until the next day opens. It lists the day's sales,
 // newest first, and voids one with a reason; it takes the opening float and money paid in and
 // out; it counts the drawer by bill and coin, or as a typed total, against the cash expected,
 // and closes the day; and it writes and opens the page of any day or span of days. Every
 // command goes through the DayBook, which writes new lines to the record and changes nothing
-// when it cannot be done; the window then reads the day back. It is modeless and follows the
-// record each time it is brought to the front.
+// when it cannot be done; the window then reads the day back. It is modeless, and follows the
+// record as it is written (the register calls refresh() after each line that changes the day)
+// and each time it is brought to the front.
 class DayWindow : public QWidget {
     Q_OBJECT
 
 public:
     struct Pages {
-        // Writes the page of the days from the first date to the second (one day when they are
-        // the same).
-        std::function<WrittenReport(QDate from, QDate to)> write;
+        // Writes the page of the days from the first date to the second; for one date, that of
+        // `shown` (the day the window shows) when it trades on it (see DayPages.h).
+        std::function<WrittenReport(QDate from, QDate to, const DayName& shown)> write;
         // Opens a written page in the web browser; says whether it could.
         std::function<bool(const QUrl&)> open;
     };
@@ -68,9 +71,9 @@ private:
     void openPage();
 
     // Asks for an amount under `title`; a cancel gives nothing, and so does an amount that is
-    // not a positive number of dollars, after a message.
+    // not a positive number of dollars (or zero, where `zeroTaken`), after a message.
     std::optional<Money> askAmount(const QString& title, const QString& text,
-                                   const QString& meaning);
+                                   const QString& meaning, bool zeroTaken = false);
     // Asks for a reason under `title`; nothing when cancelled or left empty.
     std::optional<QString> askReason(const QString& title, const QString& text);
     // The count typed into the close panel; nothing when nothing is typed yet. `problem` is set
@@ -101,9 +104,7 @@ private:
     QDateEdit* toEdit_;
     Money expected_;
     bool closed_ = false;
-    // After a close, until the next day has a sale: what the close found.
-    QString closedPath_; // the record of the day this window closed
-    QString closedText_;
+    std::optional<DayName> shown_; // the day shown at the last refresh
 };
 
 } // namespace tillwick::sales
