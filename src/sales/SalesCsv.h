@@ -48,7 +48,8 @@ namespace tillwick::sales {
 //
 // float, payin, payout and close lines carry the sale number 0.
 //
-// Only `sale` and `void` lines fill the tender column, so its sum is the cash taken. `note` is
+// Only `sale` and `void` lines fill the tender column, with the exact tender; the cash a sale put
+// into the drawer is read from it (see cashTaken() in SalesDay.h). `note` is
 // free text.
 //
 // Names and notes are written so that no spreadsheet takes any part of them for a formula,

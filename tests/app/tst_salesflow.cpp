@@ -288,6 +288,43 @@ private slots:
         QVERIFY(test::control<QLabel>(day, "lblDay")->text().endsWith("open: 1 sale"));
     }
 
+    // A day left open from an earlier date is brought to the seller at the start: carried on
+    // with, or counted and closed in the day window.
+    void aDayLeftOpenIsBroughtToTheSellerAtTheStart() {
+        const QDate earlier = QDate::currentDate().addDays(-2);
+        const QString d = earlier.toString(Qt::ISODate);
+        QVERIFY(QDir().mkpath(window->salesLog().folder()));
+        QFile file(window->salesLog().days().recordPath({earlier}));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write((QStringLiteral("sale,kind,name,price,tax,total,coupon,tender,paid,change,time,"
+                                   "note\r\n1,item,Milk,2.49,8,2.6892,,,,,%1T17:05:00+00:00,\r\n"
+                                   "1,sale,,,8,2.6892,,2.69,,,%1T17:06:00+00:00,\r\n")
+                        .arg(d))
+                       .toUtf8());
+        file.close();
+        const QString asked = "The day of " + d +
+                              " is still open (1 sale, $ 2.69 cash taken): it stays open until it "
+                              "is closed with the count of the drawer. To count the drawer and "
+                              "close it now, type 'yes' into the box below; to carry on with it, "
+                              "leave the box empty.";
+        port->expectPrompt("Day Still Open", "");
+        window->askAboutOpenDay();
+        QCOMPARE(port->promptTexts, QStringList{asked});
+        QVERIFY(!window->findChild<sales::DayWindow*>()); // no day window
+        // Carried on with: the next sale goes in that day.
+        ringUp("12");
+        port->expectPrompt("Delete All?", "yes");
+        click("cmdNew");
+        QCOMPARE(sales::readSalesDay(file.fileName()).sales.size(), 2u);
+        QVERIFY(!QFile::exists(record));
+
+        port->expectPrompt("Day Still Open", "yes");
+        window->askAboutOpenDay();
+        auto* day = window->findChild<sales::DayWindow*>();
+        QVERIFY(day && day->isVisible());
+        QCOMPARE(test::control<QLabel>(day, "lblDay")->text(), "Day of " + d + ", open: 2 sales");
+    }
+
 private:
     template <typename T = QWidget> T* find(const char* name) const {
         return test::control<T>(window.get(), QString::fromLatin1(name));

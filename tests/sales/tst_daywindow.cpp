@@ -3,6 +3,7 @@
 
 #include "FindControl.h"
 #include "ScriptedInteraction.h"
+#include "TestFiles.h"
 #include "sales/DayBook.h"
 #include "sales/SalesLog.h"
 #include "sales/view/DayPages.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +58,7 @@ private slots:
     void refusesWithAMessageAndWritesNothing_data();
     void refusesWithAMessageAndWritesNothing();
     void opensThePageOfADay();
+    void opensThePageOfASpan();
     // These need the day's books written to the record.
     void drawerFiguresOfAKnownDay_data();
     void drawerFiguresOfAKnownDay();
@@ -213,6 +216,22 @@ void TestDayWindow::opensThePageOfADay() {
     QVERIFY(QFile::exists(opened.first().toLocalFile()));
     QCOMPARE(port.announcements,
              QStringList{"Page of " + QDate::currentDate().toString(Qt::ISODate) + " opened"});
+}
+
+// The page over several days is the page the report command writes for the span.
+void TestDayWindow::opensThePageOfASpan() {
+    const QDate today = QDate::currentDate();
+    find<QDateEdit>("dtFrom")->setDate(today.addDays(-6));
+    click("cmdPage");
+    QCOMPARE(port.messageTexts(), QStringList());
+    QCOMPARE(opened.size(), 1);
+    const QString page = opened.first().toLocalFile();
+    QCOMPARE(QFileInfo(page).fileName(),
+             QStringLiteral("takings-%1..%2.html")
+                 .arg(today.addDays(-6).toString(Qt::ISODate), today.toString(Qt::ISODate)));
+    const QByteArray html = test::contents(page);
+    QVERIFY(html.contains("1 day with a sales record."));
+    QVERIFY(html.contains("<td class=\"n\">$&nbsp;7.00</td>"));
 }
 
 void TestDayWindow::keepTheKnownDaysBooks() {
