@@ -429,7 +429,10 @@ bool SalesLog::writePendingEnd() {
     if (!pendingEnd_)
         return true;
     const QString path = pendingEnd_->path;
-    const qint64 number = pendingEnd_->line.sale;
+    const qint64 number = pendingEnd_->sale;
+    QByteArray lines;
+    for (const RecordLine& line : pendingEnd_->lines)
+        lines += lineText(line);
     auto fail = [&] {
         lastError_ = QStringLiteral("the end of sale %1 is not in the sales record yet: %2")
                          .arg(number)
@@ -437,7 +440,7 @@ bool SalesLog::writePendingEnd() {
         return false;
     };
     Opened opened;
-    if (!openAndLock(path, opened) || !appendLocked(path, opened, lineText(pendingEnd_->line)))
+    if (!openAndLock(path, opened) || !appendLocked(path, opened, lines))
         return fail();
     if (fileSystem_.syncFile(opened.fd) < 0) {
         const int error = errno;
@@ -514,10 +517,12 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
             ok = step(line, at) && ok;
         }
     }
-    // What a step that failed left out of the record is put right before the sale closes.
-    if (fd_ >= 0 && !putRight(sale, at))
-        ok = false;
     const QString firstError = ok ? QString() : lastError_;
+    // The lines that end the sale: what a step that failed left out of the record, put right,
+    // and the closing line.
+    std::vector<RecordLine> last;
+    if (fd_ >= 0)
+        last = linesToPutRight(sale);
     RecordLine closing;
     closing.kind =
         end == SaleEnd::Completed ? RecordLine::Kind::Sale : RecordLine::Kind::Unfinished;
@@ -530,17 +535,32 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
             closing.change = sale.change;
         }
     }
-    const bool closedInRecord = step(closing, at);
+    last.push_back(closing);
+    bool closedInRecord = true;
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        if (step(last[i], at))
+            continue;
+        closedInRecord = false;
+        // The sale is open in the record and its end could not be written: the rest waits, to
+        // be written before the record's next line.
+        if (fd_ >= 0) {
+            PendingEnd pending{path_, number_, {}};
+            for (std::size_t k = i; k < last.size(); ++k) {
+                last[k].sale = number_;
+                last[k].time = at;
+                pending.lines.push_back(last[k]);
+            }
+            pendingEnd_ = std::move(pending);
+            lastError_ = QStringLiteral("the end of sale %1 could not be written (%2); it is kept, "
+                                        "and written before the record's next line")
+                             .arg(number_)
+                             .arg(lastError_);
+        }
+        break;
+    }
     ok = closedInRecord && ok;
     ended_ = 0;
     if (fd_ >= 0) {
-        // The sale is open in the record and its end could not be written: it waits there, to
-        // be written before the next line.
-        if (!closedInRecord) {
-            closing.sale = number_;
-            closing.time = at;
-            pendingEnd_ = PendingEnd{path_, closing};
-        }
         if (fileSystem_.syncFile(fd_) < 0) {
             lastError_ = QStringLiteral("the sales record %1 could not be flushed to disk: %2")
                              .arg(native(path_), qt_error_string(errno));
@@ -554,20 +574,28 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
     }
     closeFile();
     unwritten_ = false;
-    if (!firstError.isEmpty())
+    // Why the end waits says more than why a step before it failed.
+    if (!firstError.isEmpty() && closedInRecord)
         lastError_ = firstError;
     changed();
     return ok;
 }
 
-bool SalesLog::putRight(const EndedSale& sale, const QDateTime& at) {
-    bool ok = true;
-    auto write = [&](RecordLine line) {
+std::vector<RecordLine> SalesLog::linesToPutRight(const EndedSale& sale) const {
+    std::vector<RecordLine> lines;
+    auto add = [&](RecordLine::Kind kind, const EndedSale::Item& item = {}) {
+        RecordLine line;
+        line.kind = kind;
+        line.name = item.name;
+        line.price = item.price;
         line.taxPercent = sale.taxPercent;
         line.total = sale.total;
-        ok = step(line, at) && ok;
+        lines.push_back(line);
     };
-    if (written_.items != sale.items) {
+    // Items: those written that the sale no longer holds go, those it holds that were not
+    // written come.
+    const bool itemsDiffer = written_.items != sale.items;
+    if (itemsDiffer) {
         std::vector<EndedSale::Item> extra = written_.items, missing;
         for (const EndedSale::Item& item : sale.items) {
             const auto at = std::find(extra.begin(), extra.end(), item);
@@ -576,41 +604,31 @@ bool SalesLog::putRight(const EndedSale& sale, const QDateTime& at) {
             else
                 missing.push_back(item);
         }
-        for (const EndedSale::Item& item : extra) {
-            RecordLine line;
-            line.kind = RecordLine::Kind::Delete;
-            line.name = item.name;
-            line.price = item.price;
-            write(line);
-        }
-        for (const EndedSale::Item& item : missing) {
-            RecordLine line;
-            line.kind = RecordLine::Kind::Item;
-            line.name = item.name;
-            line.price = item.price;
-            write(line);
-        }
+        for (const EndedSale::Item& item : extra)
+            add(RecordLine::Kind::Delete, item);
+        for (const EndedSale::Item& item : missing)
+            add(RecordLine::Kind::Item, item);
     }
-    if (written_.coupons != sale.coupons) {
-        RecordLine tender;
-        tender.kind = RecordLine::Kind::Tender;
-        write(tender);
+    // A line of an item leaves no coupon standing: the tender is set afresh, with its coupons.
+    if (written_.coupons != sale.coupons || (itemsDiffer && !sale.coupons.empty())) {
+        add(RecordLine::Kind::Tender);
         for (Money coupon : sale.coupons) {
             RecordLine line;
             line.kind = RecordLine::Kind::Coupon;
             line.coupon = coupon;
-            ok = step(line, at) && ok;
+            lines.push_back(line);
         }
     }
-    if (sale.paid && sale.change &&
-        (written_.paid != sale.paid || written_.change != sale.change)) {
+    const bool paymentLost = itemsDiffer || written_.coupons != sale.coupons ||
+                             written_.paid != sale.paid || written_.change != sale.change;
+    if (sale.paid && sale.change && paymentLost) {
         RecordLine line;
         line.kind = RecordLine::Kind::Paid;
         line.paid = sale.paid;
         line.change = sale.change;
-        ok = step(line, at) && ok;
+        lines.push_back(line);
     }
-    return ok;
+    return lines;
 }
 
 SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at, SaleEnd end) {

@@ -64,7 +64,7 @@ public:
     // The number in its day of the sale being written; 0 when none is.
     qint64 openSale() const { return number_; }
     // The number of a sale whose end is not written yet; 0 when none is pending.
-    qint64 pendingEnd() const { return pendingEnd_ ? pendingEnd_->line.sale : 0; }
+    qint64 pendingEnd() const { return pendingEnd_ ? pendingEnd_->sale : 0; }
     // Called after each line that changes the day's figures: a sale's end, a line of the drawer,
     // the sales closed as interrupted at a start.
     void setOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
@@ -113,9 +113,9 @@ private:
     // did and is closed.
     bool appendLocked(const QString& path, const Opened& opened, const QByteArray& line);
     bool endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at);
-    // Writes the lines that put right what the record holds of the open sale against how it
-    // ended: a step that could not be written, or one written that did not stand.
-    bool putRight(const EndedSale& sale, const QDateTime& at);
+    // The lines that put right what the record holds of the open sale against how it ended: a
+    // step that could not be written. None when the record holds it as it is.
+    std::vector<RecordLine> linesToPutRight(const EndedSale& sale) const;
     void closeFile();
     bool failed(const QString& path, int error);
     // The day a line at `date` goes in: the open day, or the day a new one takes.
@@ -151,10 +151,12 @@ private:
     };
     Written written_;
     void noteWritten(const RecordLine& line);
-    // A sale's closing line that could not be written, with the file it belongs to.
+    // The end of a sale that could not be written (its closing line, and the lines putting it
+    // right before it), with the file it belongs to.
     struct PendingEnd {
         QString path;
-        RecordLine line;
+        qint64 sale = 0;
+        std::vector<RecordLine> lines;
     };
     std::optional<PendingEnd> pendingEnd_;
     std::function<void()> onChange_;

@@ -262,26 +262,34 @@ void TestDays::cashIsWhatWentIntoTheDrawer() {
 // has room, and the day does not close without it.
 void TestDays::aSaleEndThatCannotBeWrittenWaitsAndHoldsTheClose() {
     now_ = at(QDate(2026, 12, 14), 10);
-    const EndedSale sale = test::saleShape(1);
+    EndedSale sale = test::saleShape(1);
+    sale.items.push_back({"Tea", money("1.5")});
+    sale.total = sale.tender = money("13.5");
     QVERIFY(log_->itemRungUp("Gâteau", money("12"), money("0"), money("12")));
-    disk_.full = true;
+    disk_.full = true; // from the second item on
+    QVERIFY(!log_->itemRungUp("Tea", money("1.5"), money("0"), money("13.5")));
     QVERIFY(!log_->saleEnded(sale, SaleEnd::Completed));
     QCOMPARE(log_->pendingEnd(), 1);
+    QVERIFY(log_->lastError().startsWith("the end of sale 1 could not be written ("));
     // Every later line fails with the reason, and so does the close.
-    QVERIFY(!log_->itemRungUp("Tea", money("1.5"), money("0"), money("1.5")));
+    QVERIFY(!log_->itemRungUp("Jam", money("3"), money("0"), money("3")));
     QVERIFY(log_->lastError().startsWith("the end of sale 1 is not in the sales record yet"));
-    QVERIFY(!close("12"));
+    QVERIFY(!close("13.5"));
     QVERIFY(book_->lastError().startsWith("The day cannot be closed until the end of sale 1"));
     QVERIFY(!readSalesDay(record({now_.date()})).close);
+    QCOMPARE(readSalesDay(record({now_.date()})).sales.at(0).state, SaleState::Open);
 
+    // With room on the disk, the next line writes the sale's end first, put right.
     disk_.full = false;
     QVERIFY(book_->setOpeningFloat(money("10")));
     QCOMPARE(log_->pendingEnd(), 0);
     const SalesDay day = readSalesDay(record({now_.date()}));
     QCOMPARE(day.sales.size(), 1u);
     QCOMPARE(day.sales[0].state, SaleState::Completed);
+    QCOMPARE(day.sales[0].sale.items, sale.items);
     QVERIFY(day.damaged.empty());
-    QVERIFY(close("22"));
+    QCOMPARE(summarize(day).tax, Money());
+    QVERIFY(close("23.5"));
     QCOMPARE(book_->summary().overShort, std::optional<Money>(Money()));
 }
 
