@@ -15,7 +15,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
 #include <csignal>
@@ -64,8 +63,9 @@ int main(int argc, char* argv[]) {
     tillwick::SignalBridge signalBridge({SIGTERM, SIGINT, SIGHUP});
     // One register per data folder: a later start brings the running one to the front and ends.
     tillwick::SingleInstance instance(tillwick::inventoryFolder());
-    switch (instance.claim(command.dayWindow ? tillwick::SingleInstance::ShowDay
-                                             : tillwick::SingleInstance::Activate)) {
+    const tillwick::SingleInstance::Claim claim = instance.claim(
+        command.dayWindow ? tillwick::SingleInstance::ShowDay : tillwick::SingleInstance::Activate);
+    switch (claim) {
     case tillwick::SingleInstance::Claim::HandedOver:
         std::fflush(nullptr);
         _exit(0);
@@ -73,15 +73,19 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(tillwick::ui::programIcon());
         QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &app,
                          [] { QCoreApplication::exit(1); });
-        interaction.message(QStringLiteral("Another Tillwick register is using the data folder "
-                                           "%1, but it does not answer. Close that register, or "
-                                           "end it, and start Tillwick again.")
-                                .arg(QDir::toNativeSeparators(tillwick::inventoryFolder())),
-                            tillwick::MessageIcon::Exclamation);
+        interaction.message(instance.problem(), tillwick::MessageIcon::Exclamation);
         std::fflush(nullptr);
         _exit(1);
-    case tillwick::SingleInstance::Claim::First:
     case tillwick::SingleInstance::Claim::Unguarded:
+        QApplication::setWindowIcon(tillwick::ui::programIcon());
+        interaction.message(instance.problem() +
+                                QStringLiteral(" Tillwick opens anyway, but nothing keeps a second "
+                                               "register off this folder, so this one leaves the "
+                                               "sales record as it finds it: it closes no sale "
+                                               "left open and moves none of its files."),
+                            tillwick::MessageIcon::Exclamation);
+        break;
+    case tillwick::SingleInstance::Claim::First:
         break;
     }
 
@@ -95,7 +99,10 @@ int main(int argc, char* argv[]) {
     window.setDayWindowInteraction(dayInteraction);
     QObject::connect(&window, &tillwick::RegisterWindow::dayWindowBuilt, &window,
                      [&dayInteraction](QWidget* day) { dayInteraction.setParentWindow(day); });
-    window.takeOverRecord();
+    // Only the register that holds the folder closes a sale left open and moves the record's
+    // files: without the lock, another register may still be ringing that sale up.
+    if (claim == tillwick::SingleInstance::Claim::First)
+        window.takeOverRecord();
     QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
     QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &window,
                      &tillwick::RegisterWindow::requestExit);
