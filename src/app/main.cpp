@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BrowserOpener.h"
 #include "CommandLine.h"
 #include "DialogInteraction.h"
 #include "HelpPage.h"
@@ -14,7 +15,6 @@
 #include "version/Version.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QStyleFactory>
 #include <QTimer>
 #include <csignal>
@@ -91,7 +91,9 @@ int main(int argc, char* argv[]) {
 
     QApplication::setWindowIcon(tillwick::ui::programIcon());
     tillwick::LastWindowQuits lastWindowQuits;
-    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
+    // Help and the day window's pages: a browser that cannot be started is told, later.
+    tillwick::BrowserOpener browser(interaction, &tillwick::HelpPage::notOpened);
+    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener());
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
     // The day window's prompts and messages sit over it, and it speaks for itself.
