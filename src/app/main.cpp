@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -114,10 +115,17 @@ int main(int argc, char* argv[]) {
     if (command.dayWindow)
         window.showDayWindow();
 #ifdef TILLWICK_STARTUP_PROBE
-    // Built only for the start-up benchmark: paint the shown window once, then quit.
+    // Built only for the start-up benchmark (bench/startup/run): the shown window is painted and
+    // the time of that first frame written out; the register quits two turns of the event loop
+    // later, so that every start-up step deferred behind the first frame has run and the peak
+    // memory is that of the register fully up.
     QTimer::singleShot(0, &window, [&window] {
         window.repaint();
-        QApplication::quit();
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::printf("first frame %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &window, [] { QTimer::singleShot(0, &QApplication::quit); });
     });
 #endif
     const int status = app.exec();
