@@ -84,7 +84,13 @@ private slots:
         QVERIFY(S_ISSOCK(status.st_mode));
         QCOMPARE(status.st_mode & 0777, 0600u);
         QCOMPARE(status.st_uid, ::geteuid());
-        QVERIFY(QDir::temp().entryList({QStringLiteral("tillwick-*")}, QDir::System).isEmpty());
+        // Nothing of this folder's in the shared temporary folder (found by the name's digest:
+        // other programs' sockets may be there).
+        const QString digest = QFileInfo(socket).fileName().section(QLatin1Char('-'), 1);
+        QVERIFY(QDir::temp()
+                    .entryList({QLatin1Char('*') + digest + QLatin1Char('*')},
+                               QDir::System | QDir::Files | QDir::Dirs | QDir::Hidden)
+                    .isEmpty());
         expectHandOver(first);
 
         first.release();
