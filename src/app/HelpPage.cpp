@@ -44,11 +44,18 @@ void HelpPage::open(Interaction& interaction) const {
         return;
     }
     if (!open_(QUrl::fromLocalFile(page)))
-        interaction.message(
-            QStringLiteral("The help page %1 could not be opened: no web browser could be "
-                           "started. You can open the page yourself in any browser.")
-                .arg(QDir::toNativeSeparators(page)),
-            MessageIcon::Exclamation);
+        interaction.message(notOpened(page), MessageIcon::Exclamation);
+}
+
+QString HelpPage::notOpened(const QString& page) {
+    const QString path = QDir::toNativeSeparators(page);
+    if (QFileInfo(page).fileName() == PageName)
+        return QStringLiteral("The help page %1 could not be opened: no web browser could be "
+                              "started. You can open the page yourself in any browser.")
+            .arg(path);
+    return QStringLiteral("The page is written to %1, but no web browser could be started. You "
+                          "can open the page yourself in any browser.")
+        .arg(path);
 }
 
 } // namespace tillwick

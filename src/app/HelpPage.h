@@ -29,6 +29,9 @@ public:
     void open(Interaction& interaction) const;
     // What starts the browser: other pages open through it too.
     const Opener& opener() const { return open_; }
+    // What the seller is told when no browser could be started on `page` (a path): the help
+    // page's own words for this page, and the words the day window uses for any other.
+    static QString notOpened(const QString& page);
 
 private:
     QStringList folders_;

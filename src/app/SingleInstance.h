@@ -7,18 +7,22 @@
 #include <chrono>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QSocketNotifier;
 
 namespace tillwick {
 
 // One register per data folder. The first start holds a lock file in the folder
 // (`.tillwick.lock`, hidden, so Browse never lists it) for the whole run and listens on a local
-// socket named after the folder and the user; a later start finds the lock held, connects, sends
+// socket in the user's own runtime folder; a later start finds the lock held, connects, sends
 // what it was asked to do ("activate": bring the register to the front; "day": that and its
 // Sales of the Day window) as one line, waits for "ok" and ends. A lock left by a register that
 // crashed is stale (its process is gone) and taken over, and so is the socket it left behind.
+//
+// The socket is a plain Unix-domain socket watched by a QSocketNotifier: QtCore only, so the
+// register does not load QtNetwork and the libraries it brings (docs/performance.md). Only the
+// user reaches it: it lies in a folder only the user may enter, its mode is 0600, and each end
+// checks that the other runs as the same user (SO_PEERCRED) before a word is exchanged.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -26,8 +30,8 @@ public:
     enum class Claim {
         First,      // this start holds the folder: it runs the register
         HandedOver, // the register that holds the folder took the request: this start ends
-        Busy,       // the folder is held, but its holder did not answer in time
-        Unguarded,  // the folder cannot be locked (it cannot be made, or is read-only)
+        Busy,       // the folder is held by another register, which did not take the request
+        Unguarded,  // no lock can be made in the folder (it cannot be made, or not written)
     };
 
     explicit SingleInstance(QString folder, QObject* parent = nullptr);
@@ -38,14 +42,20 @@ public:
     Claim claim(const QString& action,
                 std::chrono::milliseconds patience = std::chrono::milliseconds(3000));
 
-    // Gives the folder up: the socket closes and the lock file goes. The program calls this
-    // itself before it ends (it ends without running destructors).
+    // Why the last claim came out Busy or Unguarded, as one or two sentences for the seller:
+    // the folder or file, and the system's reason or who holds the lock. "" otherwise.
+    QString problem() const { return problem_; }
+
+    // Gives the folder up: the socket closes and goes, and so does the lock file. The program
+    // calls this itself before it ends (it ends without running destructors).
     void release();
 
     QString lockPath() const;
-    // The local socket's name: the user's id and a digest of the folder's canonical path. Qt
-    // places it in the temporary folder; only the user may connect to it.
-    static QString serverName(const QString& canonicalFolder);
+    // Where the register of `canonicalFolder` listens: `tillwick-` and a digest of the path, in
+    // the user's runtime folder ($XDG_RUNTIME_DIR, or the folder Qt makes in its place, 0700
+    // and owned by the user, both checked by QStandardPaths). "" when there is no such folder.
+    // A path longer than a socket address holds is still reached (SingleInstance.cpp).
+    static QString socketPath(const QString& canonicalFolder);
 
     static inline const QString Activate = QStringLiteral("activate");
     // Bring the register to the front with its Sales of the Day window.
@@ -56,14 +66,16 @@ signals:
     void requested(const QString& action);
 
 private:
+    Claim unlocked(); // why the lock could not be taken, in problem_
     bool listen();
-    void answer(QLocalSocket* socket);
-    Claim handOver(const QString& action, std::chrono::milliseconds patience);
+    void accept();
 
     QString folder_;
-    QString name_;
+    QString socket_;
+    QString problem_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 } // namespace tillwick

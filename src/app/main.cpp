@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "BrowserOpener.h"
 #include "CommandLine.h"
 #include "DialogInteraction.h"
 #include "HelpPage.h"
@@ -14,12 +15,11 @@
 #include "version/Version.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QDir>
 #include <QStyleFactory>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 namespace {
@@ -64,8 +64,9 @@ int main(int argc, char* argv[]) {
     tillwick::SignalBridge signalBridge({SIGTERM, SIGINT, SIGHUP});
     // One register per data folder: a later start brings the running one to the front and ends.
     tillwick::SingleInstance instance(tillwick::inventoryFolder());
-    switch (instance.claim(command.dayWindow ? tillwick::SingleInstance::ShowDay
-                                             : tillwick::SingleInstance::Activate)) {
+    const tillwick::SingleInstance::Claim claim = instance.claim(
+        command.dayWindow ? tillwick::SingleInstance::ShowDay : tillwick::SingleInstance::Activate);
+    switch (claim) {
     case tillwick::SingleInstance::Claim::HandedOver:
         std::fflush(nullptr);
         _exit(0);
@@ -73,21 +74,27 @@ int main(int argc, char* argv[]) {
         QApplication::setWindowIcon(tillwick::ui::programIcon());
         QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &app,
                          [] { QCoreApplication::exit(1); });
-        interaction.message(QStringLiteral("Another Tillwick register is using the data folder "
-                                           "%1, but it does not answer. Close that register, or "
-                                           "end it, and start Tillwick again.")
-                                .arg(QDir::toNativeSeparators(tillwick::inventoryFolder())),
-                            tillwick::MessageIcon::Exclamation);
+        interaction.message(instance.problem(), tillwick::MessageIcon::Exclamation);
         std::fflush(nullptr);
         _exit(1);
-    case tillwick::SingleInstance::Claim::First:
     case tillwick::SingleInstance::Claim::Unguarded:
+        QApplication::setWindowIcon(tillwick::ui::programIcon());
+        interaction.message(instance.problem() +
+                                QStringLiteral(" Tillwick opens anyway, but nothing keeps a second "
+                                               "register off this folder, so this one leaves the "
+                                               "sales record as it finds it: it closes no sale "
+                                               "left open and moves none of its files."),
+                            tillwick::MessageIcon::Exclamation);
+        break;
+    case tillwick::SingleInstance::Claim::First:
         break;
     }
 
     QApplication::setWindowIcon(tillwick::ui::programIcon());
     tillwick::LastWindowQuits lastWindowQuits;
-    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), &QDesktopServices::openUrl);
+    // Help and the day window's pages: a browser that cannot be started is told, later.
+    tillwick::BrowserOpener browser(interaction, &tillwick::HelpPage::notOpened);
+    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener());
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
     // The day window's prompts and messages sit over it, and it speaks for itself.
@@ -95,7 +102,10 @@ int main(int argc, char* argv[]) {
     window.setDayWindowInteraction(dayInteraction);
     QObject::connect(&window, &tillwick::RegisterWindow::dayWindowBuilt, &window,
                      [&dayInteraction](QWidget* day) { dayInteraction.setParentWindow(day); });
-    window.takeOverRecord();
+    // Only the register that holds the folder closes a sale left open and moves the record's
+    // files: without the lock, another register may still be ringing that sale up.
+    if (claim == tillwick::SingleInstance::Claim::First)
+        window.takeOverRecord();
     QObject::connect(&window, &tillwick::RegisterWindow::exitRequested, &app, &QApplication::quit);
     QObject::connect(&signalBridge, &tillwick::SignalBridge::received, &window,
                      &tillwick::RegisterWindow::requestExit);
@@ -107,10 +117,17 @@ int main(int argc, char* argv[]) {
     // Once the window is up: a day left open from an earlier date is brought to the seller.
     QTimer::singleShot(0, &window, [&window] { window.askAboutOpenDay(); });
 #ifdef TILLWICK_STARTUP_PROBE
-    // Built only for the start-up benchmark: paint the shown window once, then quit.
+    // Built only for the start-up benchmark (bench/startup/run): the shown window is painted and
+    // the time of that first frame written out; the register quits two turns of the event loop
+    // later, so that every start-up step deferred behind the first frame has run and the peak
+    // memory is that of the register fully up.
     QTimer::singleShot(0, &window, [&window] {
         window.repaint();
-        QApplication::quit();
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::printf("first frame %lld\n", now.tv_sec * 1000000000LL + now.tv_nsec);
+        std::fflush(stdout);
+        QTimer::singleShot(0, &window, [] { QTimer::singleShot(0, &QApplication::quit); });
     });
 #endif
     const int status = app.exec();
