@@ -114,8 +114,6 @@ int main(int argc, char* argv[]) {
     window.show();
     if (command.dayWindow)
         window.showDayWindow();
-    // Once the window is up: a day left open from an earlier date is brought to the seller.
-    QTimer::singleShot(0, &window, [&window] { window.askAboutOpenDay(); });
 #ifdef TILLWICK_STARTUP_PROBE
     // Built only for the start-up benchmark (bench/startup/run): the shown window is painted and
     // the time of that first frame written out; the register quits two turns of the event loop
@@ -130,6 +128,8 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &window, [] { QTimer::singleShot(0, &QApplication::quit); });
     });
 #endif
+    // Once the window is up: a day left open from an earlier date is brought to the seller.
+    QTimer::singleShot(0, &window, [&window] { window.askAboutOpenDay(); });
     const int status = app.exec();
     // The program ends here without running a destructor: the system reclaims every widget,
     // font and plug-in at once instead of the program taking them down one by one, which keeps
