@@ -166,10 +166,17 @@ QString timeOf(const QDateTime& at) {
     return escaped(at.toString(QStringLiteral("HH:mm")));
 }
 
+// The time, with its date when that is not the day's own (a float entered the evening before).
+QString timeOn(QDate day, const QDateTime& at) {
+    return at.date() == day || !at.isValid()
+               ? timeOf(at)
+               : escaped(at.toString(QStringLiteral("yyyy-MM-dd HH:mm")));
+}
+
 // The cash in the drawer: float, pay in and out, what it should hold and, once the day is closed,
 // what was counted and the difference. On paper the moves of the drawer, and `after` them (the
 // voided sales), stand beside the drawer's figures.
-QString drawerHtml(const SalesDay& record, const DaySummary& s, const QString& after) {
+QString drawerHtml(QDate day, const SalesDay& record, const DaySummary& s, const QString& after) {
     QString html =
         QStringLiteral("<h2>The drawer</h2>\n<div class=\"pair\">\n<div>\n<table id=\"drawer\">\n");
     html += figureRow(QStringLiteral("Opening float"), pageAmount(s.openingFloat));
@@ -217,10 +224,10 @@ QString drawerHtml(const SalesDay& record, const DaySummary& s, const QString& a
                                  : entry.kind == DrawerEntry::Kind::PayIn
                                      ? QStringLiteral("Paid in")
                                      : QStringLiteral("Paid out");
-            html +=
-                QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td>"
-                               "<td class=\"name\">%4</td></tr>\n")
-                    .arg(timeOf(entry.time), what, pageAmount(entry.amount), escaped(entry.reason));
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td>"
+                                   "<td class=\"name\">%4</td></tr>\n")
+                        .arg(timeOn(day, entry.time), what, pageAmount(entry.amount),
+                             escaped(entry.reason));
         }
         html += QStringLiteral("</tbody>\n</table>\n");
     }
@@ -360,7 +367,7 @@ QString dayReportHtml(const DayName& day, const SalesDay& record, const QString&
                                    "</p>\n");
         const QString voided = paidShortHtml(record.sales, s) + voidedHtml(record.sales, s);
         if (!record.drawer.empty() || record.close || s.sales > 0 || s.voided > 0)
-            html += drawerHtml(record, s, voided);
+            html += drawerHtml(day.date, record, s, voided);
         else
             html += voided;
         html += notCountedHtml(record.sales, s);

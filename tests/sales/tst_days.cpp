@@ -146,6 +146,8 @@ void TestDays::aFloatTheEveningBeforeBelongsToTheDayOfTheFirstSale() {
     const WrittenReport page = writeDatePage(log_->days(), friday);
     QVERIFY(page.error.isEmpty());
     QVERIFY(contents(page.path).contains("Opening float</th><td>$&nbsp;50.00"));
+    // Its time on the page says it was entered the evening before.
+    QVERIFY(contents(page.path).contains("<td>2026-12-10 21:05</td><td>Float</td>"));
 }
 
 // The page looked at at noon is not the day's final page: the close writes it from the closed
