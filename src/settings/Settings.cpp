@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 The Tillwick developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Settings.h"
+
+#include "files/AtomicFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <cerrno>
+#include <fcntl.h>
+
+namespace tillwick {
+
+namespace {
+
+// A settings file is a few hundred bytes; anything far larger is not one.
+constexpr qint64 LargestFile = 64 * 1024;
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// Reads the settings from the file's JSON; the reason when a value is not what it must be.
+std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        why = QStringLiteral("it is not JSON (%1 at byte %2)")
+                  .arg(error.errorString())
+                  .arg(error.offset);
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        why = QStringLiteral("it holds no object of settings");
+        return std::nullopt;
+    }
+    const QJsonObject object = document.object();
+    Settings settings;
+    static const QRegularExpression IsoCode(QStringLiteral("^[A-Z]{3}$"));
+    static const QRegularExpression Piece(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,4})?$"));
+    if (object.contains(u"currency")) {
+        const QJsonValue value = object.value(u"currency");
+        if (!value.isString() || !IsoCode.match(value.toString()).hasMatch()) {
+            why = QStringLiteral("its currency is not a code of three capital letters");
+            return std::nullopt;
+        }
+        settings.currency = value.toString();
+    }
+    if (object.contains(u"held")) {
+        const QJsonValue value = object.value(u"held");
+        if (!value.isArray()) {
+            why = QStringLiteral("its notes and coins held are not a list");
+            return std::nullopt;
+        }
+        QStringList held;
+        for (const QJsonValue piece : value.toArray()) {
+            if (!piece.isString() || !Piece.match(piece.toString()).hasMatch()) {
+                why = QStringLiteral("a note or coin held is not a face value such as \"0.05\"");
+                return std::nullopt;
+            }
+            held.append(piece.toString());
+        }
+        settings.held = held;
+    }
+    if (object.contains(u"cashRounding")) {
+        const QJsonValue value = object.value(u"cashRounding");
+        if (!value.isBool()) {
+            why = QStringLiteral("its cash rounding is neither true nor false");
+            return std::nullopt;
+        }
+        settings.cashRounding = value.toBool();
+    }
+    if (object.contains(u"language")) {
+        const QJsonValue value = object.value(u"language");
+        if (!value.isString() || !SettingsFile::languages().contains(value.toString())) {
+            why = QStringLiteral("its language is not one the register speaks (%1)")
+                      .arg(SettingsFile::languages().join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+        settings.language = value.toString();
+    }
+    return settings;
+}
+
+QByteArray toJson(const Settings& settings) {
+    QJsonObject object;
+    if (settings.currency)
+        object.insert(u"currency", *settings.currency);
+    if (settings.held)
+        object.insert(u"held", QJsonArray::fromStringList(*settings.held));
+    if (settings.cashRounding)
+        object.insert(u"cashRounding", *settings.cashRounding);
+    if (settings.language)
+        object.insert(u"language", *settings.language);
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+} // namespace
+
+SettingsFile::SettingsFile(const QString& dataFolder, files::FileSystem& fileSystem)
+    : path_(QDir(dataFolder).filePath(QString::fromLatin1(FileName)))
+    , fileSystem_(fileSystem) {}
+
+const QStringList& SettingsFile::languages() {
+    static const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"),
+                                       QStringLiteral("fr"), QStringLiteral("es")};
+    return Languages;
+}
+
+SettingsFile::Loaded SettingsFile::load() const {
+    Loaded loaded;
+    const QByteArray name = QFile::encodeName(path_);
+    const int fd = fileSystem_.openFile(name.constData(), O_RDONLY);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            loaded.problem = QStringLiteral("The settings file %1 could not be read: %2. The "
+                                            "register uses its defaults.")
+                                 .arg(native(path_), qt_error_string(errno));
+        return loaded;
+    }
+    QByteArray bytes(LargestFile + 1, Qt::Uninitialized);
+    const ssize_t got =
+        files::readUntilFullOrEnd(fileSystem_, fd, bytes.data(), size_t(bytes.size()));
+    const int readError = errno;
+    fileSystem_.closeFile(fd);
+    if (got < 0) {
+        loaded.problem = QStringLiteral("The settings file %1 could not be read: %2. The register "
+                                        "uses its defaults.")
+                             .arg(native(path_), qt_error_string(readError));
+        return loaded;
+    }
+    bytes.truncate(qsizetype(got));
+    QString why;
+    std::optional<Settings> read;
+    if (got > LargestFile)
+        why = QStringLiteral("it is far larger than a settings file");
+    else
+        read = fromJson(bytes, why);
+    if (read) {
+        loaded.settings = *read;
+        return loaded;
+    }
+    // Damaged: kept aside under a name of its own, so that a later save never writes over it.
+    const QString aside = path_ + QStringLiteral(".damaged-") +
+                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (fileSystem_.renameFile(name.constData(), QFile::encodeName(aside).constData()) == 0) {
+        loaded.keptAs = aside;
+        loaded.problem = QStringLiteral("The settings file %1 is damaged: %2. It is kept as %3, "
+                                        "and the register uses its defaults.")
+                             .arg(native(path_), why, native(aside));
+    } else {
+        damagedInPlace_ = true;
+        loaded.problem = QStringLiteral("The settings file %1 is damaged: %2, and could not be "
+                                        "kept aside (%3). The register uses its defaults and "
+                                        "will not write over it.")
+                             .arg(native(path_), why, qt_error_string(errno));
+    }
+    return loaded;
+}
+
+bool SettingsFile::save(const Settings& settings, QString* error) const {
+    if (damagedInPlace_) {
+        if (error)
+            *error = QStringLiteral("the damaged settings file %1 is still there: move it away "
+                                    "first")
+                         .arg(native(path_));
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(path_).path())) {
+        if (error)
+            *error = QStringLiteral("the folder %1 could not be created")
+                         .arg(native(QFileInfo(path_).path()));
+        return false;
+    }
+    const QByteArray bytes = toJson(settings);
+    files::AtomicFile file(path_, fileSystem_);
+    if (file.open() && file.write(bytes.constData(), bytes.size()) && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+} // namespace tillwick
