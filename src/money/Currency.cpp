@@ -122,7 +122,7 @@ public:
 
 } // namespace
 
-// TableReader fills a Currency's private members through the table, its friend.
+// The table's reader fills a Currency's members through this, Currency's friend.
 class CurrencyBuilder {
 public:
     static QString& code(Currency& c) { return c.code_; }
@@ -294,7 +294,7 @@ Currency::fewestPieces(Money amount, const std::vector<Denomination>& heldPieces
     std::vector<PieceCount> counts;
     if (amount.raw() == 0)
         return counts;
-    if (pieces.empty())
+    if (pieces.empty() || pieces.size() > MaxPieceKinds)
         return std::nullopt;
 
     // Count in the largest unit every piece is a whole number of (0.05 for 0.50, 0.20 and 0.05).
@@ -341,10 +341,9 @@ Currency::fewestPieces(Money amount, const std::vector<Denomination>& heldPieces
     const auto size = std::size_t(target) + 1;
     std::vector<std::uint32_t> fewest(size, None);
     std::vector<std::uint8_t> last(size, 0);
-    const std::size_t kinds = std::min<std::size_t>(values.size(), 255);
     fewest[0] = 0;
     for (std::size_t a = 1; a < size; ++a) {
-        for (std::size_t i = 0; i < kinds; ++i) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
             const auto value = std::size_t(values[i]);
             if (value > a || fewest[a - value] == None)
                 continue;

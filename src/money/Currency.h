@@ -75,11 +75,13 @@ public:
     // The fewest pieces that make `amount` exactly, each piece held taken as often as needed:
     // one entry for each piece used, largest first. Empty for zero. Nothing when the pieces held
     // cannot make the amount (0.03 without 1- and 2-cent coins: round by the cash step first), for
-    // a negative amount, and for pieces so unlike one another that no currency has them (the
-    // count would need a table of more than MaxCountingSteps steps).
+    // a negative amount, and for pieces no currency has: more than MaxPieceKinds values, or
+    // values so unlike one another that the count would need a table of more than
+    // MaxCountingSteps steps.
     static std::optional<std::vector<PieceCount>>
     fewestPieces(Money amount, const std::vector<Denomination>& heldPieces);
     static constexpr std::int64_t MaxCountingSteps = std::int64_t(1) << 20;
+    static constexpr std::size_t MaxPieceKinds = 255;
 
 private:
     friend class CurrencyBuilder; // the table's reader
