@@ -10,10 +10,11 @@
 # What building and running the register need (./run): the compiler and build tools, Qt, the
 # fonts the fixed layout is measured in, xdg-open for Help, dpkg-dev for Debian's hardening build
 # flags (dpkg-buildflags), with which the register is always built, and ccache, which keeps
-# rebuilds short.
+# rebuilds short. libicu-dev: ICU's headers and library, for the currencies' cash rounding as the
+# Unicode CLDR gives it (Qt itself already runs on ICU, so the program gains no new library).
 TILLWICK_RUN_PACKAGES=(
     cmake ninja-build g++ ccache dpkg-dev
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libicu-dev
     libgl-dev fonts-liberation
     xdg-utils
 )

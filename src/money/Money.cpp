@@ -135,6 +135,24 @@ Money Money::roundedToCents(CentRounding rounding) const {
     return Money(cents(rounding) * 100);
 }
 
+std::optional<Money> Money::roundedToStep(Money step, StepRounding rounding) const {
+    if (step.raw_ <= 0)
+        return std::nullopt;
+    const bool negative = raw_ < 0;
+    const auto magnitude = negative ? std::uint64_t(0) - static_cast<std::uint64_t>(raw_)
+                                    : static_cast<std::uint64_t>(raw_);
+    const auto size = static_cast<std::uint64_t>(step.raw_);
+    Wide steps = Wide(magnitude / size);
+    const std::uint64_t rest = magnitude % size; // rest < size < 2^63, so 2 * rest cannot wrap
+    switch (rounding) {
+    case StepRounding::HalfAwayFromZero:
+        steps += 2 * rest >= size ? 1 : 0;
+        break;
+    }
+    const Wide rounded = steps * Wide(size);
+    return fromWide(negative ? -rounded : rounded);
+}
+
 std::optional<Money> Money::plus(Money other) const {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(raw_, other.raw_, &sum))

@@ -20,6 +20,12 @@ enum class CentRounding {
     HalfAwayFromZero, // 2.345 is 2.35, -2.345 is -2.35, 2.3449 is 2.34
 };
 
+// How an amount that falls between two multiples of a rounding step (0.05, 0.50, 1) is rounded to
+// one of them, as cash is where the smallest coins are gone.
+enum class StepRounding {
+    HalfAwayFromZero, // to 0.05: 2.025 is 2.05, 2.0249 is 2.00, -2.025 is -2.05
+};
+
 // An exact amount of money: a signed 64-bit count of ten-thousandths of the currency unit.
 class Money {
 public:
@@ -47,6 +53,10 @@ public:
     std::int64_t cents(CentRounding rounding) const;
     // Rounded to whole cents by `rounding`: cents(rounding) as an amount.
     Money roundedToCents(CentRounding rounding) const;
+    // Rounded to a whole multiple of `step` by `rounding`, exactly. A step of 0.01 rounds as
+    // roundedToCents(CentRounding::HalfAwayFromZero). Nothing when the step is not positive or
+    // the result leaves the range.
+    std::optional<Money> roundedToStep(Money step, StepRounding rounding) const;
 
     // Checked arithmetic: nothing when the result leaves the range.
     std::optional<Money> plus(Money other) const;

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tillwick developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "TestMoney.h"
 #include "money/KeyFilter.h"
 #include "money/Money.h"
 
@@ -8,6 +9,7 @@
 #include <limits>
 
 using namespace tillwick;
+using tillwick::test::money;
 
 Q_DECLARE_METATYPE(tillwick::ReadError)
 Q_DECLARE_METATYPE(tillwick::KeyFilter)
@@ -25,6 +27,9 @@ private slots:
     void shortestTextAndDisplay();
     void roundsToCentsHalfAwayFromZero_data();
     void roundsToCentsHalfAwayFromZero();
+    void roundsToStepAtEveryLastDigit_data();
+    void roundsToStepAtEveryLastDigit();
+    void roundsToStepExactlyAtTheEdges();
     void increasesByPercentExactly_data();
     void increasesByPercentExactly();
     void checkedArithmeticReportsOverflow();
@@ -173,6 +178,80 @@ void TestMoney::roundsToCentsHalfAwayFromZero() {
     const Money amount = *Money::fromText(text);
     QCOMPARE(amount.roundedToCents(CentRounding::HalfAwayFromZero).text(), rounded);
     QCOMPARE(amount.cents(CentRounding::HalfAwayFromZero), Money::fromText(rounded)->raw() / 100);
+}
+
+void TestMoney::roundsToStepAtEveryLastDigit_data() {
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("first");   // the amounts are first, first + 0.01, ... first + 0.09
+    QTest::addColumn<QString>("rounded"); // what each rounds to
+    // clang-format off
+    QTest::newRow("0.05 (CHF, CAD)")   << "0.05" << "3.40"  << "3.4 3.4 3.4 3.45 3.45 3.45 3.45 3.45 3.5 3.5";
+    QTest::newRow("0.05, negative")    << "0.05" << "-3.49" << "-3.5 -3.5 -3.45 -3.45 -3.45 -3.45 -3.45 -3.4 -3.4 -3.4";
+    QTest::newRow("0.10 (NZD)")        << "0.10" << "3.40"  << "3.4 3.4 3.4 3.4 3.4 3.5 3.5 3.5 3.5 3.5";
+    QTest::newRow("0.10, negative")    << "0.10" << "-3.49" << "-3.5 -3.5 -3.5 -3.5 -3.5 -3.4 -3.4 -3.4 -3.4 -3.4";
+    QTest::newRow("0.50 (DKK), below") << "0.50" << "3.20"  << "3 3 3 3 3 3.5 3.5 3.5 3.5 3.5";
+    QTest::newRow("0.50, above")       << "0.50" << "3.70"  << "3.5 3.5 3.5 3.5 3.5 4 4 4 4 4";
+    QTest::newRow("0.50, negative")    << "0.50" << "-3.29" << "-3.5 -3.5 -3.5 -3.5 -3.5 -3 -3 -3 -3 -3";
+    QTest::newRow("1 (SEK, NOK)")      << "1"    << "3.45"  << "3 3 3 3 3 4 4 4 4 4";
+    QTest::newRow("1, negative")       << "1"    << "-3.54" << "-4 -4 -4 -4 -4 -3 -3 -3 -3 -3";
+    QTest::newRow("1, whole")          << "1"    << "-0.05" << "0 0 0 0 0 0 0 0 0 0";
+    QTest::newRow("0.01")              << "0.01" << "0.07"  << "0.07 0.08 0.09 0.1 0.11 0.12 0.13 0.14 0.15 0.16";
+    // clang-format on
+}
+
+void TestMoney::roundsToStepAtEveryLastDigit() {
+    QFETCH(QString, step);
+    QFETCH(QString, first);
+    QFETCH(QString, rounded);
+    const QStringList expected = rounded.split(u' ');
+    QCOMPARE(expected.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const Money amount = Money::fromRaw(Money::fromText(first)->raw() + i * 100);
+        const auto result =
+            amount.roundedToStep(*Money::fromText(step), StepRounding::HalfAwayFromZero);
+        QVERIFY(result.has_value());
+        QCOMPARE(result->text(), expected[i]);
+    }
+}
+
+void TestMoney::roundsToStepExactlyAtTheEdges() {
+    constexpr auto Half = StepRounding::HalfAwayFromZero;
+    const Money largest = Money::fromRaw(std::numeric_limits<std::int64_t>::max());
+    const Money smallest = Money::fromRaw(std::numeric_limits<std::int64_t>::min());
+    struct Row {
+        const char* amount;
+        const char* step;
+        const char* rounded;
+    };
+    // Halves at Money's last decimal, which no cent amount reaches.
+    // clang-format off
+    for (const Row& row : {Row{"0.025",   "0.05", "0.05"}, Row{"0.0249", "0.05", "0"},
+                           Row{"-0.025",  "0.05", "-0.05"}, Row{"-0.0249", "0.05", "0"},
+                           Row{"0.7499",  "0.5",  "0.5"},  Row{"0.75",   "0.5",  "1"},
+                           Row{"2.5",     "5",    "5"},     Row{"-7.4999", "5",    "-5"}}) {
+        // clang-format on
+        const auto result = money(row.amount).roundedToStep(money(row.step), Half);
+        QVERIFY(result.has_value());
+        QCOMPARE(result->text(), QString::fromLatin1(row.rounded));
+    }
+    // A result beyond the range, and a step that is no step.
+    QCOMPARE(largest.roundedToStep(money("1"), Half), std::nullopt);
+    QCOMPARE(smallest.roundedToStep(money("1"), Half), std::nullopt);
+    QCOMPARE(largest.roundedToStep(money("0.5"), Half)->text(),
+             QStringLiteral("922337203685477.5"));
+    QCOMPARE(smallest.roundedToStep(largest, Half)->raw(), -largest.raw());
+    QCOMPARE(money("1").roundedToStep(money("0"), Half), std::nullopt);
+    QCOMPARE(money("1").roundedToStep(money("-0.05"), Half), std::nullopt);
+    // A step of a cent is the rounding to cents, everywhere.
+    for (const Money amount : {largest, smallest, Money::fromRaw(-50), Money::fromRaw(49)}) {
+        QCOMPARE(amount.roundedToStep(money("0.01"), Half),
+                 amount.roundedToCents(CentRounding::HalfAwayFromZero));
+    }
+    for (std::int64_t raw = -30000; raw <= 30000; raw += 7) {
+        const Money amount = Money::fromRaw(raw);
+        QCOMPARE(amount.roundedToStep(money("0.01"), Half),
+                 amount.roundedToCents(CentRounding::HalfAwayFromZero));
+    }
 }
 
 void TestMoney::increasesByPercentExactly_data() {
