@@ -82,6 +82,11 @@ class DayCase(unittest.TestCase):
             "LD_PRELOAD": FAKETIME[0],
             "FAKETIME_TIMESTAMP_FILE": self.clock_file,
             "FAKETIME_NO_CACHE": "1",
+            # No shared memory between faked programs: libfaketime names its semaphore after the
+            # process id, and one left locked by a program ended in a chroot's process namespace
+            # (whose ids start again from 1) held a later program with the same id at its start.
+            # Releases whose libfaketime has no such setting ignore it.
+            "FAKETIME_DISABLE_SHM": "1",
             # Qt's timers keep the real monotonic clock: the wall clock goes back here, and a
             # monotonic clock going back a day would hold every timer for a day.
             "FAKETIME_DONT_FAKE_MONOTONIC": "1",
@@ -102,6 +107,14 @@ class DayCase(unittest.TestCase):
         os.replace(self.clock_file + ".new", self.clock_file)
 
     def start(self, inventory=True):
+        # Where libfaketime knows no FAKETIME_DISABLE_SHM (Debian 12), a semaphore a faked
+        # program left locked goes before the next one starts: taking its name away leaves any
+        # program still holding it as it is.
+        for stale in glob.glob("/dev/shm/sem.faketime_sem_*"):
+            try:
+                os.unlink(stale)
+            except OSError:
+                pass
         self.app = self.desk.start_app(env=self.env)
         self.move_window("Tillwick", 0, 200)
         if inventory:
