@@ -466,6 +466,27 @@ class PageAtNoon(DayCase):
         self.assertEqual(hours, [("11", "2"), ("15", "2")])
         self.assertEqual(self.day_files(), ["sales-2026-12-15.csv"])
 
+        # A sale after the close, on the same date, opens the date's second day, which the
+        # window, Open Page and the report each reach by its name.
+        self.set_clock("2026-12-15 17:00:00")
+        self.sell(BREAD)
+        self.wait_heading("Day of 2026-12-15 (2nd day), open: 1 sale")
+        self.assertEqual(self.day_files(), ["sales-2026-12-15-2.csv", "sales-2026-12-15.csv"])
+        self.assertEqual(self.sales_in("2026-12-15-2"), [("1", "1.08", "", "")])
+        out = self.report("2026-12-15-2")
+        self.assertIn("takings-2026-12-15-2.html", out)
+        second = self.page("2026-12-15-2")
+        self.assertIn("its name is 2026-12-15-2", second)
+        self.assertIn("<th scope=\"row\">Cash taken</th><td>%s</td>" % on_page("1.08"), second)
+        self.assertEqual(self.page("2026-12-15"), page)  # the first day's final page, kept
+        out = self.report("2026-12-15")
+        self.assertIn("takings-2026-12-15..2026-12-15.html", out)
+        with open(os.path.join(self.records, "takings-2026-12-15..2026-12-15.html"),
+                  encoding="utf-8") as f:
+            both = f.read()
+        self.assertIn('<a href="takings-2026-12-15.html">', both)
+        self.assertIn('<a href="takings-2026-12-15-2.html">', both)
+
 
 class CentsInTheDrawer(DayCase):
     START = "2026-12-16 10:00:00"
