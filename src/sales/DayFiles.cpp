@@ -211,6 +211,19 @@ DayName DayFiles::nextDay(QDate date) const {
     return {last->date, last->part + 1};
 }
 
+DayName DayFiles::dayForLine(QDate date) const {
+    if (const auto open = openDay())
+        return *open;
+    return nextDay(date);
+}
+
+DayName DayFiles::dayForImport(QDate date) const {
+    const std::vector<DayName> parts = onDate(date);
+    if (!parts.empty() && !isClosed(parts.back()))
+        return parts.back();
+    return {date, parts.empty() ? 1 : parts.back().part + 1};
+}
+
 bool DayFiles::pageIsFinal(const DayName& day) const {
     const int fd = fileSystem_.openFile(QFile::encodeName(pagePath(day)).constData(), O_RDONLY);
     if (fd < 0)

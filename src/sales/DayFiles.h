@@ -80,6 +80,11 @@ public:
     std::optional<DayName> currentDay() const;
     // The name a new day takes when a line at `date` opens it (no day being open).
     DayName nextDay(QDate date) const;
+    // The day a line written at `date` goes in: the open day, or the day a new one takes.
+    DayName dayForLine(QDate date) const;
+    // The day a sale imported as of `date` goes in: the newest day of that date when it is not
+    // closed, else the date's next part (for importing and tests, not the register's own sales).
+    DayName dayForImport(QDate date) const;
 
     // Whether the day's page is there and was written from the closed day, so final.
     bool pageIsFinal(const DayName& day) const;

@@ -159,19 +159,6 @@ std::optional<DayName> SalesLog::writingDay() const {
     return DayFiles::readRecordFileName(QFileInfo(path_).fileName());
 }
 
-DayName SalesLog::dayFor(QDate date) const {
-    if (const auto open = days_.openDay())
-        return *open;
-    return days_.nextDay(date);
-}
-
-DayName SalesLog::importDay(QDate date) const {
-    const std::vector<DayName> parts = days_.onDate(date);
-    if (!parts.empty() && !days_.isClosed(parts.back()))
-        return parts.back();
-    return {date, parts.empty() ? 1 : parts.back().part + 1};
-}
-
 void SalesLog::renameDay(const DayName& from, const DayName& to) {
     const QByteArray fromName = QFile::encodeName(days_.recordPath(from));
     const QByteArray toName = QFile::encodeName(days_.recordPath(to));
@@ -283,7 +270,8 @@ bool SalesLog::openSale(RecordLine& line) {
     if (!writePendingEnd())
         return false;
     const bool importing = appendingDate_.isValid();
-    DayName day = importing ? importDay(appendingDate_) : dayFor(line.time.date());
+    DayName day =
+        importing ? days_.dayForImport(appendingDate_) : days_.dayForLine(line.time.date());
     QString path = days_.recordPath(day);
     Opened opened;
     if (!openAndLock(path, opened))
@@ -405,7 +393,7 @@ bool SalesLog::writeDrawerLine(RecordLine line) {
     }
     if (!writePendingEnd())
         return false;
-    const QString path = days_.recordPath(dayFor(line.time.date()));
+    const QString path = days_.recordPath(days_.dayForLine(line.time.date()));
     Opened opened;
     if (!openAndLock(path, opened) || !appendLocked(path, opened, lineText(line)))
         return false;

@@ -118,10 +118,6 @@ private:
     std::vector<RecordLine> linesToPutRight(const EndedSale& sale) const;
     void closeFile();
     bool failed(const QString& path, int error);
-    // The day a line at `date` goes in: the open day, or the day a new one takes.
-    DayName dayFor(QDate date) const;
-    // append(): the newest day of `date` not closed, or its next part.
-    DayName importDay(QDate date) const;
     // A day the drawer alone opened takes the date of its first sale: its file is renamed.
     void renameDay(const DayName& from, const DayName& to);
     bool writePendingEnd();
