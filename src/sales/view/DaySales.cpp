@@ -21,6 +21,14 @@ void DaySales::setSales(std::vector<RecordedSale> sales) {
     std::stable_sort(sales.begin(), sales.end(), [](const RecordedSale& a, const RecordedSale& b) {
         return a.number > b.number;
     });
+    // The same rows as shown (a refresh with nothing new, as each time the window comes to the
+    // front): no reset, so the list's selection, its focus and what a screen reader holds of it
+    // stay as they are.
+    const auto same = [](const RecordedSale& a, const RecordedSale& b) {
+        return a.number == b.number && a.state == b.state && a.time == b.time && a.sale == b.sale;
+    };
+    if (std::equal(sales.begin(), sales.end(), sales_.begin(), sales_.end(), same))
+        return;
     beginResetModel();
     sales_ = std::move(sales);
     endResetModel();
