@@ -202,6 +202,12 @@ class DayCase(unittest.TestCase):
         """Waits for the text prompt with this title, types the answer and presses Return."""
         wait_until(lambda: title in self.titles(), what="prompt " + title)
         wait_until(lambda: self.app.focused(title) is not None, what="the focus in " + title)
+
+        def entry_focused():
+            focused = self.app.focused(title)
+            return focused is not None and focused.get_role_name() in ("text", "entry")
+        # A first key typed before the entry line has the focus is lost.
+        wait_until(entry_focused, what="the entry line of " + title)
         if answer:
             self.desk.type(answer)
         self.desk.key("Return")

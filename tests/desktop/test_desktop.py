@@ -86,8 +86,14 @@ class RegisterCase(unittest.TestCase):
                          % [texts_in(w) for w in windows[1:]])
 
     def answer_prompt(self, title, answer):
-        """Waits for the text prompt with this title, types the answer and presses Return."""
+        """Waits for the text prompt with this title and its entry line's focus, types the answer
+        and presses Return. (Typing as soon as the window shows lost a first key under load.)"""
         wait_until(lambda: title in [n for _r, n in self.app.windows()], what="prompt " + title)
+
+        def entry_focused():
+            focused = self.app.focused(title)
+            return focused is not None and focused.get_role_name() in ("text", "entry")
+        wait_until(entry_focused, what="the entry line of " + title)
         self.desk.type(answer)
         self.desk.key("Return")
         wait_until(lambda: title not in [n for _r, n in self.app.windows()],
@@ -372,6 +378,8 @@ class DayBooks(RegisterCase):
         title = "Sales of the Day"
         wait_until(lambda: title in [n for _r, n in app.windows()], what="the day window")
         wait_until(lambda: app.focused(title) is not None, what="the focus in the day window")
+        # Keys go to the window the X server gives them to: wait until that is the day window.
+        wait_until(lambda: "active" in app.states(app.window(title)), what="the day window active")
         # The newest sale, 2 ($ 4.31), is the one picked when the window opens.
         d.key("Tab", "space")  # Void Sale
         self.answer_prompt("Void Sale", "rang up twice")

@@ -202,8 +202,11 @@ void DayWindow::refresh() {
         heading = QStringLiteral("The record of %1 cannot be read: %2")
                       .arg(current.name.shown(), withoutFullStop(day.error));
     dayLabel_->setText(heading);
-    dayLabel_->setAccessibleDescription(
-        closed_ ? QStringLiteral("The day is closed; the next sale opens a new day") : QString());
+    // Set only when it changes: each change is an event a screen reader hears of.
+    const QString description =
+        closed_ ? QStringLiteral("The day is closed; the next sale opens a new day") : QString();
+    if (dayLabel_->accessibleDescription() != description)
+        dayLabel_->setAccessibleDescription(description);
 
     for (QLineEdit* box : pieceBoxes_)
         box->setEnabled(!closed_);
