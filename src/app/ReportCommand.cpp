@@ -70,7 +70,7 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
     };
     if (arguments.size() == 2) {
         // The day the books show: the open day, midnight or not; else the day closed last.
-        const auto current = days.currentDay();
+        const auto current = days.newest();
         if (!current) {
             outcome.status = 1;
             outcome.error = QStringLiteral("The sales record holds no day yet: no page was "

@@ -64,8 +64,11 @@ DayBook::Current DayBook::current() const {
 }
 
 SalesDay DayBook::day() const {
-    const Current now = current();
-    return now.exists ? readSalesDay(log_.days().recordPath(now.name)) : SalesDay();
+    return day(current());
+}
+
+SalesDay DayBook::day(const Current& shown) const {
+    return shown.exists ? readSalesDay(log_.days().recordPath(shown.name)) : SalesDay();
 }
 
 DaySummary DayBook::summary() const {

@@ -53,6 +53,8 @@ public:
     const DayFiles& days() const { return log_.days(); }
     // The current day's record read back, with its summary (every figure of the drawer).
     SalesDay day() const;
+    // The record of a day current() gave, read back.
+    SalesDay day(const Current& shown) const;
     DaySummary summary() const;
 
     // Each command acts on the open day (a float, pay in or pay out with no day open opens one).

@@ -200,10 +200,6 @@ std::optional<DayName> DayFiles::openDay() const {
     return std::nullopt;
 }
 
-std::optional<DayName> DayFiles::currentDay() const {
-    return newest();
-}
-
 DayName DayFiles::nextDay(QDate date) const {
     const auto last = newest();
     if (!last || date > last->date)

@@ -68,6 +68,8 @@ public:
     std::vector<DayName> list(QString* error = nullptr) const;
     // The days that trade on `date`, first part first.
     std::vector<DayName> onDate(QDate date) const;
+    // The newest day: the open one when there is one, else the day closed last, which the books
+    // show until the next line opens a day.
     std::optional<DayName> newest() const;
 
     // Whether the day's record holds its close. A closed day stays closed: once seen, it is not
@@ -75,9 +77,6 @@ public:
     bool isClosed(const DayName& day) const;
     // The open day: the newest, when it is not closed.
     std::optional<DayName> openDay() const;
-    // The day the books show: the open day, else the newest (closed) one; nothing when the
-    // record holds no day.
-    std::optional<DayName> currentDay() const;
     // The name a new day takes when a line at `date` opens it (no day being open).
     DayName nextDay(QDate date) const;
     // The day a line written at `date` goes in: the open day, or the day a new one takes.

@@ -159,18 +159,19 @@ std::optional<DayName> SalesLog::writingDay() const {
     return DayFiles::readRecordFileName(QFileInfo(path_).fileName());
 }
 
-void SalesLog::renameDay(const DayName& from, const DayName& to) {
+bool SalesLog::renameDay(const DayName& from, const DayName& to) {
     const QByteArray fromName = QFile::encodeName(days_.recordPath(from));
     const QByteArray toName = QFile::encodeName(days_.recordPath(to));
     struct stat status {};
     // Never over another day; a rename that fails leaves the day under its first name.
     if (fileSystem_.statLink(toName.constData(), &status) == 0 || errno != ENOENT ||
         fileSystem_.renameFile(fromName.constData(), toName.constData()) < 0)
-        return;
-    // A page of the day under its old name is a page of a day that is no longer there.
-    if (!days_.pageIsFinal(from))
-        fileSystem_.removeFile(QFile::encodeName(days_.pagePath(from)).constData());
+        return false;
+    // A page of the day under its old name (an open day's, so never final) is a page of a day
+    // that is no longer there.
+    fileSystem_.removeFile(QFile::encodeName(days_.pagePath(from)).constData());
     files::syncFolder(fileSystem_, QFile::encodeName(folder()).constData());
+    return true;
 }
 
 bool SalesLog::failed(const QString& path, int error) {
@@ -280,8 +281,7 @@ bool SalesLog::openSale(RecordLine& line) {
     // date: it takes that date's name. The file keeps its lock through the rename.
     if (!importing && !opened.created && opened.tail.lastSale == 0 && line.time.date() > day.date) {
         const DayName renamed{line.time.date(), 1};
-        renameDay(day, renamed);
-        if (!QFile::exists(path)) {
+        if (renameDay(day, renamed)) {
             day = renamed;
             path = days_.recordPath(renamed);
         }

@@ -119,7 +119,8 @@ private:
     void closeFile();
     bool failed(const QString& path, int error);
     // A day the drawer alone opened takes the date of its first sale: its file is renamed.
-    void renameDay(const DayName& from, const DayName& to);
+    // False when it keeps its first name.
+    bool renameDay(const DayName& from, const DayName& to);
     bool writePendingEnd();
     void changed() const {
         if (onChange_)

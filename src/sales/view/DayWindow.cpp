@@ -137,8 +137,7 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     chain << totalBox_ << closeButton_ << fromEdit_ << toEdit_ << pageButton;
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
-
-    refresh();
+    // The day is read when the window is shown (showEvent), not before.
 }
 
 DayWindow::~DayWindow() = default;
@@ -161,7 +160,7 @@ void DayWindow::refresh() {
         selected ? std::optional<qint64>(selected->number) : std::nullopt;
 
     const DayBook::Current current = book_.current();
-    const SalesDay day = book_.day();
+    const SalesDay day = book_.day(current);
     const DaySummary summary = summarize(day); // the day read once for both
     const bool visited = list_->currentIndex().isValid();
     sales_->setSales(day.sales);
