@@ -12,12 +12,12 @@ namespace tillwick {
 
 namespace {
 
-struct Denomination {
+struct UsDenomination {
     std::int64_t cents;
     const char* name;
 };
 
-constexpr Denomination Denominations[] = {
+constexpr UsDenomination Denominations[] = {
     {10000, " - Hundreds"}, {5000, " - Fifties"}, {2000, " - Twenties"}, {1000, " - Tens"},
     {500, " - Fives"},      {100, " - Ones"},     {25, " - Quarters"},   {10, " - Dimes"},
     {5, " - Nickels"},      {1, " - Pennies"},
@@ -25,48 +25,71 @@ constexpr Denomination Denominations[] = {
 
 } // namespace
 
-Change Change::compute(const QString& paidText, const QString& tenderText) {
+Change Change::compute(const QString& paidText, Money due, const SellerMoney& money) {
     Change change;
-    const auto paid = Money::fromText(paidText);
+    const auto paid = money.format.read(paidText);
     if (!paid) {
         change.problem_ =
             unreadableTextMessage(QStringLiteral("the amount paid"), paidText, paid.error());
         return change;
     }
+    const auto difference = paid->minus(due);
+    // The change is handed over in notes and coins, so it is shown as they add up: a fraction
+    // of the smallest coin (or of the cash step) in the amount paid or the due is rounded away
+    // here, once.
+    const auto amount = difference ? money.cashDue(*difference) : std::nullopt;
+    if (!amount) {
+        change.problem_ =
+            QStringLiteral("The change from %1 against %2 is too large for the register.")
+                .arg(money.format.display(*paid), money.format.display(due));
+        return change;
+    }
+    change.paid_ = *paid;
+    change.amount_ = *amount;
+    change.amountText_ = money.format.display(*amount);
+    change.lines_ = breakdown(change.amount_, money);
+    return change;
+}
+
+Change Change::compute(const QString& paidText, const QString& tenderText) {
     const auto tender = Money::fromDisplayText(tenderText);
     if (!tender) {
+        Change change;
+        if (!Money::fromText(paidText)) // the amount paid is told first
+            return compute(paidText, Money(), SellerMoney());
         change.problem_ =
             unreadableTextMessage(QStringLiteral("the final tender"), tenderText, tender.error(),
                                   QStringLiteral("Press Done first."));
         return change;
     }
-    const auto difference = paid->minus(*tender);
-    if (!difference) {
-        change.problem_ =
-            QStringLiteral("The change from %1 against %2 is too large for the register.")
-                .arg(paid->display(), tenderText);
-        return change;
-    }
-    // The change is handed over in coins, so it is shown as the coins add up: a fraction of a
-    // cent in the amount paid or the tender is rounded away here, once.
-    change.paid_ = *paid;
-    change.amount_ = difference->roundedToCents(CashRounding);
-    change.lines_ = breakdown(change.amount_);
-    return change;
+    return compute(paidText, *tender, SellerMoney());
 }
 
-QStringList Change::breakdown(Money amount) {
+QStringList Change::breakdown(Money amount, const SellerMoney& money) {
     QStringList lines;
-    std::int64_t remaining = amount.cents(CashRounding);
-    for (const Denomination& d : Denominations) {
-        if (remaining <= 0)
-            break;
-        const std::int64_t count = remaining / d.cents;
-        if (count >= 1) {
-            lines.append(QString::number(count) + QLatin1StringView(d.name));
-            remaining -= count * d.cents;
+    if (amount <= Money())
+        return lines;
+    if (money.format.originalForm() && money.held == SellerMoney().held) {
+        std::int64_t remaining = amount.cents(CashRounding);
+        for (const UsDenomination& d : Denominations) {
+            if (remaining <= 0)
+                break;
+            const std::int64_t count = remaining / d.cents;
+            if (count >= 1) {
+                lines.append(QString::number(count) + QLatin1StringView(d.name));
+                remaining -= count * d.cents;
+            }
         }
+        return lines;
     }
+    const auto pieces = money.pieces(amount);
+    if (!pieces) {
+        lines.append(QStringLiteral("%1 cannot be made from the notes and coins held")
+                         .arg(money.format.display(amount)));
+        return lines;
+    }
+    for (const PieceCount& piece : *pieces)
+        lines.append(QStringLiteral("%1 × %2").arg(piece.count).arg(money.format.piece(piece.piece)));
     return lines;
 }
 

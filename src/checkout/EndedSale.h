@@ -23,6 +23,8 @@ struct EndedSale {
     Money total;                 // with tax, before any coupon
     std::vector<Money> coupons;  // each adjustment since the total, signed: + added, - taken off
     Money tender;                // the final tender: the total with the coupons
+    Money rounding;              // what cash rounding added to the tender (signed): the cash due
+                                 // is tender + rounding
     std::optional<Money> paid;   // when Compute Change was used
     std::optional<Money> change; // likewise
 

@@ -19,8 +19,8 @@ const QString TotalTooLarge =
     QStringLiteral("The total of this purchase is too large for the register.");
 
 // Every price in the lines was read when their total was computed.
-Money priceOf(const QString& text) {
-    const auto price = Money::fromText(text);
+Money priceOf(const QString& text, const MoneyFormat& format) {
+    const auto price = format.read(text);
     return price ? *price : Money();
 }
 
@@ -31,6 +31,16 @@ Sale::Sale(Inventory& inventory, Interaction& interaction, SaleJournal* journal,
     , inventory_(inventory)
     , interaction_(interaction)
     , journal_(journal) {}
+
+void Sale::setMoney(SellerMoney money) {
+    money_ = std::move(money);
+    // The total of an empty purchase shows in the seller's form too (the original form keeps
+    // the register's "0.0").
+    if (lines_.isEmpty() && state_ == SaleState::Closed && !money_.format.originalForm())
+        setTotalText(money_.format.display(Money()));
+    if (panelShown_)
+        showTender();
+}
 
 void Sale::selectLine(int line) {
     const std::optional<int> wanted =
@@ -77,7 +87,7 @@ bool Sale::enter(const QString& code) {
     // the change is never computed for less than was rung up.
     step();
     write([&](SaleJournal& journal) {
-        return journal.itemRungUp(item.name(), priceOf(item.price()), total->taxPercent,
+        return journal.itemRungUp(item.name(), priceOf(item.price(), money_.format), total->taxPercent,
                                   total->total);
     });
     if (panelShown_)
@@ -90,7 +100,7 @@ bool Sale::enter(const QString& code) {
     lines_.append(after.back());
     takeTotal(*total);
     if (panelShown_)
-        setTenderText(runningTotal_.display());
+        showTender();
     interaction_.announce(
         QStringLiteral("%1, %2, total %3").arg(item.name(), item.price(), totalText_));
     tellUnwritten();
@@ -106,7 +116,7 @@ std::optional<SaleTotal> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     };
     Money sum;
     for (const PurchaseLine& line : lines) {
-        const auto price = Money::fromText(line.price());
+        const auto price = money_.format.read(line.price());
         if (!price)
             return refuse(unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name()),
                                                 line.price(), price.error(), CorrectInInventory));
@@ -116,15 +126,19 @@ std::optional<SaleTotal> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
         sum = *next;
     }
     const QString taxText = inventory_.taxText();
-    const auto tax = Money::fromText(taxText);
+    const auto tax = money_.format.read(taxText);
     if (!tax)
         return refuse(
             unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()));
-    // The tax is applied once, to the exact sum, and the result rounded to cents once.
+    // The tax is applied once, to the exact sum, and the result rounded to cents (the currency's
+    // smallest unit) once.
     const auto taxed = sum.increasedByPercent(*tax);
-    if (!taxed)
+    const auto rounded =
+        taxed ? taxed->roundedToStep(money_.currency().smallestUnit(), StepRounding::HalfAwayFromZero)
+              : std::nullopt;
+    if (!rounded)
         return refuse(TotalTooLarge);
-    return SaleTotal{taxed->roundedToCents(CashRounding), *tax};
+    return SaleTotal{*rounded, *tax};
 }
 
 bool Sale::recomputeTotal() {
@@ -142,7 +156,7 @@ void Sale::takeTotal(SaleTotal total) {
     coupons_.clear();
     runningTotal_ = total.total;
     selectLine(lines_.size() - 1);
-    setTotalText(runningTotal_.display());
+    setTotalText(money_.format.display(runningTotal_));
 }
 
 void Sale::retender(SaleTotal total) {
@@ -203,7 +217,7 @@ void Sale::deleteSelected() {
     const PurchaseLine gone = lines_.rows()[size_t(line)];
     step();
     write([&](SaleJournal& journal) {
-        return journal.itemDeleted(gone.name(), priceOf(gone.price()), total->taxPercent,
+        return journal.itemDeleted(gone.name(), priceOf(gone.price(), money_.format), total->taxPercent,
                                    total->total);
     });
     if (panelShown_)
@@ -212,7 +226,7 @@ void Sale::deleteSelected() {
     selectLine(-1);
     lines_.remove(line);
     takeTotal(*total);
-    setTenderText(runningTotal_.display());
+    showTender();
     interaction_.announce(QStringLiteral("%1 removed, total %2").arg(gone.name(), tenderText_));
     tellUnwritten();
 }
@@ -235,7 +249,7 @@ void Sale::done() {
         change_.reset();
     }
     setPanelShown(true);
-    setTenderText(runningTotal_.display());
+    showTender();
     announceTender();
     tellUnwritten();
 }
@@ -258,7 +272,7 @@ void Sale::adjustTotal(bool add) {
         return;
     const QString meaning =
         add ? QStringLiteral("the amount to add") : QStringLiteral("the amount to subtract");
-    const auto amount = Money::fromText(answer);
+    const auto amount = money_.format.read(answer);
     if (!amount) {
         interaction_.message(unreadableTextMessage(meaning, answer, amount.error()),
                              MessageIcon::Exclamation);
@@ -285,13 +299,17 @@ void Sale::adjustTotal(bool add) {
 
     coupons_.push_back(coupon);
     runningTotal_ = *adjusted;
-    setTenderText(runningTotal_.display());
+    showTender();
     announceTender();
     tellUnwritten();
 }
 
 void Sale::announceTender() {
-    interaction_.announce(QStringLiteral("Final tender %1").arg(tenderText_));
+    if (roundingText_.isEmpty())
+        interaction_.announce(QStringLiteral("Final tender %1").arg(tenderText_));
+    else
+        interaction_.announce(
+            QStringLiteral("Final tender %1, %2").arg(tenderText_, roundingText_));
 }
 
 void Sale::newSale() {
@@ -310,6 +328,7 @@ void Sale::newSale() {
     selectLine(-1);
     lines_.clear();
     setTotalText(QString());
+    setRoundingText(QString());
     setPanelShown(false);
     interaction_.announce(QStringLiteral("Sale cleared"));
 }
@@ -317,7 +336,7 @@ void Sale::newSale() {
 std::optional<Change> Sale::computeChange(const QString& paidText) {
     if (paidText.isEmpty())
         return std::nullopt;
-    Change change = Change::compute(paidText, tenderText_);
+    Change change = Change::compute(paidText, cashDue(), money_);
     if (!change.ok()) {
         interaction_.message(change.problem(), MessageIcon::Exclamation);
         return std::nullopt;
@@ -345,11 +364,12 @@ EndedSale Sale::asEnded() const {
     EndedSale sale;
     sale.items.reserve(std::size_t(lines_.size()));
     for (const PurchaseLine& line : lines_.rows())
-        sale.items.push_back({line.name(), priceOf(line.price())});
+        sale.items.push_back({line.name(), priceOf(line.price(), money_.format)});
     sale.taxPercent = taxUsed_;
     sale.total = totalBeforeCoupons_;
     sale.coupons = coupons_;
     sale.tender = runningTotal_;
+    sale.rounding = cashDue().minus(runningTotal_).value_or(Money());
     sale.paid = paid_;
     sale.change = change_;
     return sale;
@@ -360,6 +380,30 @@ void Sale::setTotalText(const QString& text) {
         return;
     totalText_ = text;
     emit totalTextChanged(text);
+}
+
+Money Sale::cashDue() const {
+    return money_.cashDue(runningTotal_).value_or(runningTotal_);
+}
+
+void Sale::showTender() {
+    const Money due = cashDue();
+    setTenderText(money_.format.display(due));
+    const Money rounding = due.minus(runningTotal_).value_or(Money());
+    if (rounding == Money()) {
+        setRoundingText(QString());
+        return;
+    }
+    const QString amount = money_.format.display(rounding);
+    setRoundingText(QStringLiteral("Rounded %1")
+                        .arg(rounding > Money() ? QStringLiteral("+") + amount : amount));
+}
+
+void Sale::setRoundingText(const QString& text) {
+    if (roundingText_ == text)
+        return;
+    roundingText_ = text;
+    emit roundingTextChanged(text);
 }
 
 void Sale::setTenderText(const QString& text) {

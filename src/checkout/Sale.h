@@ -8,6 +8,7 @@
 #include "PurchaseLines.h"
 #include "SaleJournal.h"
 #include "money/Money.h"
+#include "money/SellerMoney.h"
 
 #include <QObject>
 #include <functional>
@@ -48,6 +49,11 @@ public:
          QObject* parent = nullptr);
 
     Inventory& inventory() { return inventory_; }
+
+    // The seller's money: how amounts show and are typed, the pieces of the change and the cash
+    // rounding. US dollars in the original form until set; a new one shows from the next step.
+    const SellerMoney& money() const { return money_; }
+    void setMoney(SellerMoney money);
     PurchaseLines& lines() { return lines_; }
     const PurchaseLines& lines() const { return lines_; }
 
@@ -59,6 +65,9 @@ public:
     Money runningTotal() const { return runningTotal_; }
     QString totalText() const { return totalText_; }
     QString tenderText() const { return tenderText_; }
+    // What cash rounding did to the tender, as the register shows it beside it ("Rounded
+    // +0,02 €"); empty when cash is not rounded or the tender needed none.
+    QString roundingText() const { return roundingText_; }
     bool panelShown() const { return panelShown_; }
 
     // Sells one unit of the first inventory row whose barcode is `code`. Returns whether such a
@@ -90,6 +99,7 @@ signals:
     void selectedLineChanged(int line); // -1: none
     void totalTextChanged(const QString& text);
     void tenderTextChanged(const QString& text);
+    void roundingTextChanged(const QString& text);
     void panelShownChanged(bool shown);
 
 private:
@@ -111,7 +121,13 @@ private:
     // Ends the sale in progress as `end`, closing it in the record if it is there.
     void close(SaleEnd end);
     void setTotalText(const QString& text);
+    // Shows the tender as cash is paid: the running total rounded by the cash rounding, with
+    // the rounding beside it.
+    void showTender();
+    // The cash due for the tender as it stands.
+    Money cashDue() const;
     void setTenderText(const QString& text);
+    void setRoundingText(const QString& text);
     void setPanelShown(bool shown);
 
     Inventory& inventory_;
@@ -121,7 +137,9 @@ private:
     Money runningTotal_;
     QString totalText_ = QStringLiteral("0.0");
     QString tenderText_;
+    QString roundingText_;
     bool panelShown_ = false;
+    SellerMoney money_;
 
     // What the record needs beyond the lines: the tax of the last total, the coupons since, and
     // the payment for the tender as it stands (none once the tender changed after it).

@@ -237,14 +237,15 @@ void InventoryFile::cmdSave() {
             ++unwritable;
     };
     write(ListCount, ListCount, QString::number(table.size()));
-    write(Tax, Tax, inventory_.taxText());
+    write(Tax, Tax, filed(inventory_.taxText()));
     for (int k = 0; k < table.size(); ++k) {
         // Each row's own texts are written: the barcode edit text holds only the first three
         // characters of a longer barcode.
         const InventoryRow& row = table.row(k);
         const ItemSection section(k);
         for (const FieldDescription& f : InventoryFields)
-            write(section.view(), f.fileKey, row.text(f.field));
+            write(section.view(), f.fileKey,
+                  f.field == InventoryField::Price ? filed(row.text(f.field)) : row.text(f.field));
     }
 
     if (!file.write()) {
@@ -304,6 +305,18 @@ bool InventoryFile::checkBeforeLoad(profile::ProfileFile& file, qint64& count) {
     return true;
 }
 
+QString InventoryFile::filed(const QString& typed) const {
+    if (separator_ == u'.' || !typed.contains(separator_))
+        return typed;
+    return QString(typed).replace(separator_, u'.');
+}
+
+QString InventoryFile::typed(QString filed) const {
+    if (separator_ != u'.')
+        filed.replace(u'.', separator_);
+    return filed;
+}
+
 void InventoryFile::cmdLoad() {
     for (;;) {
         loadFileName_ = interaction_.prompt(LoadTitle, LoadPrompt);
@@ -342,8 +355,12 @@ void InventoryFile::cmdLoad() {
                    QStringLiteral("could not be loaded: there is not enough memory for it."));
         return;
     }
+    if (separator_ != u'.') {
+        for (InventoryRow& row : rows)
+            row.text(InventoryField::Price) = typed(row.text(InventoryField::Price));
+    }
     const qsizetype loaded = qsizetype(rows.size());
-    inventory_.replaceInventory(std::move(rows), tax);
+    inventory_.replaceInventory(std::move(rows), typed(tax));
     interaction_.announce(
         QStringLiteral("Loaded %1 from %2").arg(itemCountText(loaded), loadFileName_));
 }

@@ -49,7 +49,16 @@ public:
 
     const QString& folder() const { return folder_; }
 
+    // The decimal separator the seller types prices and the tax with (the comma in German). The
+    // file keeps the point whatever the seller types, so it reads the same on every machine:
+    // a save writes the point for it, and a load gives it back.
+    void setDecimalSeparator(QChar separator) { separator_ = separator; }
+
 private:
+    // A price or the tax as the file keeps it, and as the seller types it.
+    QString filed(const QString& typed) const;
+    QString typed(QString filed) const;
+
     // The full path of a typed name.
     QString pathOf(const QString& name) const;
     bool acceptName(const QString& name);
@@ -60,6 +69,7 @@ private:
     QString folder_;
     files::FileSystem& fileSystem_;
     std::function<void()> browse_;
+    QChar separator_ = u'.';
 
     // The names typed at the last save and the last load, kept for the run.
     QString saveFileName_;

@@ -5,7 +5,7 @@
 
 namespace tillwick {
 
-bool keyFilterAccepts(KeyFilter filter, char32_t character) {
+bool keyFilterAccepts(KeyFilter filter, char32_t character, char32_t decimalSeparator) {
     const bool digit = character >= U'0' && character <= U'9';
     switch (filter) {
     case KeyFilter::None:
@@ -13,7 +13,8 @@ bool keyFilterAccepts(KeyFilter filter, char32_t character) {
     case KeyFilter::DigitsOnly:
         return digit || character == Backspace;
     case KeyFilter::DigitsAndPoint:
-        return digit || character == U'.' || character == Backspace;
+        return digit || character == U'.' || character == decimalSeparator ||
+               character == Backspace;
     }
     return false;
 }

@@ -19,7 +19,9 @@ enum class KeyFilter {
 constexpr char32_t Backspace = 8;
 constexpr char32_t Escape = 27;
 
-bool keyFilterAccepts(KeyFilter filter, char32_t character);
+// `decimalSeparator` is the seller's, which DigitsAndPoint lets through beside the point (the
+// comma in German): each is read as the decimal point.
+bool keyFilterAccepts(KeyFilter filter, char32_t character, char32_t decimalSeparator = U'.');
 
 // The character a key press types, as the filters judge it: printable text, backspace (8),
 // Escape (27), or the control code of Ctrl+letter (Ctrl+V is 22). Zero for a key that types

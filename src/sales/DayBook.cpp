@@ -23,10 +23,14 @@ std::optional<Money> DrawerCount::sum() const {
     if (typedTotal)
         return typedTotal;
     Money sum;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i] < 0 || pieces[i] > MostPieces)
+    for (const PieceCount& counted : pieces) {
+        if (counted.count < 0 || counted.count > MostPieces)
             return std::nullopt;
-        const auto next = sum.plus(Money::fromRaw(pieces[i] * DenominationCents[i] * 100));
+        // A piece is at most a few thousand units: the product stays far inside 64 bits.
+        const auto value = counted.piece.value.raw();
+        if (value < 0 || value > Money::Scale * 1'000'000)
+            return std::nullopt;
+        const auto next = sum.plus(Money::fromRaw(counted.count * value));
         if (!next)
             return std::nullopt;
         sum = *next;
@@ -44,11 +48,22 @@ QString DrawerCount::text() const {
     if (typedTotal)
         return QStringLiteral("typed");
     QStringList parts;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i] > 0)
-            parts.append(
-                QStringLiteral("%1x%2").arg(denominationText(DenominationCents[i])).arg(pieces[i]));
+    for (const PieceCount& counted : pieces)
+        if (counted.count > 0)
+            parts.append(QStringLiteral("%1x%2").arg(counted.piece.text).arg(counted.count));
     return parts.join(u' ');
+}
+
+DrawerCount DrawerCount::ofUsPieces(const std::array<qint64, 10>& counts) {
+    DrawerCount count;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        Denomination piece;
+        piece.value = Money::fromRaw(DenominationCents[i] * 100);
+        piece.kind = DenominationCents[i] >= 100 ? PieceKind::Note : PieceKind::Coin;
+        piece.text = denominationText(DenominationCents[i]);
+        count.pieces.push_back({piece, counts[i]});
+    }
+    return count;
 }
 
 DayBook::DayBook(SalesLog& log)

@@ -4,6 +4,7 @@
 
 #include "SalesDay.h"
 #include "SalesLog.h"
+#include "money/Currency.h"
 #include "money/Money.h"
 
 #include <QDate>
@@ -19,10 +20,10 @@ namespace tillwick::sales {
 inline constexpr std::array<qint64, 10> DenominationCents{10000, 5000, 2000, 1000, 500,
                                                           100,   25,   10,   5,    1};
 
-// The count of the drawer at the close, by note and coin in the change window's ten
-// denominations, or as a total typed by the seller.
+// The count of the drawer at the close, by note and coin of the pieces the drawer holds, or as a
+// total typed by the seller.
 struct DrawerCount {
-    std::array<qint64, 10> pieces{}; // how many of each denomination, largest first
+    std::vector<PieceCount> pieces;  // how many of each piece, largest first
     std::optional<Money> typedTotal; // when the seller typed a total instead
     Money total() const;             // typedTotal, or the pieces' sum (0 when out of range)
     // The count as the record notes it: "20x3 1x4 0.25x2" (the denominations counted, largest
@@ -30,6 +31,8 @@ struct DrawerCount {
     // Money's range.
     QString text() const;
     std::optional<Money> sum() const; // total(), or nothing when the count cannot be summed
+    // A count of the US dollar's ten pieces (the change window's), largest first.
+    static DrawerCount ofUsPieces(const std::array<qint64, 10>& counts);
 };
 
 // The day's books: the open day (it runs until the seller closes it, midnight or not; see

@@ -76,6 +76,12 @@ QString takingsHtml(const DaySummary& s) {
     html += figureRow(QStringLiteral("Tax in them"), pageAmount(s.tax));
     html += figureRow(QStringLiteral("Coupons added"), pageAmount(s.couponsAdded));
     html += figureRow(QStringLiteral("Coupons taken off"), pageAmount(s.couponsTakenOff));
+    // Where cash totals were rounded: what the rounding gave (+) or took (-) in all.
+    if (s.rounding != Money())
+        html += QStringLiteral("<tr id=\"rounding\"><th scope=\"row\">Cash rounding</th>"
+                               "<td>%1%2</td></tr>\n")
+                    .arg(s.rounding > Money() ? QStringLiteral("+") : QString(),
+                         pageAmount(s.rounding));
     html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Cash taken</th><td>%1</td>"
                            "</tr>\n</table>\n")
                 .arg(pageAmount(s.cash));
@@ -91,7 +97,11 @@ QString takingsHtml(const DaySummary& s) {
     html += QStringLiteral("<p class=\"foot\">Cash taken is what went into the drawer for the "
                            "sales completed with New: each final tender (the gross takings with "
                            "the coupons added and taken off) to the cent, or what was paid when "
-                           "it was less.</p>\n");
+                           "it was less.%1</p>\n")
+                .arg(s.rounding != Money()
+                         ? QStringLiteral(" Where cash totals are rounded, each tender is "
+                                          "counted as rounded: the cash rounding is in it.")
+                         : QString());
 
     html += QStringLiteral("</div>\n<div>\n<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
                            "<th>Item</th><th>Units</th><th>Money (before tax)</th></tr></thead>\n"
@@ -288,7 +298,29 @@ QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) 
 
 } // namespace
 
+namespace {
+
+thread_local const MoneyFormat* pageFormat = nullptr;
+
+} // namespace
+
+PageCurrency::PageCurrency(const QString& isoCode)
+    : format_(Currency::find(isoCode).value_or(MoneyFormat().currency()), QLocale())
+    , outer_(pageFormat) {
+    pageFormat = &format_;
+}
+
+PageCurrency::~PageCurrency() {
+    pageFormat = outer_;
+}
+
 QString pageAmount(Money value) {
+    if (pageFormat && !pageFormat->originalForm()) {
+        QString shown = pageFormat->display(value).toHtmlEscaped();
+        shown.replace(u' ', QStringLiteral("&nbsp;"));
+        shown.replace(QChar(0xa0), QStringLiteral("&nbsp;"));
+        return shown;
+    }
     QString text = value.text();
     const qsizetype point = text.indexOf(u'.');
     if (point < 0)
@@ -310,6 +342,7 @@ QString itemRows(const std::vector<DaySummary::ItemTotal>& items) {
 }
 
 QString dayReportHtml(const DayName& day, const SalesDay& record, const QString& recordPath) {
+    const PageCurrency currency(record.currency.value_or(QStringLiteral("USD")));
     const QString dayText = day.text();
     const QString dayLong = QLocale::c().toString(day.date, QStringLiteral("dddd d MMMM yyyy"));
     QString html;

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "money/MoneyFormat.h"
+
 #include "DayFiles.h"
 #include "SalesDay.h"
 #include "files/FileSystem.h"
@@ -13,6 +15,20 @@ namespace tillwick::sales {
 
 // An amount as the pages show it, with at least two decimals: "$&nbsp;12.50", "$&nbsp;1.0692".
 QString pageAmount(Money value);
+
+// The currency (ISO 4217) the pages written on this thread show their amounts in, for as long as
+// it lives, in the form the seller's locale writes it; US dollars ("$&nbsp;4.31") without one.
+class PageCurrency {
+public:
+    explicit PageCurrency(const QString& isoCode);
+    ~PageCurrency();
+    PageCurrency(const PageCurrency&) = delete;
+    PageCurrency& operator=(const PageCurrency&) = delete;
+
+private:
+    MoneyFormat format_;
+    const MoneyFormat* outer_;
+};
 // The rows of a page's items table: name, units, money before tax.
 QString itemRows(const std::vector<DaySummary::ItemTotal>& items);
 

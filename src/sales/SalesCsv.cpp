@@ -14,7 +14,7 @@ struct KindName {
     RecordLine::Kind kind;
     QLatin1StringView name;
 };
-const std::array<KindName, 13> Kinds{{
+const std::array<KindName, 14> Kinds{{
     {RecordLine::Kind::Item, QLatin1StringView("item")},
     {RecordLine::Kind::Delete, QLatin1StringView("delete")},
     {RecordLine::Kind::Tender, QLatin1StringView("tender")},
@@ -28,6 +28,7 @@ const std::array<KindName, 13> Kinds{{
     {RecordLine::Kind::PayIn, QLatin1StringView("payin")},
     {RecordLine::Kind::PayOut, QLatin1StringView("payout")},
     {RecordLine::Kind::Close, QLatin1StringView("close")},
+    {RecordLine::Kind::Currency, QLatin1StringView("currency")},
 }};
 
 QLatin1StringView kindName(RecordLine::Kind kind) {
@@ -323,8 +324,12 @@ QByteArray lineText(const RecordLine& line) {
         fields[Tax] = amountText(line.taxPercent);
         fields[Total] = amountText(line.total);
     }
-    if (line.ofTheDrawer() && line.kind != Kind::Void)
+    if (line.ofTheDrawer() && line.kind != Kind::Void && line.kind != Kind::Currency)
         fields[Total] = amountText(line.total);
+    if (line.kind == Kind::Currency)
+        fields[Name] = line.name.toLatin1();
+    if (line.kind == Kind::Sale && line.coupon != Money())
+        fields[Coupon] = line.coupon.text().toLatin1();
     if (line.kind == Kind::Close)
         fields[Price] = line.price.text().toLatin1();
     if (line.kind == Kind::Coupon)
@@ -463,10 +468,12 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         return true;
     case Kind::Sale: {
         Money tender;
-        if (!onlyThese({Tax, Total, Tender, Paid, ChangeColumn}) || !taxAndTotal() || !into.total ||
-            !readAmount(fields[Tender], tender))
+        if (!onlyThese({Tax, Total, Tender, Paid, ChangeColumn, Coupon}) || !taxAndTotal() ||
+            !into.total || !readAmount(fields[Tender], tender))
             return bad(QStringLiteral("a sale without its tax, total or tender"));
         into.tender = tender;
+        if (!fields[Coupon].isEmpty() && !readAmount(fields[Coupon], into.coupon))
+            return bad(QStringLiteral("a cash rounding that is not a number"));
         if (fields[Paid].isEmpty() != fields[ChangeColumn].isEmpty())
             return bad(QStringLiteral("an amount paid without its change"));
         if (!paidAndChange())
@@ -492,6 +499,16 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         if (!onlyThese({Total}) || !readAmount(fields[Total], amount) || amount < Money())
             return bad(QStringLiteral("a line of the drawer without its amount"));
         into.total = amount;
+        return true;
+    }
+    case Kind::Currency: {
+        const QByteArrayView code = fields[Name];
+        const bool isoCode = code.size() == 3 && std::all_of(code.begin(), code.end(), [](char c) {
+                                 return c >= 'A' && c <= 'Z';
+                             });
+        if (!onlyThese({Name}) || !isoCode)
+            return bad(QStringLiteral("a currency line without an ISO 4217 code"));
+        into.name = QString::fromLatin1(code);
         return true;
     }
     case Kind::Close: {

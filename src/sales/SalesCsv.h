@@ -31,7 +31,10 @@ namespace tillwick::sales {
 //   coupon     coupon                    an adjustment to the tender, signed
 //   paid       paid, change              the change computed for an amount paid
 //   sale       tax, total, tender,       closes a sale ended with New: it counts, and its tender
-//              paid, change              is cash taken (paid and change empty when none stands)
+//              paid, change, coupon      is cash taken (paid and change empty when none stands);
+//                                        where cash totals are rounded, the coupon column holds
+//                                        the rounding, signed: the cash due is tender + rounding
+//                                        (empty when the tender needed none)
 //   unfinished tax, total                closes a sale the program ended without New
 //   interrupted tax, total               closes a sale found open at the next start
 //
@@ -45,8 +48,11 @@ namespace tillwick::sales {
 //   close      price, total, note        the day closed: the cash expected in the drawer, the
 //                                        cash counted, and the count ("20x3 1x4 0.25x2", or
 //                                        "typed" for a total typed in)
+//   currency   name                      the currency of the day's amounts (ISO 4217: "EUR"):
+//                                        the first line after the header. A day without one
+//                                        is in US dollars.
 //
-// float, payin, payout and close lines carry the sale number 0.
+// float, payin, payout, close and currency lines carry the sale number 0.
 //
 // Only `sale` and `void` lines fill the tender column, with the exact tender; the cash a sale put
 // into the drawer is read from it (see cashTaken() in SalesDay.h). `note` is
@@ -101,15 +107,16 @@ struct RecordLine {
         Float,
         PayIn,
         PayOut,
-        Close
+        Close,
+        Currency
     };
     qint64 sale = 0;
     Kind kind = Kind::Item;
-    QString name;                           // item, delete
+    QString name;                           // item, delete; currency: its ISO code
     Money price;                            // item, delete; close: the cash expected
     std::optional<Money> taxPercent, total; // item, delete, tender, and the closing lines;
                                             // float, payin, payout, close: the amount (no tax)
-    Money coupon;                           // coupon
+    Money coupon;                           // coupon; sale: the cash rounding
     std::optional<Money> tender;            // sale, void
     std::optional<Money> paid, change;      // paid, sale
     QDateTime time;

@@ -132,6 +132,17 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             day.damaged.push_back({lineNumber, why, shownText(line)});
             continue;
         }
+        if (read.kind == RecordLine::Kind::Currency) {
+            // A day has one currency, named before its first amount.
+            if (day.currency || day.sales.size() + open.size() + day.drawer.size() > 0 ||
+                day.close)
+                day.damaged.push_back(
+                    {lineNumber, QStringLiteral("a currency named after the day began"),
+                     shownText(line)});
+            else
+                day.currency = read.name;
+            continue;
+        }
         if (read.ofTheDrawer()) {
             if (read.kind == RecordLine::Kind::Void) {
                 voids.push_back({lineNumber, line, std::move(read), time});
@@ -236,6 +247,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         case RecordLine::Kind::PayIn:
         case RecordLine::Kind::PayOut:
         case RecordLine::Kind::Close:
+        case RecordLine::Kind::Currency:
             break;
         }
         if (!read.closes()) {
@@ -246,6 +258,7 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         takeFigures();
         if (read.kind == RecordLine::Kind::Sale) {
             pending.tender = read.tender;
+            sale.rounding = read.coupon;
             sale.paid = read.paid;
             sale.change = read.change;
             pending.lastStep = time;
@@ -297,10 +310,19 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
     return day;
 }
 
+namespace {
+
+// The cash a sale was due: its tender with the cash rounding, to the cent.
+Money cashDue(const EndedSale& sale) {
+    return sale.tender.plus(sale.rounding).value_or(sale.tender).roundedToCents(CashRounding);
+}
+
+} // namespace
+
 std::optional<Money> paidShortBy(const EndedSale& sale) {
     if (!sale.paid || !sale.change)
         return std::nullopt;
-    const Money tender = sale.tender.roundedToCents(CashRounding);
+    const Money tender = cashDue(sale);
     const Money paid = sale.paid->roundedToCents(CashRounding);
     if (paid >= tender)
         return std::nullopt;
@@ -310,7 +332,7 @@ std::optional<Money> paidShortBy(const EndedSale& sale) {
 Money cashTaken(const EndedSale& sale) {
     if (paidShortBy(sale))
         return sale.paid->roundedToCents(CashRounding);
-    return sale.tender.roundedToCents(CashRounding);
+    return cashDue(sale);
 }
 
 DaySummary summarize(const std::vector<RecordedSale>& sales) {
@@ -346,6 +368,7 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
         add(summary.gross, sale.total);
         const Money cash = cashTaken(sale);
         add(summary.cash, cash);
+        add(summary.rounding, sale.rounding);
         if (const auto shortBy = paidShortBy(sale)) {
             ++summary.paidShort;
             add(summary.shortBy, *shortBy);

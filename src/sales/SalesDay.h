@@ -71,6 +71,7 @@ struct DamagedLine {
 // the lines that could not be read.
 struct SalesDay {
     QString error; // it exists but could not be read
+    std::optional<QString> currency; // ISO 4217, as its first line names it; none: US dollars
     std::vector<RecordedSale> sales;
     std::vector<DamagedLine> damaged;
     std::vector<DrawerEntry> drawer; // float, pay in and pay out, in the order written
@@ -102,6 +103,7 @@ struct DaySummary {
     Money couponsAdded;           // the adjustments that added to a total
     Money couponsTakenOff;        // those that took off, as a positive amount
     Money cash;                   // what went into the drawer (cashTaken), whole cents
+    Money rounding;               // the cash rounding of the completed sales, signed, in all
     qint64 paidShort = 0;         // completed sales paid less than their tender
     Money shortBy;                // what those sales were paid short of, in all
     std::vector<ItemTotal> items; // most money first
@@ -124,8 +126,9 @@ struct DaySummary {
     std::optional<Money> overShort;
 };
 
-// The cash a completed sale put into the drawer, in whole cents: its final tender to the cent,
-// or, when the change was computed for an amount paid short of it, what was paid.
+// The cash a completed sale put into the drawer, in whole cents: its final tender with its cash
+// rounding, to the cent, or, when the change was computed for an amount paid short of that,
+// what was paid.
 Money cashTaken(const EndedSale& sale);
 // What a sale was paid short of its tender (to the cent); nothing when it was not.
 std::optional<Money> paidShortBy(const EndedSale& sale);

@@ -369,8 +369,17 @@ bool SalesLog::openAndLock(const QString& path, Opened& opened) {
 
 bool SalesLog::appendLocked(const QString& path, const Opened& opened, const QByteArray& line) {
     QByteArray block;
-    if (opened.size == 0)
+    if (opened.size == 0) {
         block += QByteArray(HeaderLine) + "\r\n";
+        // A new day names its currency before its first amount.
+        if (!currency_.isEmpty()) {
+            RecordLine named;
+            named.kind = RecordLine::Kind::Currency;
+            named.name = currency_;
+            named.time = now();
+            block += lineText(named);
+        }
+    }
     else if (!opened.tail.endsInLineEnd)
         block += "\r\n"; // the cut line stays a line of its own, which readers skip
     block += line;
@@ -518,6 +527,7 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
     closing.total = sale.total;
     if (end == SaleEnd::Completed) {
         closing.tender = sale.tender;
+        closing.coupon = sale.rounding;
         if (sale.paid && sale.change) {
             closing.paid = sale.paid;
             closing.change = sale.change;

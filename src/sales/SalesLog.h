@@ -48,6 +48,10 @@ public:
     void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
     QDateTime now() const { return clock_ ? clock_() : QDateTime::currentDateTime(); }
 
+    // The currency each new day is named in (ISO 4217: "EUR"), in its first line; none named
+    // until set (a day without one reads as US dollars).
+    void setCurrency(const QString& code) { currency_ = code; }
+
     bool itemRungUp(const QString& name, Money price, Money taxPercent, Money total) override;
     bool itemDeleted(const QString& name, Money price, Money taxPercent, Money total) override;
     bool tendered(Money taxPercent, Money total) override;
@@ -130,6 +134,7 @@ private:
     DayFiles days_;
     files::FileSystem& fileSystem_;
     std::function<QDateTime()> clock_;
+    QString currency_;
     QString lastError_;
 
     // The sale being written.

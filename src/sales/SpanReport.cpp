@@ -39,6 +39,8 @@ void readDays(const QString& folder, std::vector<SpanSummary::Day>& days,
         const SalesDay record = readSalesDay(QDir(folder).filePath(day.fileName), fileSystem);
         day.error = record.error;
         day.damaged = qint64(record.damaged.size());
+        if (record.currency)
+            day.currency = *record.currency;
         if (record.error.isEmpty())
             day.figures = summarize(record);
     };
@@ -100,6 +102,7 @@ QString dayRows(const SpanSummary& span) {
             continue;
         }
         const DaySummary& s = day.figures;
+        const PageCurrency currency(day.currency);
         QString state;
         if (s.overShort)
             state =
@@ -156,32 +159,58 @@ SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
         else
             span.tooLarge = true;
     };
-    QHash<QString, qsizetype> itemAt;
+    QHash<QString, QHash<QString, qsizetype>> itemAt; // by currency, then name
     for (const SpanSummary::Day& day : span.days) {
         const DaySummary& s = day.figures;
-        span.tooLarge = span.tooLarge || s.tooLarge;
-        span.sales += s.sales;
-        span.voided += s.voided;
-        span.notCounted += s.unfinished + s.interrupted + s.open;
-        add(span.gross, s.gross);
-        add(span.tax, s.tax);
-        add(span.cash, s.cash);
-        if (s.overShort) {
-            ++span.closedDays;
-            add(span.overShort, *s.overShort);
+        auto totals = std::find_if(
+            span.byCurrency.begin(), span.byCurrency.end(),
+            [&day](const SpanSummary::Totals& t) { return t.currency == day.currency; });
+        if (totals == span.byCurrency.end()) {
+            SpanSummary::Totals first;
+            first.currency = day.currency;
+            totals = span.byCurrency.insert(span.byCurrency.end(), first);
         }
+        SpanSummary::Totals& t = *totals;
+        span.tooLarge = span.tooLarge || s.tooLarge;
+        t.sales += s.sales;
+        t.voided += s.voided;
+        t.notCounted += s.unfinished + s.interrupted + s.open;
+        add(t.gross, s.gross);
+        add(t.tax, s.tax);
+        add(t.cash, s.cash);
+        if (s.overShort) {
+            ++t.closedDays;
+            add(t.overShort, *s.overShort);
+        }
+        QHash<QString, qsizetype>& at = itemAt[day.currency];
         for (const DaySummary::ItemTotal& item : s.items) {
-            auto at = itemAt.find(item.name);
-            if (at == itemAt.end()) {
-                at = itemAt.insert(item.name, qsizetype(span.items.size()));
-                span.items.push_back({item.name, 0, Money()});
+            auto found = at.find(item.name);
+            if (found == at.end()) {
+                found = at.insert(item.name, qsizetype(t.items.size()));
+                t.items.push_back({item.name, 0, Money()});
             }
-            DaySummary::ItemTotal& total = span.items[std::size_t(*at)];
+            DaySummary::ItemTotal& total = t.items[std::size_t(*found)];
             total.units += item.units;
             add(total.money, item.money);
         }
     }
-    sortLargestFirst(span.items);
+    for (SpanSummary::Totals& t : span.byCurrency)
+        sortLargestFirst(t.items);
+    // Counts add up whatever the currency; amounts only within one.
+    for (const SpanSummary::Totals& t : span.byCurrency) {
+        span.sales += t.sales;
+        span.voided += t.voided;
+        span.notCounted += t.notCounted;
+        span.closedDays += t.closedDays;
+    }
+    if (span.byCurrency.size() == 1) {
+        const SpanSummary::Totals& t = span.byCurrency.front();
+        span.gross = t.gross;
+        span.tax = t.tax;
+        span.cash = t.cash;
+        span.overShort = t.overShort;
+        span.items = t.items;
+    }
     return span;
 }
 
@@ -215,20 +244,32 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
                            "<th class=\"n\">Cash taken</th><th class=\"n\">Voided</th>"
                            "<th class=\"n\">Over or short</th></tr></thead>\n<tbody>\n");
         html += dayRows(span);
-        const QString overShort =
-            span.closedDays == 0
-                ? QString()
-                : QStringLiteral("%1 <span class=\"foot\">(%2 closed)</span>")
-                      .arg(overShortText(span.overShort),
-                           span.closedDays == 1 ? QStringLiteral("1 day")
-                                                : QStringLiteral("%1 days").arg(span.closedDays));
-        html += QStringLiteral("</tbody>\n<tfoot><tr><th scope=\"row\">Total</th>"
-                               "<td class=\"n\">%1</td><td class=\"n\">%2</td>"
-                               "<td class=\"n\">%3</td><td class=\"n\">%4</td>"
-                               "<td class=\"n\">%5</td><td class=\"n\">%6</td></tr></tfoot>\n"
-                               "</table>\n")
-                    .arg(QString::number(span.sales), pageAmount(span.gross), pageAmount(span.tax),
-                         pageAmount(span.cash), QString::number(span.voided), overShort);
+        // A total row for each currency: amounts of two currencies are never added.
+        const bool mixed = span.byCurrency.size() > 1;
+        html += QStringLiteral("</tbody>\n<tfoot>");
+        for (const SpanSummary::Totals& t : span.byCurrency) {
+            const PageCurrency currency(t.currency);
+            const QString overShort =
+                t.closedDays == 0
+                    ? QString()
+                    : QStringLiteral("%1 <span class=\"foot\">(%2 closed)</span>")
+                          .arg(overShortText(t.overShort),
+                               t.closedDays == 1 ? QStringLiteral("1 day")
+                                                 : QStringLiteral("%1 days").arg(t.closedDays));
+            html += QStringLiteral("<tr><th scope=\"row\">%1</th>"
+                                   "<td class=\"n\">%2</td><td class=\"n\">%3</td>"
+                                   "<td class=\"n\">%4</td><td class=\"n\">%5</td>"
+                                   "<td class=\"n\">%6</td><td class=\"n\">%7</td></tr>")
+                        .arg(mixed ? QStringLiteral("Total in %1").arg(t.currency)
+                                   : QStringLiteral("Total"),
+                             QString::number(t.sales), pageAmount(t.gross), pageAmount(t.tax),
+                             pageAmount(t.cash), QString::number(t.voided), overShort);
+        }
+        html += QStringLiteral("</tfoot>\n</table>\n");
+        if (mixed)
+            html += QStringLiteral("<p id=\"currencies\">These days were sold in %1 currencies: "
+                                   "each has its own total, and no sum adds two of them.</p>\n")
+                        .arg(span.byCurrency.size());
         if (span.tooLarge)
             html += QStringLiteral("<p>Some sums are too large for the register; the figures "
                                    "above leave out what did not fit.</p>\n");
@@ -247,11 +288,17 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
                              span.notCounted == 1 ? QStringLiteral("is") : QStringLiteral("are"));
         html += QStringLiteral("</p>\n");
 
-        html += QStringLiteral("<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
-                               "<th>Item</th><th class=\"n\">Units</th>"
-                               "<th class=\"n\">Money (before tax)</th></tr></thead>\n<tbody>\n");
-        html += itemRows(span.items);
-        html += QStringLiteral("</tbody>\n</table>\n");
+        for (const SpanSummary::Totals& t : span.byCurrency) {
+            const PageCurrency currency(t.currency);
+            html += QStringLiteral("<h2>Items sold%1</h2>\n<table id=\"items%2\">\n<thead><tr>"
+                                   "<th>Item</th><th class=\"n\">Units</th>"
+                                   "<th class=\"n\">Money (before tax)</th></tr></thead>\n"
+                                   "<tbody>\n")
+                        .arg(mixed ? QStringLiteral(" in %1").arg(t.currency) : QString(),
+                             mixed ? QStringLiteral("-") + t.currency : QString());
+            html += itemRows(t.items);
+            html += QStringLiteral("</tbody>\n</table>\n");
+        }
     }
     html += QStringLiteral("<p class=\"foot\">From the sales record in %1, read %2.</p>\n"
                            "</body>\n</html>\n")

@@ -23,11 +23,23 @@ struct SpanSummary {
         QString error;    // the file could not be read: no figures
         qint64 damaged = 0;
         DaySummary figures;
+        QString currency = QStringLiteral("USD"); // of the day's amounts
+    };
+    // The sums of the days in one currency.
+    struct Totals {
+        QString currency;
+        qint64 sales = 0, voided = 0, notCounted = 0, closedDays = 0;
+        Money gross, tax, cash, overShort;
+        std::vector<DaySummary::ItemTotal> items; // most money first
     };
     QDate from, to;
     QString error;         // the record's folder could not be listed: no days
     std::vector<Day> days; // by date, then part
 
+    // Amounts of two currencies are never added: the sums of each currency, in the order the
+    // days first name them. The figures below are those of the one currency when the days share
+    // one, and stay zero when they do not.
+    std::vector<Totals> byCurrency;
     // Summed over the days.
     qint64 sales = 0, voided = 0, notCounted = 0; // notCounted: unfinished, interrupted, open
     qint64 closedDays = 0;

@@ -187,4 +187,19 @@ bool SettingsFile::save(const Settings& settings, QString* error) const {
     return false;
 }
 
+SellerMoney sellerMoney(const Settings& settings, const QLocale& locale) {
+    std::optional<Currency> currency;
+    if (settings.currency)
+        currency = Currency::find(*settings.currency);
+    if (!currency)
+        currency = Currency::forLocale(locale);
+    if (!currency)
+        return SellerMoney();
+    Money step = currency->cashStep();
+    if (settings.cashRounding.value_or(false) && currency->optionalCashStep())
+        step = *currency->optionalCashStep();
+    std::vector<Denomination> held = SellerMoney::heldPieces(*currency, settings.held);
+    return SellerMoney(MoneyFormat(*currency, locale), std::move(held), step);
+}
+
 } // namespace tillwick

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/FileSystem.h"
+#include "money/SellerMoney.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,12 @@ struct Settings {
 
     bool operator==(const Settings&) const = default;
 };
+
+// The seller's money as the settings choose it, amounts written as `locale` writes them: the
+// currency set (or the locale's, see Currency::forLocale), the pieces held, and the cash step:
+// the currency's own, or its optional coarser one where the seller turned rounding on. A
+// currency the table does not know counts as none set.
+SellerMoney sellerMoney(const Settings& settings, const QLocale& locale);
 
 // The settings file, `.tillwick-settings.json` in the data folder (hidden, so Browse never lists
 // it). Read once at the start; saved whole through files::AtomicFile.

@@ -13,12 +13,15 @@ namespace tillwick::ui {
 
 namespace {
 
+char32_t typedSeparator = U'.';
+
 // Drops rejected key presses with a beep.
 class KeyPressFilter : public QObject {
 public:
     KeyPressFilter(QLineEdit* box, KeyFilter filter, Interaction& interaction)
         : QObject(box)
         , filter_(filter)
+        , separator_(typedSeparator)
         , interaction_(interaction) {}
 
 protected:
@@ -27,7 +30,7 @@ protected:
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
         const char32_t character = typedCharacter(key->key(), key->modifiers(), key->text());
-        if (character == 0 || keyFilterAccepts(filter_, character))
+        if (character == 0 || keyFilterAccepts(filter_, character, separator_))
             return false;
         interaction_.beep();
         return true;
@@ -35,6 +38,7 @@ protected:
 
 private:
     KeyFilter filter_;
+    char32_t separator_;
     Interaction& interaction_;
 };
 
@@ -46,7 +50,8 @@ public:
     InsertionValidator(QLineEdit* box, KeyFilter filter)
         : QValidator(box)
         , accepted_(box->text())
-        , filter_(filter) {
+        , filter_(filter)
+        , separator_(typedSeparator) {
         // The box already holds the edited text while it asks; remember the text before it.
         connect(box, &QLineEdit::textChanged, this,
                 [this](const QString& text) { accepted_ = text; });
@@ -64,7 +69,7 @@ public:
         const QStringView inserted =
             QStringView(input).sliced(prefix, input.size() - prefix - suffix);
         for (char32_t c : inserted.toUcs4())
-            if (!keyFilterAccepts(filter_, c))
+            if (!keyFilterAccepts(filter_, c, separator_))
                 return Invalid;
         return Acceptable;
     }
@@ -72,9 +77,14 @@ public:
 private:
     QString accepted_;
     KeyFilter filter_;
+    char32_t separator_;
 };
 
 } // namespace
+
+void setTypedDecimalSeparator(QChar separator) {
+    typedSeparator = separator.unicode();
+}
 
 void guardWithKeyFilter(QLineEdit* box, KeyFilter filter, Interaction& interaction) {
     box->installEventFilter(new KeyPressFilter(box, filter, interaction));

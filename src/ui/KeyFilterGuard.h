@@ -6,6 +6,7 @@
 #include "money/KeyFilter.h"
 
 class QLineEdit;
+class QChar;
 
 namespace tillwick {
 class Interaction;
@@ -18,5 +19,10 @@ namespace tillwick::ui {
 // and drop and input methods cannot bring in a rejected character either. Text the program sets
 // with setText() is not filtered.
 void guardWithKeyFilter(QLineEdit* box, KeyFilter filter, Interaction& interaction);
+
+// The decimal separator the seller types beside the point (see keyFilterAccepts), for the boxes
+// guarded from then on; the point alone until it is set. Set once, at the start, before the
+// windows are built.
+void setTypedDecimalSeparator(QChar separator);
 
 } // namespace tillwick::ui

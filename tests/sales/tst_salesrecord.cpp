@@ -871,10 +871,13 @@ void TestSalesRecord::theDrawerAddsUpAndTheCloseSaysOverOrShort() {
     QVERIFY(!before.counted && !before.overShort);
 
     DrawerCount count;
-    if (pieces.isEmpty())
+    if (pieces.isEmpty()) {
         count.typedTotal = amount(typed);
-    else
-        std::copy(pieces.begin(), pieces.end(), count.pieces.begin());
+    } else {
+        std::array<qint64, 10> counts{};
+        std::copy(pieces.begin(), pieces.end(), counts.begin());
+        count = DrawerCount::ofUsPieces(counts);
+    }
     now_ = saleTime(18);
     QVERIFY2(book.closeDay(count), qPrintable(book.lastError()));
     QVERIFY2(book.pageError().isEmpty(), qPrintable(book.pageError()));
@@ -958,8 +961,9 @@ void TestSalesRecord::theBooksRefuseWhatCannotBeDoneAndChangeNothing() {
     else if (words[0] == u"float")
         done = book.setOpeningFloat(amount);
     else if (words[0] == u"close") {
-        DrawerCount count;
-        count.pieces[9] = words[1].toLongLong();
+        std::array<qint64, 10> counts{};
+        counts[9] = words[1].toLongLong();
+        const DrawerCount count = DrawerCount::ofUsPieces(counts);
         done = book.closeDay(count);
     } else {
         done = book.closeDay(DrawerCount{});

@@ -25,7 +25,7 @@ ChangeWindow::ChangeWindow(const QString& paidText, const QString& tenderText, c
     const ui::Controls c = ui::buildLayout(this, layout::ChangeWindowLayout, interaction);
     c.get<QLabel>("lblPaid")->setText(paidText);
     c.get<QLabel>("lblTotal")->setText(tenderText);
-    c.get<QLabel>("lblChange")->setText(change.amount().display());
+    c.get<QLabel>("lblChange")->setText(change.amountText());
     lstChange_ = c.get<QListView>("lstChange");
     lstChange_->setModel(new QStringListModel(change.lines(), lstChange_));
     c.command("cmdok", this, &QWidget::close);

@@ -35,6 +35,7 @@ inline constexpr Control Controls[] = {
     button ("cmdDone",      {5640, 1080, 1815, 855},  "Done").background(LightYellow).font({.points = 11.25}).speaks("Done", "Close the purchase and show the final tender"),
     button ("cmdNew",       {7440, 1080, 1815, 855},  "New").background(LightGreen).font({.points = 11.25}).speaks("New", "Clear the purchase for the next customer"),
     label  ("lblTender",    {4560, 2040, 1695, 255},  "Final Tender:"),
+    label  ("lblRounding",  {6360, 2040, 2895, 255},  "").rightAligned().speaks("Cash rounding", "What rounding the cash total changed"),
     textBox("txtTender",    {4560, 2280, 4695, 1200}).background(LightGreen).font({.points = 48}).rightAligned().readOnly().speaks("Final Tender", "The amount due, after coupons"),
     label  ("lblSpecial",   {4560, 3600, 3135, 255},  "Special Modifications To Total (coupons) :"),
     button ("cmdSubtract",  {4560, 3840, 2415, 615},  "Subtract from Total").background(LightYellow).font({.points = 9.75}).speaks("Subtract from Total", "Take a coupon amount off the final tender"),

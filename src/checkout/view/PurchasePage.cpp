@@ -66,6 +66,10 @@ void PurchasePage::build() {
     tender->setText(sale_.tenderText());
     connect(&sale_, &Sale::totalTextChanged, total, &QLineEdit::setText);
     connect(&sale_, &Sale::tenderTextChanged, tender, &QLineEdit::setText);
+    // Where cash totals are rounded, the rounding shows beside the tender's caption.
+    auto* rounding = c.get<QLabel>("lblRounding");
+    rounding->setText(sale_.roundingText());
+    connect(&sale_, &Sale::roundingTextChanged, rounding, &QLabel::setText);
 
     QWidget* enter = c.command("cmdEnter", this, &PurchasePage::ringUp);
     QWidget* deleteLine = c.command("cmdDeleteRec", &sale_, &Sale::deleteSelected);
@@ -77,6 +81,7 @@ void PurchasePage::build() {
 
     // The tender panel shows from Done to New.
     const QList<QWidget*> tenderPanel{c.get<QLabel>("lblTender"),
+                                      rounding,
                                       tender,
                                       c.get<QLabel>("lblSpecial"),
                                       subtract,
@@ -120,8 +125,11 @@ void PurchasePage::computeChange() {
     const auto change = sale_.computeChange(paid);
     if (!change)
         return;
-    changeWindow_ = new ChangeWindow(QStringLiteral("$ ") + paid, sale_.tenderText(), *change,
-                                     interaction_, this);
+    // The amount paid shows as it was typed; in the original form, after "$ ".
+    const MoneyFormat& format = sale_.money().format;
+    const QString paidShown = format.originalForm() ? QStringLiteral("$ ") + paid
+                                                    : format.display(change->paid());
+    changeWindow_ = new ChangeWindow(paidShown, sale_.tenderText(), *change, interaction_, this);
     changeWindow_->show();
     changeWindow_->activateWindow();
 }

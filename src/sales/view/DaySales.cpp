@@ -17,6 +17,19 @@ QString dollarsText(Money amount) {
     return text;
 }
 
+QString amountText(Money amount, const MoneyFormat& format) {
+    return format.originalForm() ? dollarsText(amount) : format.display(amount);
+}
+
+void DaySales::setFormat(const MoneyFormat& format) {
+    if (format.currency().code() == format_.currency().code() &&
+        format.locale() == format_.locale() && format.originalForm() == format_.originalForm())
+        return;
+    beginResetModel();
+    format_ = format;
+    endResetModel();
+}
+
 void DaySales::setSales(std::vector<RecordedSale> sales) {
     std::stable_sort(sales.begin(), sales.end(), [](const RecordedSale& a, const RecordedSale& b) {
         return a.number > b.number;
@@ -91,11 +104,11 @@ QVariant DaySales::data(const QModelIndex& index, int role) const {
     case Items:
         return QString::number(s.items.size());
     case Tender:
-        return dollarsText(s.tender);
+        return amountText(s.tender, format_);
     case Paid:
-        return s.paid ? dollarsText(*s.paid) : QString();
+        return s.paid ? amountText(*s.paid, format_) : QString();
     case Change:
-        return s.change ? dollarsText(*s.change) : QString();
+        return s.change ? amountText(*s.change, format_) : QString();
     case State:
         return stateText(recorded->state);
     case ColumnCount:

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "money/MoneyFormat.h"
 #include "sales/SalesDay.h"
 
 #include <QAbstractTableModel>
@@ -13,6 +14,9 @@ namespace tillwick::sales {
 // An amount in dollars and cents, as the day's books show it: "$ 50.00", "$ 4.31"; a fraction
 // of a cent shows whole.
 QString dollarsText(Money amount);
+// An amount as the day's books show it in `format`: dollarsText() in the original form, else
+// the locale's form of the currency ("50,00 €").
+QString amountText(Money amount, const MoneyFormat& format);
 
 // The day's sales as the day window lists them, newest first: number, time, items, tender,
 // paid, change and state, one sale a row.
@@ -25,6 +29,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setSales(std::vector<RecordedSale> sales);
+    // How the amounts show: the currency of the day listed.
+    void setFormat(const MoneyFormat& format);
     const RecordedSale* sale(int row) const;
     // The row of the sale `number`, or -1.
     int rowOf(qint64 number) const;
@@ -39,6 +45,7 @@ public:
 
 private:
     std::vector<RecordedSale> sales_; // newest first
+    MoneyFormat format_;
 };
 
 } // namespace tillwick::sales

@@ -8,6 +8,7 @@
 #include "checkout/UnreadableText.h"
 #include "port/Interaction.h"
 #include "sales/DayBook.h"
+#include "ui/KeyFilterGuard.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -28,16 +29,21 @@ namespace {
 constexpr const char* PieceBoxes[10] = {"txtHundreds", "txtFifties", "txtTwenties", "txtTens",
                                         "txtFives",    "txtOnes",    "txtQuarters", "txtDimes",
                                         "txtNickels",  "txtPennies"};
+constexpr const char* PieceLabels[10] = {"Label10", "Label11", "Label12", "Label13", "Label14",
+                                         "Label15", "Label16", "Label17", "Label18", "Label19"};
+// Pieces of other currencies, counted in a grid of label and box: five to a row, three rows.
+constexpr std::size_t CountColumns = 5;
+constexpr std::size_t MostCountedPieces = 15;
 
 // "$ 1.25 over", "$ 0.50 short" or "even".
-QString differenceText(Money counted, Money expected) {
+QString differenceText(Money counted, Money expected, const MoneyFormat& format) {
     if (counted == expected)
         return QStringLiteral("even");
     const bool over = counted > expected;
     const std::optional<Money> gap = over ? counted.minus(expected) : expected.minus(counted);
     if (!gap)
         return over ? QStringLiteral("over") : QStringLiteral("short");
-    return dollarsText(*gap) + (over ? QStringLiteral(" over") : QStringLiteral(" short"));
+    return amountText(*gap, format) + (over ? QStringLiteral(" over") : QStringLiteral(" short"));
 }
 
 QString withoutFullStop(QString text) {
@@ -73,10 +79,16 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     expectedLabel_ = c.get<QLabel>("lblExpected");
     countedLabel_ = c.get<QLabel>("lblCounted");
     differenceLabel_ = c.get<QLabel>("lblDifference");
-    for (std::size_t i = 0; i < pieceBoxes_.size(); ++i) {
-        pieceBoxes_[i] = c.get<QLineEdit>(PieceBoxes[i]);
-        connect(pieceBoxes_[i], &QLineEdit::textChanged, this, &DayWindow::showCount);
+    for (std::size_t i = 0; i < std::size(PieceBoxes); ++i) {
+        auto* box = c.get<QLineEdit>(PieceBoxes[i]);
+        connect(box, &QLineEdit::textChanged, this, &DayWindow::showCount);
+        layoutBoxes_.push_back(box);
+        layoutCount_.push_back(box);
+        layoutCount_.push_back(c.get<QLabel>(PieceLabels[i]));
     }
+    pieceBoxes_ = layoutBoxes_;
+    for (const PieceCount& counted : DrawerCount::ofUsPieces({}).pieces)
+        countPieces_.push_back(counted.piece);
     totalBox_ = c.get<QLineEdit>("txtCounted");
     connect(totalBox_, &QLineEdit::textChanged, this, &DayWindow::showCount);
 
@@ -131,12 +143,9 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     closeButton_ = c.command("cmdCloseDay", this, &DayWindow::closeDay);
     QPushButton* pageButton = c.command("cmdPage", this, &DayWindow::openPage);
 
-    QList<QWidget*> chain{list_, voidButton, floatButton, payInButton, payOutButton};
-    for (QLineEdit* box : pieceBoxes_)
-        chain.append(box);
-    chain << totalBox_ << closeButton_ << fromEdit_ << toEdit_ << pageButton;
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+    chainHead_ = {list_, voidButton, floatButton, payInButton, payOutButton};
+    chainTail_ = {totalBox_, closeButton_, fromEdit_, toEdit_, pageButton};
+    arrangeCount(countPieces_, true);
     // The day is read when the window is shown (showEvent), not before.
 }
 
@@ -178,17 +187,31 @@ void DayWindow::refresh() {
         toEdit_->setDate(current.name.date);
     }
 
+    // A day in the seller's currency shows in the seller's form and is counted in the pieces
+    // the drawer holds; a day in another currency (before the seller changed it) in that one's.
+    const QString dayCurrency = day.currency.value_or(QStringLiteral("USD"));
+    if (dayCurrency == money_.currency().code()) {
+        format_ = money_.format;
+        sales_->setFormat(format_);
+        arrangeCount(money_.held, format_.originalForm());
+    } else {
+        const Currency currency = Currency::find(dayCurrency).value_or(money_.currency());
+        format_ = MoneyFormat(currency, money_.format.locale());
+        sales_->setFormat(format_);
+        arrangeCount(currency.usualDenominations(), format_.originalForm());
+    }
+
     closed_ = !current.open;
     expected_ = summary.expected;
-    floatLabel_->setText(dollarsText(summary.openingFloat));
-    cashLabel_->setText(dollarsText(summary.cash));
-    paidInLabel_->setText(dollarsText(summary.paidIn));
-    paidOutLabel_->setText(dollarsText(summary.paidOut));
+    floatLabel_->setText(shown(summary.openingFloat));
+    cashLabel_->setText(shown(summary.cash));
+    paidInLabel_->setText(shown(summary.paidIn));
+    paidOutLabel_->setText(shown(summary.paidOut));
     voidedLabel_->setText(
         summary.voided == 0
             ? QStringLiteral("none")
-            : QStringLiteral("%1 (%2)").arg(summary.voided).arg(dollarsText(summary.voidedTender)));
-    expectedLabel_->setText(dollarsText(summary.expected));
+            : QStringLiteral("%1 (%2)").arg(summary.voided).arg(shown(summary.voidedTender)));
+    expectedLabel_->setText(shown(summary.expected));
 
     QString heading =
         QStringLiteral("Day of %1, %2: %3 %4")
@@ -212,9 +235,9 @@ void DayWindow::refresh() {
     totalBox_->setEnabled(!closed_);
     closeButton_->setEnabled(!closed_);
     if (closed_) {
-        countedLabel_->setText(summary.counted ? dollarsText(*summary.counted) : QString());
+        countedLabel_->setText(summary.counted ? shown(*summary.counted) : QString());
         differenceLabel_->setText(summary.counted
-                                      ? differenceText(*summary.counted, summary.expected)
+                                      ? differenceText(*summary.counted, summary.expected, format_)
                                       : QStringLiteral("not counted"));
     } else {
         showCount();
@@ -225,7 +248,7 @@ std::optional<DrawerCount> DayWindow::typedCount(QString* problem) const {
     DrawerCount count;
     const QString total = totalBox_->text().trimmed();
     if (!total.isEmpty()) {
-        const auto read = Money::fromText(total);
+        const auto read = format_.read(total);
         if (!read) {
             if (problem)
                 *problem =
@@ -248,12 +271,82 @@ std::optional<DrawerCount> DayWindow::typedCount(QString* problem) const {
                                .arg(pieceBoxes_[i]->accessibleName().toLower(), text);
             return std::nullopt;
         }
-        count.pieces[i] = pieces;
+        count.pieces.push_back({countPieces_[i], pieces});
         any = true;
     }
     if (!any)
         return std::nullopt;
     return count;
+}
+
+void DayWindow::setMoney(const SellerMoney& money) {
+    money_ = money;
+    format_ = money_.format;
+    if (isVisible())
+        refresh();
+    else
+        arrangeCount(money_.held, money_.format.originalForm());
+}
+
+void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool original) {
+    const bool usTen = original && pieces.size() == countPieces_.size() &&
+                       std::equal(pieces.begin(), pieces.end(), countPieces_.begin(),
+                                  [](const Denomination& a, const Denomination& b) {
+                                      return a.value == b.value;
+                                  });
+    const bool same = pieceBoxes_.size() == pieces.size() &&
+                      std::equal(pieces.begin(), pieces.end(), countPieces_.begin(),
+                                 countPieces_.end()) &&
+                      (pieceBoxes_ == layoutBoxes_) == usTen;
+    if (!same || pieceBoxes_.empty()) {
+        for (QWidget* made : madeCount_)
+            made->deleteLater();
+        madeCount_.clear();
+        for (QWidget* control : layoutCount_)
+            control->setVisible(usTen);
+        if (usTen) {
+            pieceBoxes_ = layoutBoxes_;
+        } else {
+            pieceBoxes_.clear();
+            const QFont font = layoutBoxes_.front()->font();
+            const std::size_t count = std::min(pieces.size(), MostCountedPieces);
+            for (std::size_t i = 0; i < count; ++i) {
+                const Denomination& piece = pieces[i];
+                const int x = 120 + int(i % CountColumns) * 1440;
+                const int y = 4500 + int(i / CountColumns) * 420;
+                auto* label = new QLabel(format_.piece(piece), this);
+                label->setFont(font);
+                label->setGeometry(ui::toPixels({x, y + 30, 660, 255}));
+                auto* box = new QLineEdit(this);
+                box->setObjectName(QStringLiteral("txtPiece%1").arg(i + 1));
+                box->setFont(font);
+                box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                box->setMaxLength(6);
+                box->setGeometry(ui::toPixels({x + 680, y, 640, 315}));
+                ui::guardWithKeyFilter(box, KeyFilter::DigitsOnly, interaction_);
+                label->setBuddy(box);
+                box->setAccessibleName(piece.kind == PieceKind::Note
+                                           ? QStringLiteral("%1 notes").arg(format_.piece(piece))
+                                           : QStringLiteral("%1 coins").arg(format_.piece(piece)));
+                box->setAccessibleDescription(
+                    QStringLiteral("How many of them are in the drawer"));
+                connect(box, &QLineEdit::textChanged, this, &DayWindow::showCount);
+                label->show();
+                box->show();
+                madeCount_.push_back(label);
+                madeCount_.push_back(box);
+                pieceBoxes_.push_back(box);
+            }
+        }
+        countPieces_.assign(pieces.begin(),
+                            pieces.begin() + qsizetype(std::min(pieces.size(), pieceBoxes_.size())));
+    }
+    QList<QWidget*> chain = chainHead_;
+    for (QLineEdit* box : pieceBoxes_)
+        chain.append(box);
+    chain << chainTail_;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void DayWindow::showCount() {
@@ -266,8 +359,8 @@ void DayWindow::showCount() {
         return;
     }
     const Money counted = count->total();
-    countedLabel_->setText(dollarsText(counted));
-    differenceLabel_->setText(differenceText(counted, expected_));
+    countedLabel_->setText(shown(counted));
+    differenceLabel_->setText(differenceText(counted, expected_, format_));
 }
 
 int DayWindow::selectedRow() const {
@@ -285,7 +378,7 @@ std::optional<Money> DayWindow::askAmount(const QString& title, const QString& t
     const QString typed = interaction_.prompt(title, text).trimmed();
     if (typed.isEmpty())
         return std::nullopt;
-    const auto read = Money::fromText(typed);
+    const auto read = format_.read(typed);
     if (!read) {
         interaction_.message(unreadableTextMessage(meaning, typed, read.error()),
                              MessageIcon::Exclamation);
@@ -338,7 +431,7 @@ void DayWindow::voidSale() {
         QStringLiteral("Why is sale %1 (%2) voided? Type the reason; the sale stays in the "
                        "record and leaves the takings.")
             .arg(number)
-            .arg(tender.display()));
+            .arg(format_.display(tender)));
     if (!reason)
         return;
     if (!book_.voidSale(number, *reason)) {
@@ -347,7 +440,7 @@ void DayWindow::voidSale() {
     }
     refresh();
     interaction_.announce(
-        QStringLiteral("Sale %1 voided, %2 out of the takings").arg(number).arg(tender.display()));
+        QStringLiteral("Sale %1 voided, %2 out of the takings").arg(number).arg(format_.display(tender)));
 }
 
 void DayWindow::setOpeningFloat() {
@@ -363,7 +456,7 @@ void DayWindow::setOpeningFloat() {
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Opening float %1").arg(dollarsText(*amount)));
+    interaction_.announce(QStringLiteral("Opening float %1").arg(shown(*amount)));
 }
 
 void DayWindow::payIn() {
@@ -375,7 +468,7 @@ void DayWindow::payIn() {
     const std::optional<QString> reason =
         askReason(QStringLiteral("Pay In"),
                   QStringLiteral("What is the %1 for? (For example: change from the bank)")
-                      .arg(dollarsText(*amount)));
+                      .arg(shown(*amount)));
     if (!reason)
         return;
     if (!book_.payIn(*amount, *reason)) {
@@ -383,7 +476,7 @@ void DayWindow::payIn() {
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Paid in %1, %2").arg(dollarsText(*amount), *reason));
+    interaction_.announce(QStringLiteral("Paid in %1, %2").arg(shown(*amount), *reason));
 }
 
 void DayWindow::payOut() {
@@ -394,7 +487,7 @@ void DayWindow::payOut() {
         return;
     const std::optional<QString> reason = askReason(
         QStringLiteral("Pay Out"),
-        QStringLiteral("What is the %1 for? (For example: ice)").arg(dollarsText(*amount)));
+        QStringLiteral("What is the %1 for? (For example: ice)").arg(shown(*amount)));
     if (!reason)
         return;
     if (!book_.payOut(*amount, *reason)) {
@@ -402,7 +495,7 @@ void DayWindow::payOut() {
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Paid out %1, %2").arg(dollarsText(*amount), *reason));
+    interaction_.announce(QStringLiteral("Paid out %1, %2").arg(shown(*amount), *reason));
 }
 
 void DayWindow::closeDay() {
@@ -429,7 +522,7 @@ void DayWindow::closeDay() {
         QStringLiteral("Close the Day"),
         QStringLiteral("Counted %1 against %2 expected: %3. To close the day of %4 and write "
                        "its final page, type 'yes' into the box below.")
-            .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected),
+            .arg(shown(counted), shown(expected), differenceText(counted, expected, format_),
                  day.shown()));
     if (answer != QLatin1StringView("yes"))
         return;
@@ -442,7 +535,7 @@ void DayWindow::closeDay() {
     totalBox_->clear();
     const QString result =
         QStringLiteral("counted %1, expected %2, %3")
-            .arg(dollarsText(counted), dollarsText(expected), differenceText(counted, expected));
+            .arg(shown(counted), shown(expected), differenceText(counted, expected, format_));
     refresh();
     if (!book_.pageError().isEmpty())
         interaction_.message(

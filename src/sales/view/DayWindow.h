@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "DaySales.h"
+#include "money/SellerMoney.h"
+
 #include "money/Money.h"
 #include "sales/DayFiles.h"
 #include "sales/DayReport.h"
@@ -57,6 +60,10 @@ public:
 
     // Reads the day back and shows it, keeping the selected sale.
     void refresh();
+    // The seller's money: the form of the amounts and the pieces the drawer is counted in, for
+    // a day in the seller's currency (a day in another shows in that one, counted in its usual
+    // pieces).
+    void setMoney(const SellerMoney& money);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -80,6 +87,10 @@ private:
     // when the typed total cannot be read.
     std::optional<DrawerCount> typedCount(QString* problem = nullptr) const;
     void showCount();
+    // The count's boxes for `pieces`: the layout's ten for the US dollar's ten in the original
+    // form, else a label and a box for each piece, made here.
+    void arrangeCount(const std::vector<Denomination>& pieces, bool original);
+    QString shown(Money amount) const { return amountText(amount, format_); }
     void failed(const QString& what);
     int selectedRow() const;
 
@@ -97,7 +108,14 @@ private:
     QLabel* expectedLabel_;
     QLabel* countedLabel_;
     QLabel* differenceLabel_;
-    std::array<QLineEdit*, 10> pieceBoxes_{};
+    std::vector<QLineEdit*> pieceBoxes_;     // the boxes in use, as countPieces_
+    std::vector<Denomination> countPieces_;  // the pieces counted, largest first
+    std::vector<QWidget*> layoutCount_;      // the layout's ten boxes and their labels
+    std::vector<QLineEdit*> layoutBoxes_;
+    std::vector<QWidget*> madeCount_;        // the boxes and labels made for other pieces
+    QList<QWidget*> chainHead_, chainTail_;  // the focus order around the count's boxes
+    SellerMoney money_;
+    MoneyFormat format_; // the day shown's
     QLineEdit* totalBox_;
     QPushButton* closeButton_;
     QDateEdit* fromEdit_;
