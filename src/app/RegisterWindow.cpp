@@ -21,6 +21,7 @@
 #include "sales/view/DayPages.h"
 #include "sales/view/DaySales.h"
 #include "sales/view/DayWindow.h"
+#include "settings/view/SettingsWindow.h"
 #include "ui/Accessibility.h"
 #include "ui/Announce.h"
 #include "ui/Branding.h"
@@ -132,6 +133,15 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     connect(qApp, &QCoreApplication::aboutToQuit, this, &RegisterWindow::endOfRun);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &RegisterWindow::sessionMayEnd);
 
+    // F10 (or Ctrl+comma, as in many programs) anywhere in the register shows its settings.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_F10), QKeySequence(Qt::CTRL | Qt::Key_Comma)}) {
+        auto* settingsKey = new QShortcut(keys, this);
+        settingsKey->setContext(Qt::ApplicationShortcut);
+        connect(settingsKey, &QShortcut::activated, this,
+                [this] { showSettings(QApplication::activeWindow()); });
+    }
+
     // F9 anywhere in the register, its other windows included, shows the day's books.
     auto* dayKey = new QShortcut(QKeySequence(Qt::Key_F9), this);
     dayKey->setContext(Qt::ApplicationShortcut);
@@ -179,9 +189,69 @@ void RegisterWindow::askAboutOpenDay() {
             .arg(open->shown())
             .arg(figures.sales)
             .arg(figures.sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
-            .arg(sales::dollarsText(figures.cash)));
+            .arg(sales::amountText(figures.cash, money_.format)));
     if (answer == QLatin1StringView("yes"))
         showDayWindow();
+}
+
+void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Settings& settings) {
+    settingsFile_ = std::move(file);
+    settings_ = settings;
+    SellerMoney money = sellerMoney(settings, QLocale());
+    // A day open in another currency keeps it until it is closed: its cash is counted in it.
+    const sales::DayBook::Current current = dayBook_->current();
+    if (current.open && current.exists) {
+        const sales::SalesDay day = dayBook_->day(current);
+        const QString dayCurrency = day.currency.value_or(QStringLiteral("USD"));
+        if (day.error.isEmpty() && dayCurrency != money.currency().code()) {
+            if (const auto kept = Currency::find(dayCurrency)) {
+                Settings keptSettings = settings;
+                keptSettings.currency = dayCurrency;
+                keptSettings.held.reset();
+                money = sellerMoney(keptSettings, QLocale());
+                settingsNotice_ =
+                    QStringLiteral("The day still open is in %1: the register goes on in %1 "
+                                   "until the day is closed; then %2 takes over.")
+                        .arg(dayCurrency, sellerMoney(settings, QLocale()).currency().code());
+            }
+        }
+    }
+    setMoney(money);
+}
+
+void RegisterWindow::setMoney(const SellerMoney& money) {
+    money_ = money;
+    sale_->setMoney(money_);
+    file_->setDecimalSeparator(money_.format.decimalSeparator());
+    salesLog_->setCurrency(money_.currency().code());
+    if (dayWindow_)
+        dayWindow_->setMoney(money_);
+}
+
+void RegisterWindow::showSettings(QWidget* over) {
+    if (!settingsFile_)
+        settingsFile_ = std::make_unique<SettingsFile>(file_->folder());
+    const sales::DayBook::Current current = dayBook_->current();
+    QWidget* parent = over && over->isWindow() ? over : this;
+    Interaction& interaction =
+        parent == dayWindow_ && dayInteraction_ ? *dayInteraction_ : interaction_;
+    SettingsWindow window(*settingsFile_, settings_, QLocale(), current.exists && current.open,
+                          interaction, parent);
+    connect(&window, &SettingsWindow::applied, this, [this](const Settings& chosen) {
+        settings_ = chosen;
+        const QString before = money_.currency().code();
+        SellerMoney money = sellerMoney(chosen, QLocale());
+        // The currency of a day still open stays (the window keeps it so; a day opened since
+        // the window did is kept all the same).
+        const sales::DayBook::Current now = dayBook_->current();
+        if (now.exists && now.open && money.currency().code() != before) {
+            Settings kept = chosen;
+            kept.currency = before;
+            money = sellerMoney(kept, QLocale());
+        }
+        setMoney(money);
+    });
+    window.exec();
 }
 
 void RegisterWindow::requestExit() {
@@ -214,6 +284,7 @@ sales::DayWindow* RegisterWindow::showDayWindow() {
                                       help_.opener()};
         dayWindow_ = new sales::DayWindow(*dayBook_, std::move(pages),
                                           dayInteraction_ ? *dayInteraction_ : interaction_, this);
+        dayWindow_->setMoney(money_);
         emit dayWindowBuilt(dayWindow_);
     }
     dayWindow_->setWindowState(dayWindow_->windowState() & ~Qt::WindowMinimized);

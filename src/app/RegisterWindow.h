@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include "money/SellerMoney.h"
+#include "settings/Settings.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -75,6 +78,20 @@ public:
     sales::DayBook& dayBook() { return *dayBook_; }
     // Shows the one Sales of the Day window (F9): opens it, or brings it to the front.
     sales::DayWindow* showDayWindow();
+    // The seller's settings, as read at the start from `file`: the register takes on the money
+    // they choose (see setMoney), except while a day is open in another currency, which keeps
+    // its own until it is closed (the seller is told, once the window is up).
+    void useSettings(std::unique_ptr<SettingsFile> file, const Settings& settings);
+    // The seller's money from now on: the amounts shown and typed, the change and its pieces,
+    // the cash rounding, the drawer count, and the currency the record names for a new day.
+    void setMoney(const SellerMoney& money);
+    const SellerMoney& money() const { return money_; }
+    // Shows the Settings window (F10, or Ctrl+comma), over the register or the day window.
+    void showSettings(QWidget* over = nullptr);
+    // What the start has to tell the seller about the settings once the window is up (a damaged
+    // file, a day kept in its currency); empty when nothing.
+    const QString& settingsNotice() const { return settingsNotice_; }
+
     // The interaction the day window's commands go through, when it is not the register's:
     // the program gives it dialogs that sit over the day window (see dayWindowBuilt).
     void setDayWindowInteraction(Interaction& interaction) { dayInteraction_ = &interaction; }
@@ -116,6 +133,10 @@ private:
     QPushButton* aboutButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     ReturnRunsEnter* returnRunsEnter_ = nullptr;
+    SellerMoney money_;
+    std::unique_ptr<SettingsFile> settingsFile_;
+    Settings settings_;
+    QString settingsNotice_;
 };
 
 } // namespace tillwick

@@ -11,7 +11,9 @@
 #include "SignalBridge.h"
 #include "SingleInstance.h"
 #include "inventory/InventoryFile.h"
+#include "settings/Settings.h"
 #include "ui/Branding.h"
+#include "ui/KeyFilterGuard.h"
 #include "version/Version.h"
 
 #include <QApplication>
@@ -91,12 +93,19 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication::setWindowIcon(tillwick::ui::programIcon());
+    // The seller's settings, before any window: the boxes take the decimal separator of the
+    // seller's money as they are built.
+    auto settingsFile = std::make_unique<tillwick::SettingsFile>(tillwick::inventoryFolder());
+    const tillwick::SettingsFile::Loaded settings = settingsFile->load();
+    tillwick::ui::setTypedDecimalSeparator(
+        tillwick::sellerMoney(settings.settings, QLocale()).format.decimalSeparator());
     tillwick::LastWindowQuits lastWindowQuits;
     // Help and the day window's pages: a browser that cannot be started is told, later.
     tillwick::BrowserOpener browser(interaction, &tillwick::HelpPage::notOpened);
     const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener());
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
+    window.useSettings(std::move(settingsFile), settings.settings);
     // The day window's prompts and messages sit over it, and it speaks for itself.
     tillwick::DialogInteraction dayInteraction;
     window.setDayWindowInteraction(dayInteraction);
@@ -128,8 +137,15 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &window, [] { QTimer::singleShot(0, &QApplication::quit); });
     });
 #endif
-    // Once the window is up: a day left open from an earlier date is brought to the seller.
-    QTimer::singleShot(0, &window, [&window] { window.askAboutOpenDay(); });
+    // Once the window is up: what the settings have to say, then a day left open from an
+    // earlier date is brought to the seller.
+    QTimer::singleShot(0, &window, [&window, &interaction, problem = settings.problem] {
+        if (!problem.isEmpty())
+            interaction.message(problem, tillwick::MessageIcon::Exclamation);
+        if (!window.settingsNotice().isEmpty())
+            interaction.message(window.settingsNotice(), tillwick::MessageIcon::None);
+        window.askAboutOpenDay();
+    });
     const int status = app.exec();
     // The program ends here without running a destructor: the system reclaims every widget,
     // font and plug-in at once instead of the program taking them down one by one, which keeps

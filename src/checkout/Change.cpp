@@ -89,7 +89,8 @@ QStringList Change::breakdown(Money amount, const SellerMoney& money) {
         return lines;
     }
     for (const PieceCount& piece : *pieces)
-        lines.append(QStringLiteral("%1 × %2").arg(piece.count).arg(money.format.piece(piece.piece)));
+        lines.append(
+            QStringLiteral("%1 × %2").arg(piece.count).arg(money.format.piece(piece.piece)));
     return lines;
 }
 

@@ -87,8 +87,8 @@ bool Sale::enter(const QString& code) {
     // the change is never computed for less than was rung up.
     step();
     write([&](SaleJournal& journal) {
-        return journal.itemRungUp(item.name(), priceOf(item.price(), money_.format), total->taxPercent,
-                                  total->total);
+        return journal.itemRungUp(item.name(), priceOf(item.price(), money_.format),
+                                  total->taxPercent, total->total);
     });
     if (panelShown_)
         retender(*total);
@@ -133,9 +133,9 @@ std::optional<SaleTotal> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     // The tax is applied once, to the exact sum, and the result rounded to cents (the currency's
     // smallest unit) once.
     const auto taxed = sum.increasedByPercent(*tax);
-    const auto rounded =
-        taxed ? taxed->roundedToStep(money_.currency().smallestUnit(), StepRounding::HalfAwayFromZero)
-              : std::nullopt;
+    const auto rounded = taxed ? taxed->roundedToStep(money_.currency().smallestUnit(),
+                                                      StepRounding::HalfAwayFromZero)
+                               : std::nullopt;
     if (!rounded)
         return refuse(TotalTooLarge);
     return SaleTotal{*rounded, *tax};
@@ -217,8 +217,8 @@ void Sale::deleteSelected() {
     const PurchaseLine gone = lines_.rows()[size_t(line)];
     step();
     write([&](SaleJournal& journal) {
-        return journal.itemDeleted(gone.name(), priceOf(gone.price(), money_.format), total->taxPercent,
-                                   total->total);
+        return journal.itemDeleted(gone.name(), priceOf(gone.price(), money_.format),
+                                   total->taxPercent, total->total);
     });
     if (panelShown_)
         retender(*total);
@@ -383,6 +383,10 @@ void Sale::setTotalText(const QString& text) {
 }
 
 Money Sale::cashDue() const {
+    // Without rounding the tender is due as it stands, a fraction of a cent included: the
+    // change is rounded once, as it is counted out.
+    if (!money_.roundsCash())
+        return runningTotal_;
     return money_.cashDue(runningTotal_).value_or(runningTotal_);
 }
 

@@ -105,8 +105,8 @@ QString MoneyFormat::display(Money amount) const {
 }
 
 QString MoneyFormat::piece(const Denomination& piece) const {
-    if (original_)
-        return QStringLiteral("$ ") + piece.value.text();
+    if (original_) // as a count writes it: "$ 20", "$ 0.10"
+        return QStringLiteral("$ ") + (piece.text.isEmpty() ? piece.value.text() : piece.text);
     // Whole pieces without decimals ("20 €"), fractions in the currency's decimals ("0,05 €").
     const bool whole = piece.value.raw() % Money::Scale == 0;
     QString figures = number(piece.value);

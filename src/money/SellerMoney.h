@@ -19,7 +19,7 @@ namespace tillwick {
 // the penny, and no rounding.
 struct SellerMoney {
     MoneyFormat format;
-    std::vector<Denomination> held; // largest first
+    std::vector<Denomination> held;       // largest first
     Money cashStep = Money::fromRaw(100); // 0.01: cash is not rounded
 
     SellerMoney();

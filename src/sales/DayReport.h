@@ -2,11 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "money/MoneyFormat.h"
-
 #include "DayFiles.h"
 #include "SalesDay.h"
 #include "files/FileSystem.h"
+#include "money/MoneyFormat.h"
 
 #include <QDate>
 #include <QString>

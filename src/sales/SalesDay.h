@@ -70,7 +70,7 @@ struct DamagedLine {
 // A day's record read back: every sale, in the order of their numbers, whatever its state, and
 // the lines that could not be read.
 struct SalesDay {
-    QString error; // it exists but could not be read
+    QString error;                   // it exists but could not be read
     std::optional<QString> currency; // ISO 4217, as its first line names it; none: US dollars
     std::vector<RecordedSale> sales;
     std::vector<DamagedLine> damaged;

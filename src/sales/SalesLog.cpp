@@ -379,8 +379,7 @@ bool SalesLog::appendLocked(const QString& path, const Opened& opened, const QBy
             named.time = now();
             block += lineText(named);
         }
-    }
-    else if (!opened.tail.endsInLineEnd)
+    } else if (!opened.tail.endsInLineEnd)
         block += "\r\n"; // the cut line stays a line of its own, which readers skip
     block += line;
     if (!files::writeFully(fileSystem_, opened.fd, block.constData(), size_t(block.size()))) {

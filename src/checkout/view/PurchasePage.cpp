@@ -80,15 +80,9 @@ void PurchasePage::build() {
     QWidget* changeButton = c.command("cmdChange", this, &PurchasePage::computeChange);
 
     // The tender panel shows from Done to New.
-    const QList<QWidget*> tenderPanel{c.get<QLabel>("lblTender"),
-                                      rounding,
-                                      tender,
-                                      c.get<QLabel>("lblSpecial"),
-                                      subtract,
-                                      addToTotal,
-                                      c.get<QLabel>("lblChange"),
-                                      txtPaid_,
-                                      changeButton};
+    const QList<QWidget*> tenderPanel{c.get<QLabel>("lblTender"),  rounding, tender,
+                                      c.get<QLabel>("lblSpecial"), subtract, addToTotal,
+                                      c.get<QLabel>("lblChange"),  txtPaid_, changeButton};
     const auto showPanel = [tenderPanel](bool shown) {
         for (QWidget* control : tenderPanel)
             control->setVisible(shown);
@@ -127,8 +121,8 @@ void PurchasePage::computeChange() {
         return;
     // The amount paid shows as it was typed; in the original form, after "$ ".
     const MoneyFormat& format = sale_.money().format;
-    const QString paidShown = format.originalForm() ? QStringLiteral("$ ") + paid
-                                                    : format.display(change->paid());
+    const QString paidShown =
+        format.originalForm() ? QStringLiteral("$ ") + paid : format.display(change->paid());
     changeWindow_ = new ChangeWindow(paidShown, sale_.tenderText(), *change, interaction_, this);
     changeWindow_->show();
     changeWindow_->activateWindow();

@@ -289,15 +289,14 @@ void DayWindow::setMoney(const SellerMoney& money) {
 }
 
 void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool original) {
-    const bool usTen = original && pieces.size() == countPieces_.size() &&
-                       std::equal(pieces.begin(), pieces.end(), countPieces_.begin(),
-                                  [](const Denomination& a, const Denomination& b) {
-                                      return a.value == b.value;
-                                  });
-    const bool same = pieceBoxes_.size() == pieces.size() &&
-                      std::equal(pieces.begin(), pieces.end(), countPieces_.begin(),
-                                 countPieces_.end()) &&
-                      (pieceBoxes_ == layoutBoxes_) == usTen;
+    const bool usTen =
+        original && pieces.size() == countPieces_.size() &&
+        std::equal(pieces.begin(), pieces.end(), countPieces_.begin(),
+                   [](const Denomination& a, const Denomination& b) { return a.value == b.value; });
+    const bool same =
+        pieceBoxes_.size() == pieces.size() &&
+        std::equal(pieces.begin(), pieces.end(), countPieces_.begin(), countPieces_.end()) &&
+        (pieceBoxes_ == layoutBoxes_) == usTen;
     if (!same || pieceBoxes_.empty()) {
         for (QWidget* made : madeCount_)
             made->deleteLater();
@@ -328,8 +327,7 @@ void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool origi
                 box->setAccessibleName(piece.kind == PieceKind::Note
                                            ? QStringLiteral("%1 notes").arg(format_.piece(piece))
                                            : QStringLiteral("%1 coins").arg(format_.piece(piece)));
-                box->setAccessibleDescription(
-                    QStringLiteral("How many of them are in the drawer"));
+                box->setAccessibleDescription(QStringLiteral("How many of them are in the drawer"));
                 connect(box, &QLineEdit::textChanged, this, &DayWindow::showCount);
                 label->show();
                 box->show();
@@ -339,7 +337,8 @@ void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool origi
             }
         }
         countPieces_.assign(pieces.begin(),
-                            pieces.begin() + qsizetype(std::min(pieces.size(), pieceBoxes_.size())));
+                            pieces.begin() +
+                                qsizetype(std::min(pieces.size(), pieceBoxes_.size())));
     }
     QList<QWidget*> chain = chainHead_;
     for (QLineEdit* box : pieceBoxes_)
@@ -439,8 +438,9 @@ void DayWindow::voidSale() {
         return;
     }
     refresh();
-    interaction_.announce(
-        QStringLiteral("Sale %1 voided, %2 out of the takings").arg(number).arg(format_.display(tender)));
+    interaction_.announce(QStringLiteral("Sale %1 voided, %2 out of the takings")
+                              .arg(number)
+                              .arg(format_.display(tender)));
 }
 
 void DayWindow::setOpeningFloat() {
@@ -485,9 +485,9 @@ void DayWindow::payOut() {
         QStringLiteral("amount paid out"));
     if (!amount)
         return;
-    const std::optional<QString> reason = askReason(
-        QStringLiteral("Pay Out"),
-        QStringLiteral("What is the %1 for? (For example: ice)").arg(shown(*amount)));
+    const std::optional<QString> reason =
+        askReason(QStringLiteral("Pay Out"),
+                  QStringLiteral("What is the %1 for? (For example: ice)").arg(shown(*amount)));
     if (!reason)
         return;
     if (!book_.payOut(*amount, *reason)) {

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "DaySales.h"
-#include "money/SellerMoney.h"
-
 #include "money/Money.h"
+#include "money/SellerMoney.h"
 #include "sales/DayFiles.h"
 #include "sales/DayReport.h"
 
@@ -108,12 +107,12 @@ private:
     QLabel* expectedLabel_;
     QLabel* countedLabel_;
     QLabel* differenceLabel_;
-    std::vector<QLineEdit*> pieceBoxes_;     // the boxes in use, as countPieces_
-    std::vector<Denomination> countPieces_;  // the pieces counted, largest first
-    std::vector<QWidget*> layoutCount_;      // the layout's ten boxes and their labels
+    std::vector<QLineEdit*> pieceBoxes_;    // the boxes in use, as countPieces_
+    std::vector<Denomination> countPieces_; // the pieces counted, largest first
+    std::vector<QWidget*> layoutCount_;     // the layout's ten boxes and their labels
     std::vector<QLineEdit*> layoutBoxes_;
-    std::vector<QWidget*> madeCount_;        // the boxes and labels made for other pieces
-    QList<QWidget*> chainHead_, chainTail_;  // the focus order around the count's boxes
+    std::vector<QWidget*> madeCount_;       // the boxes and labels made for other pieces
+    QList<QWidget*> chainHead_, chainTail_; // the focus order around the count's boxes
     SellerMoney money_;
     MoneyFormat format_; // the day shown's
     QLineEdit* totalBox_;
