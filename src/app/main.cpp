@@ -10,6 +10,7 @@
 #include "ReportCommand.h"
 #include "SignalBridge.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "inventory/InventoryFile.h"
 #include "ui/Branding.h"
 #include "version/Version.h"
@@ -53,6 +54,8 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // The seller's language, or the system's: every text from here on is in it.
+    const QString language = tillwick::installTranslations(app, {});
     tillwick::installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
     QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));
@@ -80,10 +83,11 @@ int main(int argc, char* argv[]) {
     case tillwick::SingleInstance::Claim::Unguarded:
         QApplication::setWindowIcon(tillwick::ui::programIcon());
         interaction.message(instance.problem() +
-                                QStringLiteral(" Tillwick opens anyway, but nothing keeps a second "
-                                               "register off this folder, so this one leaves the "
-                                               "sales record as it finds it: it closes no sale "
-                                               "left open and moves none of its files."),
+                                QCoreApplication::translate(
+                                    "main", " Tillwick opens anyway, but nothing keeps a second "
+                                            "register off this folder, so this one leaves the "
+                                            "sales record as it finds it: it closes no sale "
+                                            "left open and moves none of its files."),
                             tillwick::MessageIcon::Exclamation);
         break;
     case tillwick::SingleInstance::Claim::First:
@@ -94,7 +98,7 @@ int main(int argc, char* argv[]) {
     tillwick::LastWindowQuits lastWindowQuits;
     // Help and the day window's pages: a browser that cannot be started is told, later.
     tillwick::BrowserOpener browser(interaction, &tillwick::HelpPage::notOpened);
-    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener());
+    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener(), language);
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
     // The day window's prompts and messages sit over it, and it speaks for itself.
