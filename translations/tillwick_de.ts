@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>(NOTE: Prototype)</source>
-        <translation>(HINWEIS: Prototyp)</translation>
+        <translation>(Hinweis: Prototyp)</translation>
     </message>
     <message>
         <source>Optimal change</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <translation>Detail</translation>
     </message>
     <message>
         <source>Item Name</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>(Note: Tax Saved with Inventory)</source>
-        <translation>(Steuersatz wird mit dem Bestand gespeichert)</translation>
+        <translation>(Steuer mit Bestand gespeichert)</translation>
     </message>
     <message>
         <source>Done</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>Compute Change</source>
-        <translation>Wechselgeld berechnen</translation>
+        <translation>Geld zurück</translation>
     </message>
     <message>
         <source>Show the change and how to pay it out</source>
@@ -565,7 +565,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Register pages</source>

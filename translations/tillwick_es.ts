@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Change</source>
@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Editar</translation>
+        <translation>Ficha</translation>
     </message>
     <message>
         <source>Item Name</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>% Tax =</source>
-        <translation>% imp. =</translation>
+        <translation>% IVA =</translation>
     </message>
     <message>
         <source>Total</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>(Note: Tax Saved with Inventory)</source>
-        <translation>(El impuesto se guarda con el inventario)</translation>
+        <translation>(Impuesto guardado con inventario)</translation>
     </message>
     <message>
         <source>Done</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>Acerca de</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -781,11 +781,11 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Info del &amp;sistema...</translation>
+        <translation>Info &amp;sistema...</translation>
     </message>
 </context>
 <context>

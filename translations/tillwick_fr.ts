@@ -287,7 +287,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Modifier</translation>
+        <translation>Fiche</translation>
     </message>
     <message>
         <source>Item Name</source>
@@ -470,7 +470,7 @@
     </message>
     <message>
         <source>% Tax =</source>
-        <translation>% taxe =</translation>
+        <translation>% TVA=</translation>
     </message>
     <message>
         <source>Total</source>
@@ -482,7 +482,7 @@
     </message>
     <message>
         <source>(Note: Tax Saved with Inventory)</source>
-        <translation>(Le taux est enregistré avec le stock)</translation>
+        <translation>(Taux enregistré avec le stock)</translation>
     </message>
     <message>
         <source>Done</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>Infos</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -785,7 +785,7 @@
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Infos &amp;système...</translation>
+        <translation>Info &amp;système...</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@
     </message>
     <message>
         <source>Count the drawer: how many of each bill and coin, or the total</source>
-        <translation>Comptage de la caisse : nombre de billets et de pièces de chaque valeur, ou le total</translation>
+        <translation>Comptage : nombre de billets et de pièces de chaque valeur, ou le total</translation>
     </message>
     <message>
         <source>Hundreds</source>
