@@ -12,7 +12,9 @@ install(CODE "
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/tillwick\"
                     COMMAND_ERROR_IS_FATAL ANY)
   endif()")
-install(FILES ${PROJECT_SOURCE_DIR}/src/app/register.html DESTINATION ${CMAKE_INSTALL_DATADIR}/tillwick)
+install(FILES ${PROJECT_SOURCE_DIR}/src/app/register.html ${PROJECT_SOURCE_DIR}/src/app/register.de.html
+              ${PROJECT_SOURCE_DIR}/src/app/register.fr.html ${PROJECT_SOURCE_DIR}/src/app/register.es.html
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/tillwick)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/org.example.Tillwick.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/org.example.Tillwick.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/dist/org.example.Tillwick.svg

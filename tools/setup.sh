@@ -12,9 +12,13 @@
 # flags (dpkg-buildflags), with which the register is always built, and ccache, which keeps
 # rebuilds short. libicu-dev: ICU's headers and library, for the currencies' cash rounding as the
 # Unicode CLDR gives it (Qt itself already runs on ICU, so the program gains no new library).
+# qt6-tools-dev and qt6-l10n-tools: Qt's LinguistTools (lupdate, lrelease), which compile the
+# translations into the program; qt6-translations-l10n: Qt's own translations, for the standard
+# buttons of its dialogs in the seller's language.
 TILLWICK_RUN_PACKAGES=(
     cmake ninja-build g++ ccache dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libicu-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libgl-dev fonts-liberation
     xdg-utils
 )

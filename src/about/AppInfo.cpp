@@ -5,6 +5,8 @@
 
 #include "version/Version.h"
 
+#include <QCoreApplication>
+
 namespace tillwick::about {
 
 QString applicationTitle() {
@@ -12,11 +14,13 @@ QString applicationTitle() {
 }
 
 QString versionText() {
-    return QStringLiteral("Version " TILLWICK_VERSION);
+    return QCoreApplication::translate("tillwick::about::AboutWindow", "Version %1")
+        .arg(QStringLiteral(TILLWICK_VERSION));
 }
 
 QString aboutCaption() {
-    return QStringLiteral("About ") + applicationTitle();
+    return QCoreApplication::translate("tillwick::about::AboutWindow", "About %1")
+        .arg(applicationTitle());
 }
 
 } // namespace tillwick::about

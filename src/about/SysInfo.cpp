@@ -7,6 +7,8 @@
 #include "ProgramLauncher.h"
 #include "port/Interaction.h"
 
+#include <QCoreApplication>
+
 namespace tillwick::about {
 
 namespace {
@@ -101,7 +103,8 @@ bool StartSysInfo(const SysInfoTools& tools, Interaction& interaction) {
         outcome = startDesktopTool(tools.launcher);
     if (outcome == Outcome::Started)
         return true;
-    interaction.message(QString::fromLatin1(SysInfoUnavailable));
+    interaction.message(
+        QCoreApplication::translate("tillwick::about::AboutWindow", SysInfoUnavailable));
     return false;
 }
 

@@ -30,7 +30,8 @@ inline constexpr char SysInfoFolderValue[] = "MSINFO";
 inline constexpr char SysInfoProgramFile[] = "\\MSINFO32.EXE";
 
 // What the person is told when no system-information tool can be started.
-inline constexpr char SysInfoUnavailable[] = "System Information Is Unavailable At This Time";
+inline constexpr char SysInfoUnavailable[] = QT_TRANSLATE_NOOP(
+    "tillwick::about::AboutWindow", "System Information Is Unavailable At This Time");
 
 // The desktop's own system-information programs, looked for on the search path in this order
 // when the registry names no tool.

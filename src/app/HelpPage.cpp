@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace tillwick {
 
@@ -15,9 +16,10 @@ namespace {
 const QString PageName = QStringLiteral("register.html");
 }
 
-HelpPage::HelpPage(QStringList folders, Opener open)
+HelpPage::HelpPage(QStringList folders, Opener open, QString language)
     : folders_(std::move(folders))
-    , open_(std::move(open)) {}
+    , open_(std::move(open))
+    , language_(std::move(language)) {}
 
 QStringList HelpPage::defaultFolders(const QString& programFolder) {
     const QString folder =
@@ -26,10 +28,15 @@ QStringList HelpPage::defaultFolders(const QString& programFolder) {
 }
 
 QString HelpPage::path() const {
-    for (const QString& folder : folders_) {
-        const QFileInfo page(QDir(folder), PageName);
-        if (page.isFile() && page.isReadable())
-            return page.canonicalFilePath();
+    QStringList names = {PageName};
+    if (!language_.isEmpty() && language_ != QLatin1StringView("en"))
+        names.prepend(QStringLiteral("register.%1.html").arg(language_));
+    for (const QString& name : names) {
+        for (const QString& folder : folders_) {
+            const QFileInfo page(QDir(folder), name);
+            if (page.isFile() && page.isReadable())
+                return page.canonicalFilePath();
+        }
     }
     return {};
 }
@@ -38,7 +45,8 @@ void HelpPage::open(Interaction& interaction) const {
     const QString page = path();
     if (page.isEmpty()) {
         interaction.message(
-            QStringLiteral("The help page %1 could not be found next to the program.")
+            QCoreApplication::translate("tillwick::HelpPage",
+                                        "The help page %1 could not be found next to the program.")
                 .arg(PageName),
             MessageIcon::Exclamation);
         return;
@@ -49,12 +57,17 @@ void HelpPage::open(Interaction& interaction) const {
 
 QString HelpPage::notOpened(const QString& page) {
     const QString path = QDir::toNativeSeparators(page);
-    if (QFileInfo(page).fileName() == PageName)
-        return QStringLiteral("The help page %1 could not be opened: no web browser could be "
-                              "started. You can open the page yourself in any browser.")
+    static const QRegularExpression HelpPageName(QStringLiteral("^register(\\.[a-z]{2})?\\.html$"));
+    if (HelpPageName.match(QFileInfo(page).fileName()).hasMatch())
+        return QCoreApplication::translate(
+                   "tillwick::HelpPage",
+                   "The help page %1 could not be opened: no web browser could be "
+                   "started. You can open the page yourself in any browser.")
             .arg(path);
-    return QStringLiteral("The page is written to %1, but no web browser could be started. You "
-                          "can open the page yourself in any browser.")
+    return QCoreApplication::translate(
+               "tillwick::HelpPage",
+               "The page is written to %1, but no web browser could be started. You "
+               "can open the page yourself in any browser.")
         .arg(path);
 }
 

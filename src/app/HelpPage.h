@@ -13,13 +13,15 @@ namespace tillwick {
 class Interaction;
 
 // The help page "register.html", shipped beside the program (build tree) or in its shared
-// data folder (installed tree), opened in the system's web browser.
+// data folder (installed tree), opened in the system's web browser. In another language than
+// English its translation "register.<language>.html" beside it is opened, when it is there.
 class HelpPage {
 public:
     using Opener = std::function<bool(const QUrl&)>;
 
-    // `folders` are searched in order; `open` starts the browser and says whether it could.
-    HelpPage(QStringList folders, Opener open);
+    // `folders` are searched in order; `open` starts the browser and says whether it could;
+    // `language` is the one the register speaks ("de"), empty or "en" for English.
+    HelpPage(QStringList folders, Opener open, QString language = {});
 
     // Where the page is looked for: the program's own folder (build tree), then
     // ../share/tillwick beside it (installed tree). Without an argument, this program's folder.
@@ -36,6 +38,7 @@ public:
 private:
     QStringList folders_;
     Opener open_;
+    QString language_;
 };
 
 } // namespace tillwick

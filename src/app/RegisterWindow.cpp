@@ -87,9 +87,9 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     tabs_->setObjectName(QStringLiteral("SSTab1"));
     tabs_->move(tabsRect.topLeft());
     tabs_->tabBar()->setObjectName(QStringLiteral("SSTab1Tabs"));
-    tabs_->tabBar()->setAccessibleName(QStringLiteral("Register pages"));
+    tabs_->tabBar()->setAccessibleName(tr("Register pages"));
     tabs_->tabBar()->setAccessibleDescription(
-        QStringLiteral("Purchase rings up a sale; Edit Inventory keeps the items for sale"));
+        tr("Purchase rings up a sale; Edit Inventory keeps the items for sale"));
     QPalette tabPalette = tabs_->palette();
     tabPalette.setColor(QPalette::Window, ui::toQColor(ui::Silver));
     tabPalette.setColor(QPalette::Button, ui::toQColor(ui::Silver));
@@ -99,9 +99,8 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
 
     // The register opens on the Edit Inventory tab; the Purchase page waits until it is needed.
     inventoryPage_ = new InventoryPage(*inventory_, interaction);
-    tabs_->addPage([this] { return new PurchasePage(*sale_, interaction_); },
-                   QStringLiteral("Purchase"));
-    tabs_->addPage(inventoryPage_, QStringLiteral("Edit Inventory"));
+    tabs_->addPage([this] { return new PurchasePage(*sale_, interaction_); }, tr("Purchase"));
+    tabs_->addPage(inventoryPage_, tr("Edit Inventory"));
     tabs_->setCurrentIndex(EditInventoryTab);
 
     const ui::Controls bar = ui::buildLayout(this, layout::RegisterWindowLayout, interaction);
@@ -169,9 +168,9 @@ void RegisterWindow::takeOverRecord() {
     if (salesLog_->closeInterrupted() < 0)
         problems.append(salesLog_->lastError());
     if (!problems.isEmpty())
-        interaction_.message(QStringLiteral("The sales record needs a look: %1.")
-                                 .arg(problems.join(QStringLiteral("; "))),
-                             MessageIcon::Exclamation);
+        interaction_.message(
+            tr("The sales record needs a look: %1.").arg(problems.join(QStringLiteral("; "))),
+            MessageIcon::Exclamation);
 }
 
 void RegisterWindow::askAboutOpenDay() {
@@ -181,16 +180,16 @@ void RegisterWindow::askAboutOpenDay() {
         return;
     const sales::DaySummary figures = dayBook_->summary();
     const QString answer = interaction_.prompt(
-        QStringLiteral("Day Still Open"),
-        QStringLiteral("The day of %1 is still open (%2 %3, %4 cash taken): it stays open until "
-                       "it is closed with the count of the drawer. To count the drawer and close "
-                       "it now, type 'yes' into the box below; to carry on with it, leave the "
-                       "box empty.")
+        tr("Day Still Open"),
+        tr("The day of %1 is still open (%2 %3, %4 cash taken): it stays open until "
+           "it is closed with the count of the drawer. To count the drawer and close "
+           "it now, type 'yes' into the box below; to carry on with it, leave the "
+           "box empty.")
             .arg(open->shown())
             .arg(figures.sales)
-            .arg(figures.sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
+            .arg(figures.sales == 1 ? tr("sale") : tr("sales"))
             .arg(sales::amountText(figures.cash, money_.format)));
-    if (answer == QLatin1StringView("yes"))
+    if (answer == QLatin1StringView("yes") || answer == tr("yes"))
         showDayWindow();
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -144,7 +145,8 @@ QString whyNoLockFile(const QString& path) {
         return systemReason(errno);
     ::close(fd);
     ::unlink(name.constData());
-    return QStringLiteral("it could not be written (the disk may be full)");
+    return QCoreApplication::translate("tillwick::SingleInstance",
+                                       "it could not be written (the disk may be full)");
 }
 
 // Why `folder` cannot be made: the first folder on the way that is a file, or what the system
@@ -156,11 +158,12 @@ QString whyNoFolder(const QString& folder) {
         missing = parent.filePath();
     const QFileInfo existing(QFileInfo(missing).exists() ? missing : QFileInfo(missing).path());
     if (existing.exists() && !existing.isDir())
-        return QStringLiteral("%1 is a file, not a folder").arg(native(existing.filePath()));
+        return QCoreApplication::translate("tillwick::SingleInstance", "%1 is a file, not a folder")
+            .arg(native(existing.filePath()));
     const QByteArray name = QFile::encodeName(missing);
     if (::mkdir(name.constData(), 0700) == 0) {
         ::rmdir(name.constData());
-        return QStringLiteral("it could not be made");
+        return QCoreApplication::translate("tillwick::SingleInstance", "it could not be made");
     }
     return systemReason(errno);
 }
@@ -264,7 +267,8 @@ SingleInstance::Claim SingleInstance::claim(const QString& action,
     release();
     problem_.clear();
     if (!QDir().mkpath(folder_)) {
-        problem_ = QStringLiteral("The data folder %1 cannot be made: %2.")
+        problem_ = QCoreApplication::translate("tillwick::SingleInstance",
+                                               "The data folder %1 cannot be made: %2.")
                        .arg(native(folder_), whyNoFolder(folder_));
         return Claim::Unguarded;
     }
@@ -293,23 +297,28 @@ SingleInstance::Claim SingleInstance::claim(const QString& action,
         if (!named && removeAbandoned(lockPath()))
             continue;
         if (named && host != QSysInfo::machineHostName()) {
-            problem_ = QStringLiteral("A Tillwick register on the computer %1 is using the data "
-                                      "folder %2. Close that register, and start Tillwick "
-                                      "again.")
+            problem_ = QCoreApplication::translate(
+                           "tillwick::SingleInstance",
+                           "A Tillwick register on the computer %1 is using the data "
+                           "folder %2. Close that register, and start Tillwick "
+                           "again.")
                            .arg(host, native(folder_));
             return Claim::Busy;
         }
         if (deadline.hasExpired()) {
-            problem_ =
-                named ? QStringLiteral("Another Tillwick register (process %1) is using the "
-                                       "data folder %2, but it does not answer. Close that "
-                                       "register, or end it, and start Tillwick again.")
-                            .arg(pid)
-                            .arg(native(folder_))
-                      : QStringLiteral("The data folder %1 is locked, but its lock file %2 does "
-                                       "not say by whom. If no Tillwick register is running, "
-                                       "remove that file and start Tillwick again.")
-                            .arg(native(folder_), native(lockPath()));
+            problem_ = named ? QCoreApplication::translate(
+                                   "tillwick::SingleInstance",
+                                   "Another Tillwick register (process %1) is using the "
+                                   "data folder %2, but it does not answer. Close that "
+                                   "register, or end it, and start Tillwick again.")
+                                   .arg(pid)
+                                   .arg(native(folder_))
+                             : QCoreApplication::translate(
+                                   "tillwick::SingleInstance",
+                                   "The data folder %1 is locked, but its lock file %2 does "
+                                   "not say by whom. If no Tillwick register is running, "
+                                   "remove that file and start Tillwick again.")
+                                   .arg(native(folder_), native(lockPath()));
             return Claim::Busy;
         }
         QThread::msleep(RetryPause);
@@ -319,7 +328,8 @@ SingleInstance::Claim SingleInstance::claim(const QString& action,
 SingleInstance::Claim SingleInstance::unlocked() {
     // PermissionError is EACCES or EROFS; UnknownError any other reason the file could not be
     // made, or a first line that could not be written.
-    problem_ = QStringLiteral("The lock file %1 cannot be made: %2.")
+    problem_ = QCoreApplication::translate("tillwick::SingleInstance",
+                                           "The lock file %1 cannot be made: %2.")
                    .arg(native(lockPath()), whyNoLockFile(lockPath()));
     lock_.reset();
     return Claim::Unguarded;

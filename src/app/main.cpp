@@ -10,6 +10,7 @@
 #include "ReportCommand.h"
 #include "SignalBridge.h"
 #include "SingleInstance.h"
+#include "Translations.h"
 #include "inventory/InventoryFile.h"
 #include "settings/Settings.h"
 #include "ui/Branding.h"
@@ -55,6 +56,9 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication app(argc, argv);
+    // The seller's language, or the system's: every text from here on is in it.
+    // (The language the seller chose in the settings takes over once they are read, below.)
+    QString language = tillwick::installTranslations(app, {});
     tillwick::installAccessibility();
     QApplication::setApplicationName(QStringLiteral("Tillwick"));
     QApplication::setApplicationVersion(QStringLiteral(TILLWICK_VERSION));
@@ -82,10 +86,11 @@ int main(int argc, char* argv[]) {
     case tillwick::SingleInstance::Claim::Unguarded:
         QApplication::setWindowIcon(tillwick::ui::programIcon());
         interaction.message(instance.problem() +
-                                QStringLiteral(" Tillwick opens anyway, but nothing keeps a second "
-                                               "register off this folder, so this one leaves the "
-                                               "sales record as it finds it: it closes no sale "
-                                               "left open and moves none of its files."),
+                                QCoreApplication::translate(
+                                    "main", " Tillwick opens anyway, but nothing keeps a second "
+                                            "register off this folder, so this one leaves the "
+                                            "sales record as it finds it: it closes no sale "
+                                            "left open and moves none of its files."),
                             tillwick::MessageIcon::Exclamation);
         break;
     case tillwick::SingleInstance::Claim::First:
@@ -97,12 +102,14 @@ int main(int argc, char* argv[]) {
     // seller's money as they are built.
     auto settingsFile = std::make_unique<tillwick::SettingsFile>(tillwick::inventoryFolder());
     const tillwick::SettingsFile::Loaded settings = settingsFile->load();
+    if (settings.settings.language)
+        language = tillwick::installTranslations(app, *settings.settings.language);
     tillwick::ui::setTypedDecimalSeparator(
         tillwick::sellerMoney(settings.settings, QLocale()).format.decimalSeparator());
     tillwick::LastWindowQuits lastWindowQuits;
     // Help and the day window's pages: a browser that cannot be started is told, later.
     tillwick::BrowserOpener browser(interaction, &tillwick::HelpPage::notOpened);
-    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener());
+    const tillwick::HelpPage help(tillwick::HelpPage::defaultFolders(), browser.opener(), language);
     tillwick::RegisterWindow window(interaction, help);
     interaction.setParentWindow(&window);
     window.useSettings(std::move(settingsFile), settings.settings);

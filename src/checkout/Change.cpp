@@ -6,6 +6,7 @@
 #include "CashRounding.h"
 #include "UnreadableText.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace tillwick {
@@ -18,9 +19,16 @@ struct UsDenomination {
 };
 
 constexpr UsDenomination Denominations[] = {
-    {10000, " - Hundreds"}, {5000, " - Fifties"}, {2000, " - Twenties"}, {1000, " - Tens"},
-    {500, " - Fives"},      {100, " - Ones"},     {25, " - Quarters"},   {10, " - Dimes"},
-    {5, " - Nickels"},      {1, " - Pennies"},
+    {10000, QT_TRANSLATE_NOOP("tillwick::Change", " - Hundreds")},
+    {5000, QT_TRANSLATE_NOOP("tillwick::Change", " - Fifties")},
+    {2000, QT_TRANSLATE_NOOP("tillwick::Change", " - Twenties")},
+    {1000, QT_TRANSLATE_NOOP("tillwick::Change", " - Tens")},
+    {500, QT_TRANSLATE_NOOP("tillwick::Change", " - Fives")},
+    {100, QT_TRANSLATE_NOOP("tillwick::Change", " - Ones")},
+    {25, QT_TRANSLATE_NOOP("tillwick::Change", " - Quarters")},
+    {10, QT_TRANSLATE_NOOP("tillwick::Change", " - Dimes")},
+    {5, QT_TRANSLATE_NOOP("tillwick::Change", " - Nickels")},
+    {1, QT_TRANSLATE_NOOP("tillwick::Change", " - Pennies")},
 };
 
 } // namespace
@@ -29,8 +37,9 @@ Change Change::compute(const QString& paidText, Money due, const SellerMoney& mo
     Change change;
     const auto paid = money.format.read(paidText);
     if (!paid) {
-        change.problem_ =
-            unreadableTextMessage(QStringLiteral("the amount paid"), paidText, paid.error());
+        change.problem_ = unreadableTextMessage(
+            QCoreApplication::translate("tillwick::Change", "the amount paid"), paidText,
+            paid.error());
         return change;
     }
     const auto difference = paid->minus(due);
@@ -57,9 +66,9 @@ Change Change::compute(const QString& paidText, const QString& tenderText) {
         Change change;
         if (!Money::fromText(paidText)) // the amount paid is told first
             return compute(paidText, Money(), SellerMoney());
-        change.problem_ =
-            unreadableTextMessage(QStringLiteral("the final tender"), tenderText, tender.error(),
-                                  QStringLiteral("Press Done first."));
+        change.problem_ = unreadableTextMessage(
+            QCoreApplication::translate("tillwick::Change", "the final tender"), tenderText,
+            tender.error(), QCoreApplication::translate("tillwick::Change", "Press Done first."));
         return change;
     }
     return compute(paidText, *tender, SellerMoney());
@@ -76,7 +85,8 @@ QStringList Change::breakdown(Money amount, const SellerMoney& money) {
                 break;
             const std::int64_t count = remaining / d.cents;
             if (count >= 1) {
-                lines.append(QString::number(count) + QLatin1StringView(d.name));
+                lines.append(QString::number(count) +
+                             QCoreApplication::translate("tillwick::Change", d.name));
                 remaining -= count * d.cents;
             }
         }

@@ -12,11 +12,12 @@ namespace tillwick {
 
 namespace {
 
-const QString NoMoreInStock = QStringLiteral("Impossible: No More of that Item In Inventory");
-const QString CorrectInInventory =
-    QStringLiteral("Correct the item on the \"Edit Inventory\" tab.");
-const QString TotalTooLarge =
-    QStringLiteral("The total of this purchase is too large for the register.");
+const char* const NoMoreInStock =
+    QT_TRANSLATE_NOOP("tillwick::Sale", "Impossible: No More of that Item In Inventory");
+const char* const CorrectInInventory =
+    QT_TRANSLATE_NOOP("tillwick::Sale", "Correct the item on the \"Edit Inventory\" tab.");
+const char* const TotalTooLarge = QT_TRANSLATE_NOOP(
+    "tillwick::Sale", "The total of this purchase is too large for the register.");
 
 // Every price in the lines was read when their total was computed.
 Money priceOf(const QString& text, const MoneyFormat& format) {
@@ -58,7 +59,7 @@ bool Sale::enter(const QString& code) {
     const auto row = table.findBarcode(code);
     if (!row) {
         // Nothing shows; only a screen reader's user hears that nothing happened.
-        interaction_.announce(QStringLiteral("No item with code %1").arg(code));
+        interaction_.announce(tr("No item with code %1").arg(code));
         return false;
     }
     inventory_.selectRow(*row);
@@ -67,13 +68,13 @@ bool Sale::enter(const QString& code) {
     const auto quantity = readDouble(item.quantity());
     if (!quantity) {
         interaction_.message(
-            unreadableTextMessage(QStringLiteral("the quantity in stock of %1").arg(item.name()),
-                                  item.quantity(), quantity.error(), CorrectInInventory),
+            unreadableTextMessage(tr("the quantity in stock of %1").arg(item.name()),
+                                  item.quantity(), quantity.error(), tr(CorrectInInventory)),
             MessageIcon::Exclamation);
         return true;
     }
     if (!(*quantity > 0)) {
-        interaction_.message(NoMoreInStock);
+        interaction_.message(tr(NoMoreInStock));
         return true;
     }
 
@@ -101,8 +102,7 @@ bool Sale::enter(const QString& code) {
     takeTotal(*total);
     if (panelShown_)
         showTender();
-    interaction_.announce(
-        QStringLiteral("%1, %2, total %3").arg(item.name(), item.price(), totalText_));
+    interaction_.announce(tr("%1, %2, total %3").arg(item.name(), item.price(), totalText_));
     tellUnwritten();
     return true;
 }
@@ -118,18 +118,18 @@ std::optional<SaleTotal> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
     for (const PurchaseLine& line : lines) {
         const auto price = money_.format.read(line.price());
         if (!price)
-            return refuse(unreadableTextMessage(QStringLiteral("the price of %1").arg(line.name()),
-                                                line.price(), price.error(), CorrectInInventory));
+            return refuse(unreadableTextMessage(tr("the price of %1").arg(line.name()),
+                                                line.price(), price.error(),
+                                                tr(CorrectInInventory)));
         const auto next = sum.plus(*price);
         if (!next)
-            return refuse(TotalTooLarge);
+            return refuse(tr(TotalTooLarge));
         sum = *next;
     }
     const QString taxText = inventory_.taxText();
     const auto tax = money_.format.read(taxText);
     if (!tax)
-        return refuse(
-            unreadableTextMessage(QStringLiteral("the tax percentage"), taxText, tax.error()));
+        return refuse(unreadableTextMessage(tr("the tax percentage"), taxText, tax.error()));
     // The tax is applied once, to the exact sum, and the result rounded to cents (the currency's
     // smallest unit) once.
     const auto taxed = sum.increasedByPercent(*tax);
@@ -137,7 +137,7 @@ std::optional<SaleTotal> Sale::totalOf(const std::vector<PurchaseLine>& lines) {
                                                       StepRounding::HalfAwayFromZero)
                                : std::nullopt;
     if (!rounded)
-        return refuse(TotalTooLarge);
+        return refuse(tr(TotalTooLarge));
     return SaleTotal{*rounded, *tax};
 }
 
@@ -180,15 +180,14 @@ void Sale::write(const std::function<bool(SaleJournal&)>& call) {
 void Sale::tellUnwritten() {
     if (!unwritten_)
         return;
-    const QString why =
-        unwritten_->isEmpty() ? QStringLiteral("the system gave no reason") : *unwritten_;
+    const QString why = unwritten_->isEmpty() ? tr("the system gave no reason") : *unwritten_;
     unwritten_.reset();
     if (told_)
         return;
     told_ = true;
     interaction_.message(
-        QStringLiteral("This sale could not be written to the sales record: %1. The sale itself "
-                       "goes on.")
+        tr("This sale could not be written to the sales record: %1. The sale itself "
+           "goes on.")
             .arg(why),
         MessageIcon::Exclamation);
 }
@@ -227,7 +226,7 @@ void Sale::deleteSelected() {
     lines_.remove(line);
     takeTotal(*total);
     showTender();
-    interaction_.announce(QStringLiteral("%1 removed, total %2").arg(gone.name(), tenderText_));
+    interaction_.announce(tr("%1 removed, total %2").arg(gone.name(), tenderText_));
     tellUnwritten();
 }
 
@@ -264,14 +263,11 @@ void Sale::subtractFromTotal() {
 
 void Sale::adjustTotal(bool add) {
     const QString answer =
-        add ? interaction_.prompt(QStringLiteral("Add"),
-                                  QStringLiteral("How much to Add?(ex. 1.95 , 2)"))
-            : interaction_.prompt(QStringLiteral("Subtract"),
-                                  QStringLiteral("How much to subtract?(ex. 1.95 , 2)"));
+        add ? interaction_.prompt(tr("Add"), tr("How much to Add?(ex. 1.95 , 2)"))
+            : interaction_.prompt(tr("Subtract"), tr("How much to subtract?(ex. 1.95 , 2)"));
     if (answer.isEmpty())
         return;
-    const QString meaning =
-        add ? QStringLiteral("the amount to add") : QStringLiteral("the amount to subtract");
+    const QString meaning = add ? tr("the amount to add") : tr("the amount to subtract");
     const auto amount = money_.format.read(answer);
     if (!amount) {
         interaction_.message(unreadableTextMessage(meaning, answer, amount.error()),
@@ -306,18 +302,16 @@ void Sale::adjustTotal(bool add) {
 
 void Sale::announceTender() {
     if (roundingText_.isEmpty())
-        interaction_.announce(QStringLiteral("Final tender %1").arg(tenderText_));
+        interaction_.announce(tr("Final tender %1").arg(tenderText_));
     else
-        interaction_.announce(
-            QStringLiteral("Final tender %1, %2").arg(tenderText_, roundingText_));
+        interaction_.announce(tr("Final tender %1, %2").arg(tenderText_, roundingText_));
 }
 
 void Sale::newSale() {
     const QString answer = interaction_.prompt(
-        QStringLiteral("Delete All?"),
-        QStringLiteral("To Continue with Deletion of Current Purchase, type 'yes' into the "
-                       "box(without the quotes)"));
-    if (answer != QLatin1StringView("yes"))
+        tr("Delete All?"), tr("To Continue with Deletion of Current Purchase, type 'yes' into the "
+                              "box(without the quotes)"));
+    if (answer != QLatin1StringView("yes") && answer != tr("yes"))
         return;
     close(SaleEnd::Completed);
     totalBeforeCoupons_ = Money();
@@ -330,7 +324,7 @@ void Sale::newSale() {
     setTotalText(QString());
     setRoundingText(QString());
     setPanelShown(false);
-    interaction_.announce(QStringLiteral("Sale cleared"));
+    interaction_.announce(tr("Sale cleared"));
 }
 
 std::optional<Change> Sale::computeChange(const QString& paidText) {

@@ -3,6 +3,8 @@
 
 #include "UnreadableText.h"
 
+#include <QCoreApplication>
+
 namespace tillwick {
 
 QString unreadableTextMessage(const QString& meaning, const QString& text, ReadError error,
@@ -12,12 +14,17 @@ QString unreadableTextMessage(const QString& meaning, const QString& text, ReadE
         subject[0] = subject[0].toUpper();
     QString message;
     if (error == ReadError::OutOfRange)
-        message =
-            QStringLiteral("%1 is \"%2\", which is too large for the register.").arg(subject, text);
+        message = QCoreApplication::translate("tillwick::UnreadableText",
+                                              "%1 is \"%2\", which is too large for the register.")
+                      .arg(subject, text);
     else if (text.trimmed().isEmpty())
-        message = QStringLiteral("%1 is empty; it must be a number.").arg(subject);
+        message = QCoreApplication::translate("tillwick::UnreadableText",
+                                              "%1 is empty; it must be a number.")
+                      .arg(subject);
     else
-        message = QStringLiteral("%1 is \"%2\", which is not a number.").arg(subject, text);
+        message = QCoreApplication::translate("tillwick::UnreadableText",
+                                              "%1 is \"%2\", which is not a number.")
+                      .arg(subject, text);
     if (!hint.isEmpty())
         message += u' ' + hint;
     return message;

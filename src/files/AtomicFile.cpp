@@ -3,6 +3,7 @@
 
 #include "AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -32,7 +33,9 @@ constexpr int MaxLinks = 40;
 constexpr qsizetype StagingBytes = 256 * 1024;
 
 QString reason(int error) {
-    return error != 0 ? qt_error_string(error) : QStringLiteral("an unknown error");
+    return error != 0
+               ? qt_error_string(error)
+               : QCoreApplication::translate("tillwick::files::AtomicFile", "an unknown error");
 }
 
 // Whether `name` is a temporary of the file whose temporaries start with `prefix`.
@@ -80,10 +83,13 @@ bool followLinks(FileSystem& fileSystem, const QString& path, QByteArray& file, 
         if (!S_ISLNK(status.st_mode))
             return true;
         if (!seen.insert({status.st_dev, status.st_ino}).second)
-            return fail(QStringLiteral("its symbolic links lead round in a loop"));
+            return fail(QCoreApplication::translate("tillwick::files::AtomicFile",
+                                                    "its symbolic links lead round in a loop"));
         if (links == MaxLinks)
             return fail(
-                QStringLiteral("it lies at the end of more than %1 symbolic links").arg(MaxLinks));
+                QCoreApplication::translate("tillwick::files::AtomicFile",
+                                            "it lies at the end of more than %1 symbolic links")
+                    .arg(MaxLinks));
         std::string target;
         if (fileSystem.readLink(file.constData(), target) != 0)
             return fail(reason(errno));
@@ -130,11 +136,14 @@ bool AtomicFile::mayReplace(const QByteArray& folder, const QByteArray& file,
     struct stat status {};
     if (fileSystem_.statPath(file.constData(), &status) == 0) {
         if (S_ISDIR(status.st_mode))
-            return fail(QStringLiteral("it is a folder"));
+            return fail(
+                QCoreApplication::translate("tillwick::files::AtomicFile", "it is a folder"));
         if (!S_ISREG(status.st_mode))
-            return fail(QStringLiteral("it is not a regular file"));
+            return fail(QCoreApplication::translate("tillwick::files::AtomicFile",
+                                                    "it is not a regular file"));
         if ((status.st_mode & 0222) == 0)
-            return fail(QStringLiteral("the file is read-only"));
+            return fail(QCoreApplication::translate("tillwick::files::AtomicFile",
+                                                    "the file is read-only"));
         if (fileSystem_.checkAccess(file.constData(), W_OK) != 0)
             return fail(errno);
         current = status.st_mode & 07777;
@@ -144,7 +153,8 @@ bool AtomicFile::mayReplace(const QByteArray& folder, const QByteArray& file,
     if (fileSystem_.statPath(folder.constData(), &status) != 0)
         return fail(errno);
     if ((status.st_mode & 0222) == 0)
-        return fail(QStringLiteral("the folder is read-only"));
+        return fail(
+            QCoreApplication::translate("tillwick::files::AtomicFile", "the folder is read-only"));
     return true;
 }
 

@@ -13,15 +13,17 @@ namespace tillwick {
 
 namespace {
 
-const QString FillAllFields = QStringLiteral("You Must Fill in ALL Fields");
-const QString BarcodeInUse = QStringLiteral("Barcode Already In Use");
-const QString SelectBeforeModify =
-    QStringLiteral("Select the item to change in the Item Name list first, then press Modify.");
+const char* const FillAllFields =
+    QT_TRANSLATE_NOOP("tillwick::Inventory", "You Must Fill in ALL Fields");
+const char* const BarcodeInUse = QT_TRANSLATE_NOOP("tillwick::Inventory", "Barcode Already In Use");
+const char* const SelectBeforeModify =
+    QT_TRANSLATE_NOOP("tillwick::Inventory",
+                      "Select the item to change in the Item Name list first, then press Modify.");
 
 } // namespace
 
 QString itemCountText(qsizetype count) {
-    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+    return count == 1 ? Inventory::tr("1 item") : Inventory::tr("%1 items").arg(count);
 }
 
 Inventory::Inventory(Interaction& interaction, QObject* parent)
@@ -73,37 +75,37 @@ bool Inventory::editTextsComplete() const {
 
 void Inventory::addNewItem() {
     if (!editTextsComplete()) {
-        interaction_.message(FillAllFields);
+        interaction_.message(tr(FillAllFields));
         return;
     }
     if (table_.findBarcode(edit_.barcode())) {
-        interaction_.message(BarcodeInUse);
+        interaction_.message(tr(BarcodeInUse));
         return;
     }
     const QString name = edit_.name();
     table_.append(edit_);
     setEditTexts({});
-    interaction_.announce(QStringLiteral("%1 added, %2").arg(name, itemCountText(table_.size())));
+    interaction_.announce(tr("%1 added, %2").arg(name, itemCountText(table_.size())));
 }
 
 void Inventory::modify() {
     if (!editTextsComplete()) {
-        interaction_.message(FillAllFields);
+        interaction_.message(tr(FillAllFields));
         return;
     }
     if (!selected_) {
-        interaction_.message(SelectBeforeModify);
+        interaction_.message(tr(SelectBeforeModify));
         return;
     }
     // A row may keep its own barcode; only another row's equal barcode is in the way.
     if (table_.findBarcode(edit_.barcode(), selected_)) {
-        interaction_.message(BarcodeInUse);
+        interaction_.message(tr(BarcodeInUse));
         return;
     }
     const QString name = edit_.name();
     table_.replace(*selected_, edit_);
     setEditTexts({});
-    interaction_.announce(QStringLiteral("%1 changed").arg(name));
+    interaction_.announce(tr("%1 changed").arg(name));
 }
 
 void Inventory::deleteSelected() {
@@ -113,20 +115,19 @@ void Inventory::deleteSelected() {
     const QString name = table_.row(row).name();
     clearSelection();
     table_.remove(row);
-    interaction_.announce(QStringLiteral("%1 deleted, %2").arg(name, itemCountText(table_.size())));
+    interaction_.announce(tr("%1 deleted, %2").arg(name, itemCountText(table_.size())));
 }
 
 void Inventory::deleteAll() {
     const QString answer = interaction_.prompt(
-        QStringLiteral("Delete All?"),
-        QStringLiteral(
-            "To Continue with Deletion of Inventory type 'yes' into the box(without the "
-            "quotes) NOTE: if your inventory is saved and you do not save over it then it "
-            "can be recovered."));
-    if (answer != QLatin1StringView("yes"))
+        tr("Delete All?"),
+        tr("To Continue with Deletion of Inventory type 'yes' into the box(without the "
+           "quotes) NOTE: if your inventory is saved and you do not save over it then it "
+           "can be recovered."));
+    if (answer != QLatin1StringView("yes") && answer != tr("yes"))
         return;
     clearInventory();
-    interaction_.announce(QStringLiteral("Inventory cleared"));
+    interaction_.announce(tr("Inventory cleared"));
 }
 
 void Inventory::clearInventory() {

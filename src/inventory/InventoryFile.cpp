@@ -21,16 +21,21 @@ namespace tillwick {
 
 namespace {
 
-const QString ApiError = QStringLiteral("An error has occurred while calling the API function");
-const QString SaveTitle = QStringLiteral("Save Inventory");
-const QString SavePrompt = QStringLiteral("Enter the name of the file and extension you would like "
-                                          "to save to. (Ex. inven.dat , bakesale.inv)");
-const QString LoadTitle = QStringLiteral("Load Inventory");
-const QString LoadPrompt = QStringLiteral(
+const char* const ApiError = QT_TRANSLATE_NOOP(
+    "tillwick::InventoryFile", "An error has occurred while calling the API function");
+const char* const SaveTitle = QT_TRANSLATE_NOOP("tillwick::InventoryFile", "Save Inventory");
+const char* const SavePrompt = QT_TRANSLATE_NOOP(
+    "tillwick::InventoryFile", "Enter the name of the file and extension you would like "
+                               "to save to. (Ex. inven.dat , bakesale.inv)");
+const char* const LoadTitle = QT_TRANSLATE_NOOP("tillwick::InventoryFile", "Load Inventory");
+const char* const LoadPrompt = QT_TRANSLATE_NOOP(
+    "tillwick::InventoryFile",
     "Enter the name of the inventory file you would like to load, if you don't remember the name "
     "type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE "
     "PROGRAM WILL CRASH!.");
 const QString Browse = QStringLiteral("browse");
+//: The word typed at the load prompt to see the list of files; the load prompt names it.
+const char* const BrowseWord = QT_TRANSLATE_NOOP("tillwick::InventoryFile", "browse");
 
 const QString ListCount = QStringLiteral("ListCount");
 const QString Tax = QStringLiteral("Tax");
@@ -102,9 +107,11 @@ QString cutForMessage(const QString& text) {
 
 // The message of a load that changed nothing: the file `name` and why it was refused.
 void refuseLoad(Interaction& interaction, const QString& name, const QString& why) {
-    interaction.message(QStringLiteral("The inventory file \"%1\" %2 Nothing was loaded.")
-                            .arg(cutForMessage(name), why),
-                        MessageIcon::Exclamation);
+    interaction.message(
+        QCoreApplication::translate("tillwick::InventoryFile",
+                                    "The inventory file \"%1\" %2 Nothing was loaded.")
+            .arg(cutForMessage(name), why),
+        MessageIcon::Exclamation);
 }
 
 // The values of one load, read from its file's document, each whole, made one line
@@ -148,7 +155,7 @@ private:
         } else if (QString value = trimBlanks(oneLineText(std::move(*found))); !value.isEmpty()) {
             into = std::move(value);
         } else {
-            interaction_.message(ApiError, MessageIcon::Exclamation);
+            interaction_.message(InventoryFile::tr(ApiError), MessageIcon::Exclamation);
             into = *last_;
         }
         last_ = &into;
@@ -185,15 +192,15 @@ bool InventoryFile::acceptName(const QString& name) {
                        name != QLatin1StringView(".") && name != QLatin1StringView("..") &&
                        QFile::encodeName(name).size() <= FileNameBytes;
     if (!plain)
-        interaction_.message(QStringLiteral("\"%1\" is not a plain file name. Type only a name "
-                                            "such as inven.dat: inventory files are kept in %2.")
+        interaction_.message(tr("\"%1\" is not a plain file name. Type only a name "
+                                "such as inven.dat: inventory files are kept in %2.")
                                  .arg(cutForMessage(name), QDir::toNativeSeparators(folder_)),
                              MessageIcon::Exclamation);
     return plain;
 }
 
 void InventoryFile::cmdSave() {
-    saveFileName_ = interaction_.prompt(SaveTitle, SavePrompt);
+    saveFileName_ = interaction_.prompt(tr(SaveTitle), tr(SavePrompt));
     if (saveFileName_.isEmpty() || !acceptName(saveFileName_))
         return;
 
@@ -208,15 +215,15 @@ void InventoryFile::cmdSave() {
     const QString name = cutForMessage(saveFileName_);
     auto failed = [&](const QString& why) {
         endAsCompleted();
-        interaction_.message(QStringLiteral("The inventory could not be saved to \"%1\": %2. "
-                                            "Nothing was changed on disk.")
+        interaction_.message(tr("The inventory could not be saved to \"%1\": %2. "
+                                "Nothing was changed on disk.")
                                  .arg(name, why),
                              MessageIcon::Exclamation);
     };
 
     if (!QDir().mkpath(folder_))
-        return failed(QStringLiteral("the folder %1 could not be created")
-                          .arg(QDir::toNativeSeparators(folder_)));
+        return failed(
+            tr("the folder %1 could not be created").arg(QDir::toNativeSeparators(folder_)));
     profile::ProfileFile file(pathOf(saveFileName_), fileSystem_);
     if (file.read() == profile::ProfileFile::Status::Unreadable)
         return failed(file.errorString());
@@ -252,22 +259,20 @@ void InventoryFile::cmdSave() {
         if (!file.changedOnDisk())
             return failed(file.errorString());
         endAsCompleted();
-        interaction_.message(QStringLiteral("The inventory was written to \"%1\", but the system "
-                                            "could not confirm that it reached the disk: %2. "
-                                            "Save it again before relying on the file.")
+        interaction_.message(tr("The inventory was written to \"%1\", but the system "
+                                "could not confirm that it reached the disk: %2. "
+                                "Save it again before relying on the file.")
                                  .arg(name, file.errorString()),
                              MessageIcon::Exclamation);
         return;
     }
     endAsCompleted();
-    interaction_.announce(
-        QStringLiteral("Saved %1 to %2").arg(itemCountText(table.size()), saveFileName_));
+    interaction_.announce(tr("Saved %1 to %2").arg(itemCountText(table.size()), saveFileName_));
     if (unwritable > 0)
         interaction_.message(
-            QStringLiteral("The inventory was saved to \"%1\" without %2 that held a line break "
-                           "or a NUL character, which a line of the file cannot hold.")
-                .arg(name, unwritable == 1 ? QStringLiteral("1 value")
-                                           : QStringLiteral("%1 values").arg(unwritable)),
+            tr("The inventory was saved to \"%1\" without %2 that held a line break "
+               "or a NUL character, which a line of the file cannot hold.")
+                .arg(name, unwritable == 1 ? tr("1 value") : tr("%1 values").arg(unwritable)),
             MessageIcon::Exclamation);
 }
 
@@ -279,27 +284,25 @@ bool InventoryFile::checkBeforeLoad(profile::ProfileFile& file, qint64& count) {
     };
     switch (file.read()) {
     case profile::ProfileFile::Status::Missing:
-        return refuse(
-            QStringLiteral("was not found in %1.").arg(QDir::toNativeSeparators(folder_)));
+        return refuse(tr("was not found in %1.").arg(QDir::toNativeSeparators(folder_)));
     case profile::ProfileFile::Status::Unreadable:
-        return refuse(QStringLiteral("could not be read: %1.").arg(file.errorString()));
+        return refuse(tr("could not be read: %1.").arg(file.errorString()));
     case profile::ProfileFile::Status::Read:
         break;
     }
     const std::optional<QString> countText = file.document().value(ListCount, ListCount);
     if (!countText)
-        return refuse(
-            QStringLiteral("has no item count (ListCount): it is not an inventory file."));
+        return refuse(tr("has no item count (ListCount): it is not an inventory file."));
     if (!readCount(trimBlanks(*countText), count))
-        return refuse(QStringLiteral("is damaged: its item count (ListCount) \"%1\" is not a whole "
-                                     "number of zero or more.")
+        return refuse(tr("is damaged: its item count (ListCount) \"%1\" is not a whole "
+                         "number of zero or more.")
                           .arg(cutForMessage(trimBlanks(*countText))));
     if (count > file.document().lineCount())
-        return refuse(QStringLiteral("is damaged: its item count (ListCount) is larger than the "
-                                     "file can hold."));
+        return refuse(tr("is damaged: its item count (ListCount) is larger than the "
+                         "file can hold."));
     if (count > MaxRows)
-        return refuse(QStringLiteral("is too large: its item count (ListCount) is %1, and at most "
-                                     "%2 rows can be loaded.")
+        return refuse(tr("is too large: its item count (ListCount) is %1, and at most "
+                         "%2 rows can be loaded.")
                           .arg(count)
                           .arg(QLocale(QLocale::English).toString(MaxRows)));
     return true;
@@ -319,10 +322,10 @@ QString InventoryFile::typed(QString filed) const {
 
 void InventoryFile::cmdLoad() {
     for (;;) {
-        loadFileName_ = interaction_.prompt(LoadTitle, LoadPrompt);
+        loadFileName_ = interaction_.prompt(tr(LoadTitle), tr(LoadPrompt));
         if (loadFileName_.isEmpty())
             return;
-        if (loadFileName_ != Browse)
+        if (loadFileName_ != Browse && loadFileName_ != tr(BrowseWord))
             break;
         if (browse_)
             browse_();
@@ -352,7 +355,7 @@ void InventoryFile::cmdLoad() {
     } catch (const std::bad_alloc&) {
         std::vector<InventoryRow>().swap(rows);
         refuseLoad(interaction_, loadFileName_,
-                   QStringLiteral("could not be loaded: there is not enough memory for it."));
+                   tr("could not be loaded: there is not enough memory for it."));
         return;
     }
     if (separator_ != u'.') {
@@ -361,8 +364,7 @@ void InventoryFile::cmdLoad() {
     }
     const qsizetype loaded = qsizetype(rows.size());
     inventory_.replaceInventory(std::move(rows), typed(tax));
-    interaction_.announce(
-        QStringLiteral("Loaded %1 from %2").arg(itemCountText(loaded), loadFileName_));
+    interaction_.announce(tr("Loaded %1 from %2").arg(itemCountText(loaded), loadFileName_));
 }
 
 } // namespace tillwick

@@ -5,6 +5,7 @@
 
 #include "files/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,8 @@ QString inventoryFolder();
 // "Item" and k for row k holding a key per field (InventoryFields). A save reads the file once
 // and writes it once, at the end, safely.
 class InventoryFile {
+    Q_DECLARE_TR_FUNCTIONS(tillwick::InventoryFile)
+
 public:
     // `fileSystem` is the system's own; tests pass one that fails where they want.
     InventoryFile(Inventory& inventory, Interaction& interaction,

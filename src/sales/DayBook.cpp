@@ -4,6 +4,8 @@
 
 #include "DayReport.h"
 
+#include <QCoreApplication>
+
 namespace tillwick::sales {
 
 namespace {
@@ -97,10 +99,12 @@ bool DayBook::refuse(const QString& why) {
 
 bool DayBook::reasonOk(const QString& reason) {
     if (reason.trimmed().isEmpty())
-        return refuse(QStringLiteral("Please give a reason."));
-    if (reason.size() > MaxReason)
         return refuse(
-            QStringLiteral("The reason is too long: at most %1 characters.").arg(MaxReason));
+            QCoreApplication::translate("tillwick::sales::DayBook", "Please give a reason."));
+    if (reason.size() > MaxReason)
+        return refuse(QCoreApplication::translate("tillwick::sales::DayBook",
+                                                  "The reason is too long: at most %1 characters.")
+                          .arg(MaxReason));
     return true;
 }
 
@@ -110,25 +114,36 @@ bool DayBook::voidSale(qint64 number, const QString& reason) {
         return false;
     const auto open = log_.days().openDay();
     if (!open)
-        return refuse(QStringLiteral("The day is closed: its sales cannot be voided any more."));
+        return refuse(QCoreApplication::translate(
+            "tillwick::sales::DayBook", "The day is closed: its sales cannot be voided any more."));
     const SalesDay today = readSalesDay(log_.days().recordPath(*open));
     if (!today.error.isEmpty())
-        return refuse(QStringLiteral("The sales record could not be read: %1").arg(today.error));
+        return refuse(QCoreApplication::translate("tillwick::sales::DayBook",
+                                                  "The sales record could not be read: %1")
+                          .arg(today.error));
     const auto sale = std::find_if(today.sales.begin(), today.sales.end(),
                                    [&](const RecordedSale& s) { return s.number == number; });
     if (sale == today.sales.end())
-        return refuse(QStringLiteral("There is no sale %1 this day.").arg(number));
+        return refuse(
+            QCoreApplication::translate("tillwick::sales::DayBook", "There is no sale %1 this day.")
+                .arg(number));
     if (sale->state == SaleState::Voided)
-        return refuse(QStringLiteral("Sale %1 is voided already.").arg(number));
+        return refuse(
+            QCoreApplication::translate("tillwick::sales::DayBook", "Sale %1 is voided already.")
+                .arg(number));
     if (sale->state != SaleState::Completed)
         return refuse(
-            QStringLiteral("Sale %1 was not completed: it is not in the takings.").arg(number));
+            QCoreApplication::translate("tillwick::sales::DayBook",
+                                        "Sale %1 was not completed: it is not in the takings.")
+                .arg(number));
     RecordLine line;
     line.kind = RecordLine::Kind::Void;
     line.sale = number;
     const auto minus = Money().minus(sale->sale.tender);
     if (!minus)
-        return refuse(QStringLiteral("The tender of sale %1 is out of range.").arg(number));
+        return refuse(QCoreApplication::translate("tillwick::sales::DayBook",
+                                                  "The tender of sale %1 is out of range.")
+                          .arg(number));
     line.tender = *minus;
     line.note = reason.trimmed();
     if (!log_.writeDrawerLine(line))
@@ -139,7 +154,8 @@ bool DayBook::voidSale(qint64 number, const QString& reason) {
 bool DayBook::setOpeningFloat(Money amount) {
     lastError_.clear();
     if (amount < Money())
-        return refuse(QStringLiteral("The float cannot be less than zero."));
+        return refuse(QCoreApplication::translate("tillwick::sales::DayBook",
+                                                  "The float cannot be less than zero."));
     RecordLine line;
     line.kind = RecordLine::Kind::Float;
     line.total = amount;
@@ -159,7 +175,8 @@ bool DayBook::payOut(Money amount, const QString& reason) {
 bool DayBook::moveCash(bool in, Money amount, const QString& reason) {
     lastError_.clear();
     if (amount <= Money())
-        return refuse(QStringLiteral("The amount must be more than zero."));
+        return refuse(QCoreApplication::translate("tillwick::sales::DayBook",
+                                                  "The amount must be more than zero."));
     if (!reasonOk(reason))
         return false;
     RecordLine line;
@@ -177,28 +194,39 @@ bool DayBook::closeDay(const DrawerCount& count) {
     pageError_.clear();
     const auto counted = count.sum();
     if (!counted || *counted < Money())
-        return refuse(QStringLiteral("The count of the drawer cannot be read: each count must be "
-                                     "zero or more, and the total zero or more."));
+        return refuse(QCoreApplication::translate(
+            "tillwick::sales::DayBook",
+            "The count of the drawer cannot be read: each count must be "
+            "zero or more, and the total zero or more."));
     if (log_.openSale() != 0)
-        return refuse(QStringLiteral("A sale is being rung up: end it with New before closing the "
-                                     "day."));
+        return refuse(QCoreApplication::translate(
+            "tillwick::sales::DayBook",
+            "A sale is being rung up: end it with New before closing the "
+            "day."));
     // A sale's end that could not be written goes first; the day does not close without it.
     log_.flush();
     if (log_.pendingEnd() != 0)
-        return refuse(QStringLiteral("The day cannot be closed until the end of sale %1 is "
-                                     "written to the sales record: %2")
-                          .arg(log_.pendingEnd())
-                          .arg(log_.lastError()));
+        return refuse(
+            QCoreApplication::translate("tillwick::sales::DayBook",
+                                        "The day cannot be closed until the end of sale %1 is "
+                                        "written to the sales record: %2")
+                .arg(log_.pendingEnd())
+                .arg(log_.lastError()));
     const DayFiles& days = log_.days();
     const auto open = days.openDay();
     if (!open && days.newest())
-        return refuse(QStringLiteral("This day is closed already."));
+        return refuse(
+            QCoreApplication::translate("tillwick::sales::DayBook", "This day is closed already."));
     const SalesDay today = open ? readSalesDay(days.recordPath(*open)) : SalesDay();
     if (!today.error.isEmpty())
-        return refuse(QStringLiteral("The sales record could not be read: %1").arg(today.error));
+        return refuse(QCoreApplication::translate("tillwick::sales::DayBook",
+                                                  "The sales record could not be read: %1")
+                          .arg(today.error));
     if (today.sales.empty() && today.drawer.empty())
-        return refuse(QStringLiteral("There is nothing to close: no sale, float or pay in or out "
-                                     "this day."));
+        return refuse(QCoreApplication::translate(
+            "tillwick::sales::DayBook",
+            "There is nothing to close: no sale, float or pay in or out "
+            "this day."));
     const DaySummary figures = summarize(today);
     RecordLine line;
     line.kind = RecordLine::Kind::Close;

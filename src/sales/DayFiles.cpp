@@ -5,6 +5,7 @@
 #include "SalesCsv.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <algorithm>
@@ -50,12 +51,13 @@ int readPart(QStringView rest, int least) {
 
 QString ordinal(int number) {
     const int tens = number % 100, ones = number % 10;
-    const char* suffix = tens >= 11 && tens <= 13 ? "th"
-                         : ones == 1              ? "st"
-                         : ones == 2              ? "nd"
-                         : ones == 3              ? "rd"
-                                                  : "th";
-    return QString::number(number) + QLatin1String(suffix);
+    const char* suffix = tens >= 11 && tens <= 13
+                             ? QT_TRANSLATE_NOOP("tillwick::sales::DayFiles", "%1th")
+                         : ones == 1 ? QT_TRANSLATE_NOOP("tillwick::sales::DayFiles", "%1st")
+                         : ones == 2 ? QT_TRANSLATE_NOOP("tillwick::sales::DayFiles", "%1nd")
+                         : ones == 3 ? QT_TRANSLATE_NOOP("tillwick::sales::DayFiles", "%1rd")
+                                     : QT_TRANSLATE_NOOP("tillwick::sales::DayFiles", "%1th");
+    return QCoreApplication::translate("tillwick::sales::DayFiles", suffix).arg(number);
 }
 
 QString DayName::text() const {
@@ -63,7 +65,8 @@ QString DayName::text() const {
 }
 
 QString DayName::shown() const {
-    return part > 1 ? QStringLiteral("%1 (%2 day)").arg(dateText(date), ordinal(part))
+    return part > 1 ? QCoreApplication::translate("tillwick::sales::DayFiles", "%1 (%2 day)")
+                          .arg(dateText(date), ordinal(part))
                     : dateText(date);
 }
 
@@ -123,7 +126,9 @@ std::vector<DayName> DayFiles::list(QString* error) const {
     std::vector<std::string> names;
     if (fileSystem_.listFolder(QFile::encodeName(folder_).constData(), names) < 0) {
         if (error && errno != ENOENT)
-            *error = QStringLiteral("the folder %1 of the sales record could not be read: %2")
+            *error = QCoreApplication::translate(
+                         "tillwick::sales::DayFiles",
+                         "the folder %1 of the sales record could not be read: %2")
                          .arg(QDir::toNativeSeparators(folder_), qt_error_string(errno));
         return {};
     }

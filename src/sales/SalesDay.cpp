@@ -5,6 +5,7 @@
 #include "SalesCsv.h"
 #include "checkout/CashRounding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <algorithm>
@@ -95,7 +96,9 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         for (const auto& [line, text] : at->second.lines)
             day.damaged.push_back(
                 {line,
-                 QStringLiteral("part of sale %1, which has no closing \"sale\" line").arg(number),
+                 QCoreApplication::translate("tillwick::sales::SalesDay",
+                                             "part of sale %1, which has no closing \"sale\" line")
+                     .arg(number),
                  shownText(text)});
         open.erase(at);
     };
@@ -146,11 +149,14 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             if (read.kind == RecordLine::Kind::Void) {
                 voids.push_back({lineNumber, line, std::move(read), time});
             } else if (day.close) {
-                day.damaged.push_back({lineNumber,
-                                       read.kind == RecordLine::Kind::Close
-                                           ? QStringLiteral("a second close of the day")
-                                           : QStringLiteral("written after the day was closed"),
-                                       shownText(line)});
+                day.damaged.push_back(
+                    {lineNumber,
+                     read.kind == RecordLine::Kind::Close
+                         ? QCoreApplication::translate("tillwick::sales::SalesDay",
+                                                       "a second close of the day")
+                         : QCoreApplication::translate("tillwick::sales::SalesDay",
+                                                       "written after the day was closed"),
+                     shownText(line)});
             } else if (read.kind == RecordLine::Kind::Close) {
                 day.close = DayClose{time.dateTime(), read.price, *read.total, read.note};
             } else {
@@ -166,8 +172,12 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         if (ended.contains(read.sale)) {
             day.damaged.push_back(
                 {lineNumber,
-                 read.closes() ? QStringLiteral("a second end of sale %1").arg(read.sale)
-                               : QStringLiteral("a step of sale %1 after its end").arg(read.sale),
+                 read.closes() ? QCoreApplication::translate("tillwick::sales::SalesDay",
+                                                             "a second end of sale %1")
+                                     .arg(read.sale)
+                               : QCoreApplication::translate("tillwick::sales::SalesDay",
+                                                             "a step of sale %1 after its end")
+                                     .arg(read.sale),
                  shownText(line)});
             continue;
         }
@@ -210,7 +220,9 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             if (at == sale.items.rend()) {
                 day.damaged.push_back(
                     {lineNumber,
-                     QStringLiteral("a deleted item that sale %1 did not ring up").arg(read.sale),
+                     QCoreApplication::translate("tillwick::sales::SalesDay",
+                                                 "a deleted item that sale %1 did not ring up")
+                         .arg(read.sale),
                      shownText(line)});
                 if (pending.lines.empty())
                     open.erase(read.sale);
@@ -291,11 +303,17 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
             [](const RecordedSale& sale, qint64 number) { return sale.number < number; });
         QString why;
         if (at == day.sales.end() || at->number != v.line.sale)
-            why = QStringLiteral("a void of sale %1, which is not in the record").arg(v.line.sale);
+            why = QCoreApplication::translate("tillwick::sales::SalesDay",
+                                              "a void of sale %1, which is not in the record")
+                      .arg(v.line.sale);
         else if (at->state == SaleState::Voided)
-            why = QStringLiteral("sale %1 was voided already").arg(v.line.sale);
+            why = QCoreApplication::translate("tillwick::sales::SalesDay",
+                                              "sale %1 was voided already")
+                      .arg(v.line.sale);
         else if (at->state != SaleState::Completed)
-            why = QStringLiteral("a void of sale %1, which was not completed").arg(v.line.sale);
+            why = QCoreApplication::translate("tillwick::sales::SalesDay",
+                                              "a void of sale %1, which was not completed")
+                      .arg(v.line.sale);
         if (!why.isEmpty()) {
             day.damaged.push_back({v.lineNumber, why, shownText(v.text)});
             continue;

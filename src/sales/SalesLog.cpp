@@ -5,6 +5,7 @@
 #include "SalesDay.h"
 #include "checkout/CashRounding.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -175,7 +176,8 @@ bool SalesLog::renameDay(const DayName& from, const DayName& to) {
 }
 
 bool SalesLog::failed(const QString& path, int error) {
-    lastError_ = QStringLiteral("the sales record %1 could not be written: %2")
+    lastError_ = QCoreApplication::translate("tillwick::sales::SalesLog",
+                                             "the sales record %1 could not be written: %2")
                      .arg(native(path), qt_error_string(error));
     return false;
 }
@@ -264,8 +266,10 @@ bool SalesLog::step(RecordLine line, const QDateTime& at) {
 // The sale's first step: the file of its day, its number, and its first line.
 bool SalesLog::openSale(RecordLine& line) {
     if (!QDir().mkpath(folder())) {
-        lastError_ = QStringLiteral("the folder %1 of the sales record could not be created")
-                         .arg(native(folder()));
+        lastError_ =
+            QCoreApplication::translate("tillwick::sales::SalesLog",
+                                        "the folder %1 of the sales record could not be created")
+                .arg(native(folder()));
         return false;
     }
     if (!writePendingEnd())
@@ -395,8 +399,10 @@ bool SalesLog::appendLocked(const QString& path, const Opened& opened, const QBy
 bool SalesLog::writeDrawerLine(RecordLine line) {
     line.time = now();
     if (!QDir().mkpath(folder())) {
-        lastError_ = QStringLiteral("the folder %1 of the sales record could not be created")
-                         .arg(native(folder()));
+        lastError_ =
+            QCoreApplication::translate("tillwick::sales::SalesLog",
+                                        "the folder %1 of the sales record could not be created")
+                .arg(native(folder()));
         return false;
     }
     if (!writePendingEnd())
@@ -410,8 +416,10 @@ bool SalesLog::writeDrawerLine(RecordLine line) {
         const int error = errno;
         [[maybe_unused]] const int cut = fileSystem_.truncateFile(opened.fd, off_t(opened.size));
         fileSystem_.closeFile(opened.fd);
-        lastError_ = QStringLiteral("the sales record %1 could not be flushed to disk: %2")
-                         .arg(native(path), qt_error_string(error));
+        lastError_ =
+            QCoreApplication::translate("tillwick::sales::SalesLog",
+                                        "the sales record %1 could not be flushed to disk: %2")
+                .arg(native(path), qt_error_string(error));
         return false;
     }
     fileSystem_.closeFile(opened.fd); // and with it the lock
@@ -430,9 +438,11 @@ bool SalesLog::writePendingEnd() {
     for (const RecordLine& line : pendingEnd_->lines)
         lines += lineText(line);
     auto fail = [&] {
-        lastError_ = QStringLiteral("the end of sale %1 is not in the sales record yet: %2")
-                         .arg(number)
-                         .arg(lastError_);
+        lastError_ =
+            QCoreApplication::translate("tillwick::sales::SalesLog",
+                                        "the end of sale %1 is not in the sales record yet: %2")
+                .arg(number)
+                .arg(lastError_);
         return false;
     };
     Opened opened;
@@ -548,8 +558,10 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
                 pending.lines.push_back(last[k]);
             }
             pendingEnd_ = std::move(pending);
-            lastError_ = QStringLiteral("the end of sale %1 could not be written (%2); it is kept, "
-                                        "and written before the record's next line")
+            lastError_ = QCoreApplication::translate(
+                             "tillwick::sales::SalesLog",
+                             "the end of sale %1 could not be written (%2); it is kept, "
+                             "and written before the record's next line")
                              .arg(number_)
                              .arg(lastError_);
         }
@@ -559,8 +571,10 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
     ended_ = 0;
     if (fd_ >= 0) {
         if (fileSystem_.syncFile(fd_) < 0) {
-            lastError_ = QStringLiteral("the sales record %1 could not be flushed to disk: %2")
-                             .arg(native(path_), qt_error_string(errno));
+            lastError_ =
+                QCoreApplication::translate("tillwick::sales::SalesLog",
+                                            "the sales record %1 could not be flushed to disk: %2")
+                    .arg(native(path_), qt_error_string(errno));
             ok = false;
         } else if (ok) {
             ended_ = number_;
@@ -631,7 +645,9 @@ std::vector<RecordLine> SalesLog::linesToPutRight(const EndedSale& sale) const {
 SalesLog::Appended SalesLog::append(const EndedSale& sale, const QDateTime& at, SaleEnd end) {
     Appended result;
     if (fd_ >= 0) {
-        result.error = QStringLiteral("sale %1 is being written").arg(number_);
+        result.error =
+            QCoreApplication::translate("tillwick::sales::SalesLog", "sale %1 is being written")
+                .arg(number_);
         return result;
     }
     appendingDate_ = at.date();
@@ -650,7 +666,8 @@ QStringList SalesLog::moveEarlierFiles(const QString& dataFolder) {
     std::vector<std::string> names;
     if (fileSystem_.listFolder(QFile::encodeName(dataFolder).constData(), names) < 0) {
         if (errno != ENOENT)
-            problems.append(QStringLiteral("the folder %1 could not be read: %2")
+            problems.append(QCoreApplication::translate("tillwick::sales::SalesLog",
+                                                        "the folder %1 could not be read: %2")
                                 .arg(native(dataFolder), qt_error_string(errno)));
         return problems;
     }
@@ -666,21 +683,25 @@ QStringList SalesLog::moveEarlierFiles(const QString& dataFolder) {
         if (fileSystem_.statLink(fromName.constData(), &status) < 0 || !S_ISREG(status.st_mode))
             continue;
         if (!QDir().mkpath(folder())) {
-            problems.append(QStringLiteral("the folder %1 of the sales record could not be "
-                                           "created")
-                                .arg(native(folder())));
+            problems.append(
+                QCoreApplication::translate("tillwick::sales::SalesLog",
+                                            "the folder %1 of the sales record could not be "
+                                            "created")
+                    .arg(native(folder())));
             return problems;
         }
         const QString to = QDir(folder()).filePath(text);
         const QByteArray toName = QFile::encodeName(to);
         // Never over a file of the record: the earlier one stays where it is.
         if (fileSystem_.statLink(toName.constData(), &status) == 0 || errno != ENOENT) {
-            problems.append(QStringLiteral("%1 stays where it is: %2 is there already")
+            problems.append(QCoreApplication::translate("tillwick::sales::SalesLog",
+                                                        "%1 stays where it is: %2 is there already")
                                 .arg(native(from), native(to)));
             continue;
         }
         if (fileSystem_.renameFile(fromName.constData(), toName.constData()) < 0) {
-            problems.append(QStringLiteral("%1 could not be moved to %2: %3")
+            problems.append(QCoreApplication::translate("tillwick::sales::SalesLog",
+                                                        "%1 could not be moved to %2: %3")
                                 .arg(native(from), native(to), qt_error_string(errno)));
             continue;
         }

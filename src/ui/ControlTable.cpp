@@ -8,6 +8,7 @@
 #include "KeyFilterGuard.h"
 #include "WrappedButtonText.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,8 +64,7 @@ QString buttonStyle(const Control& c) {
              toQColor(FocusRing).name());
 }
 
-QWidget* create(QWidget* parent, const Control& c, Interaction& interaction) {
-    const QString text = QString::fromUtf8(c.text);
+QWidget* create(QWidget* parent, const Control& c, const QString& text, Interaction& interaction) {
     switch (c.kind) {
     case Kind::Label: {
         auto* label = new ClickableLabel(text, parent);
@@ -149,8 +149,9 @@ protected:
     }
 };
 
-QWidget* buildControl(QWidget* parent, const Control& c, Interaction& interaction) {
-    QWidget* widget = create(parent, c, interaction);
+QWidget* buildControl(QWidget* parent, const Layout& layout, const Control& c,
+                      Interaction& interaction) {
+    QWidget* widget = create(parent, c, layoutText(layout, c.text), interaction);
     widget->setObjectName(QString::fromLatin1(c.name));
     widget->setGeometry(toPixels(c.rect));
     widget->setFont(toQFont(c.typeface));
@@ -159,9 +160,9 @@ QWidget* buildControl(QWidget* parent, const Control& c, Interaction& interactio
     widget->setEnabled(c.isEnabled);
     // Buttons and labels are spoken by their own text unless the table says otherwise.
     if (c.accessibleName)
-        widget->setAccessibleName(QString::fromUtf8(c.accessibleName));
+        widget->setAccessibleName(layoutText(layout, c.accessibleName));
     if (c.accessibleDescription)
-        widget->setAccessibleDescription(QString::fromUtf8(c.accessibleDescription));
+        widget->setAccessibleDescription(layoutText(layout, c.accessibleDescription));
     return widget;
 }
 
@@ -183,6 +184,12 @@ QWidget* buildLine(QWidget* parent, const Line& l) {
 
 } // namespace
 
+QString layoutText(const Layout& layout, const char* text) {
+    if (!layout.context || !*text)
+        return QString::fromUtf8(text);
+    return QCoreApplication::translate(layout.context, text);
+}
+
 void Controls::missing(const char* name, const char* className) {
     qFatal("The layout has no %s named \"%s\".", className, name);
 }
@@ -191,7 +198,7 @@ Controls buildLayout(QWidget* window, const Layout& layout, Interaction& interac
     window->setFixedSize(toPixels(layout.size));
     Controls controls;
     for (const Control& c : layout.controls)
-        controls.insert(buildControl(window, c, interaction));
+        controls.insert(buildControl(window, layout, c, interaction));
     for (const Line& line : layout.lines)
         controls.insert(buildLine(window, line));
     return controls;

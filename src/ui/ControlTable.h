@@ -107,12 +107,18 @@ struct Line {
 };
 
 // A window's (or page's) fixed layout: its inner size, its controls and its lines, in twips
-// from its inner top-left corner.
+// from its inner top-left corner. The controls' texts and spoken names are written in English
+// with QT_TRANSLATE_NOOP and shown translated in `context` (the window's class name, so that a
+// translator sees them beside the window's other texts).
 struct Layout {
     TwipSize size;
     std::span<const Control> controls;
     std::span<const Line> lines = {};
+    const char* context = nullptr;
 };
+
+// A control's text from a layout, in the language the program runs in.
+QString layoutText(const Layout& layout, const char* text);
 
 // The controls built from a layout, found by name. Asking for a name the layout does not have,
 // or for the wrong kind of control, ends the program with the name: a misspelt name is a fault

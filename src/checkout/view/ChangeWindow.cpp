@@ -19,7 +19,7 @@ ChangeWindow::ChangeWindow(const QString& paidText, const QString& tenderText, c
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("frmChange"));
-    setWindowTitle(QStringLiteral("Change"));
+    setWindowTitle(tr("Change"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     const ui::Controls c = ui::buildLayout(this, layout::ChangeWindowLayout, interaction);

@@ -5,6 +5,7 @@
 
 #include "files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
@@ -16,14 +17,18 @@ namespace tillwick::profile {
 
 namespace {
 
-const QString NotEnoughMemory = QStringLiteral("there is not enough memory to read it");
+const char* const NotEnoughMemory =
+    QT_TRANSLATE_NOOP("tillwick::profile::ProfileFile", "there is not enough memory to read it");
 
 QString tooLarge() {
-    return QStringLiteral("it is too large: more than %1 MiB").arg(ProfileFile::MaxFileBytes >> 20);
+    return QCoreApplication::translate("tillwick::profile::ProfileFile",
+                                       "it is too large: more than %1 MiB")
+        .arg(ProfileFile::MaxFileBytes >> 20);
 }
 
 QString tooManyLines() {
-    return QStringLiteral("it has more than %1 lines")
+    return QCoreApplication::translate("tillwick::profile::ProfileFile",
+                                       "it has more than %1 lines")
         .arg(QLocale(QLocale::English).toString(qlonglong(ProfileFile::MaxLines)));
 }
 
@@ -60,9 +65,11 @@ ProfileFile::Status ProfileFile::read() {
     if (fileSystem_.statFile(fd, &status) != 0)
         return unreadable(qt_error_string(errno));
     if (S_ISDIR(status.st_mode))
-        return unreadable(QStringLiteral("it is a folder"));
+        return unreadable(
+            QCoreApplication::translate("tillwick::profile::ProfileFile", "it is a folder"));
     if (!S_ISREG(status.st_mode))
-        return unreadable(QStringLiteral("it is not a regular file"));
+        return unreadable(QCoreApplication::translate("tillwick::profile::ProfileFile",
+                                                      "it is not a regular file"));
     if (status.st_size > MaxFileBytes)
         return unreadable(tooLarge());
 
@@ -85,7 +92,8 @@ ProfileFile::Status ProfileFile::read() {
         }
         bytes.truncate(filled);
     } catch (const std::bad_alloc&) {
-        return unreadable(NotEnoughMemory);
+        return unreadable(
+            QCoreApplication::translate("tillwick::profile::ProfileFile", NotEnoughMemory));
     }
     fileSystem_.closeFile(fd);
     try {
@@ -98,7 +106,7 @@ ProfileFile::Status ProfileFile::read() {
         document_ = std::move(*document);
     } catch (const std::bad_alloc&) {
         document_ = {};
-        error_ = NotEnoughMemory;
+        error_ = QCoreApplication::translate("tillwick::profile::ProfileFile", NotEnoughMemory);
         return Status::Unreadable;
     }
     mode_ = status.st_mode & 07777;

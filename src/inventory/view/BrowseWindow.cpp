@@ -57,7 +57,7 @@ BrowseWindow::BrowseWindow(const QString& folder, Interaction& interaction, QWid
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , folder_(folder) {
     setObjectName(QStringLiteral("frmLoad"));
-    setWindowTitle(QStringLiteral("Browse"));
+    setWindowTitle(tr("Browse"));
 
     const ui::Controls controls = ui::buildLayout(this, layout::BrowseWindowLayout, interaction);
     names_ = new QStringListModel(this);

@@ -89,9 +89,14 @@ InventoryPage::InventoryPage(Inventory& inventory, Interaction& interaction, QWi
                      << c.command("cmdSave", this, &InventoryPage::saveRequested) << nameColumn;
     focusOrder_.tail = {c.command("cmdLoad", this, &InventoryPage::loadRequested)};
 
-    // The credit and its shadow.
-    turnLightBlueWhenClicked(c.get<ui::ClickableLabel>("Label14"));
-    turnLightBlueWhenClicked(c.get<ui::ClickableLabel>("Label15"));
+    // The credit and its shadow, in the register's language (the layout's text is the English).
+    const QString credit = tr("Tillwick %1: a till for bake sales and market stalls")
+                               .arg(QStringLiteral(TILLWICK_VERSION_SHORT));
+    for (const char* name : {"Label14", "Label15"}) {
+        auto* label = c.get<ui::ClickableLabel>(name);
+        label->setText(credit);
+        turnLightBlueWhenClicked(label);
+    }
 }
 
 } // namespace tillwick

@@ -71,15 +71,15 @@ int DaySales::columnCount(const QModelIndex& parent) const {
 QString DaySales::stateText(SaleState state) {
     switch (state) {
     case SaleState::Completed:
-        return QStringLiteral("completed");
+        return tr("completed");
     case SaleState::Unfinished:
-        return QStringLiteral("unfinished");
+        return tr("unfinished");
     case SaleState::Interrupted:
-        return QStringLiteral("interrupted");
+        return tr("interrupted");
     case SaleState::Open:
-        return QStringLiteral("open");
+        return tr("open");
     case SaleState::Voided:
-        return QStringLiteral("voided");
+        return tr("voided");
     }
     return {};
 }
@@ -120,11 +120,12 @@ QVariant DaySales::data(const QModelIndex& index, int role) const {
 QVariant DaySales::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const Titles[ColumnCount] = {"Sale", "Time",   "Items", "Tender",
-                                                    "Paid", "Change", "State"};
+    static const char* const Titles[ColumnCount] = {
+        QT_TR_NOOP("Sale"), QT_TR_NOOP("Time"),   QT_TR_NOOP("Items"), QT_TR_NOOP("Tender"),
+        QT_TR_NOOP("Paid"), QT_TR_NOOP("Change"), QT_TR_NOOP("State")};
     if (section < 0 || section >= ColumnCount)
         return {};
-    return QString::fromLatin1(Titles[section]);
+    return tr(Titles[section]);
 }
 
 } // namespace tillwick::sales

@@ -10,6 +10,7 @@
 #include "sales/DayBook.h"
 #include "ui/KeyFilterGuard.h"
 
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
@@ -38,12 +39,15 @@ constexpr std::size_t MostCountedPieces = 15;
 // "$ 1.25 over", "$ 0.50 short" or "even".
 QString differenceText(Money counted, Money expected, const MoneyFormat& format) {
     if (counted == expected)
-        return QStringLiteral("even");
+        return QCoreApplication::translate("tillwick::sales::DayWindow", "even");
     const bool over = counted > expected;
     const std::optional<Money> gap = over ? counted.minus(expected) : expected.minus(counted);
     if (!gap)
-        return over ? QStringLiteral("over") : QStringLiteral("short");
-    return amountText(*gap, format) + (over ? QStringLiteral(" over") : QStringLiteral(" short"));
+        return over ? QCoreApplication::translate("tillwick::sales::DayWindow", "over")
+                    : QCoreApplication::translate("tillwick::sales::DayWindow", "short");
+    return amountText(*gap, format) +
+           (over ? QCoreApplication::translate("tillwick::sales::DayWindow", " over")
+                 : QCoreApplication::translate("tillwick::sales::DayWindow", " short"));
 }
 
 QString withoutFullStop(QString text) {
@@ -67,7 +71,7 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     , interaction_(interaction)
     , sales_(new DaySales(this)) {
     setObjectName(QStringLiteral("frmDay"));
-    setWindowTitle(QStringLiteral("Sales of the Day"));
+    setWindowTitle(tr("Sales of the Day"));
 
     const ui::Controls c = ui::buildLayout(this, layout::DayWindowLayout, interaction);
     dayLabel_ = c.get<QLabel>("lblDay");
@@ -118,10 +122,10 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         listPalette.setColor(group, QPalette::Base, ui::toQColor(ui::LightGreen));
     list_->setPalette(listPalette);
-    list_->setAccessibleName(QStringLiteral("Sales of the day"));
+    list_->setAccessibleName(tr("Sales of the day"));
     list_->setAccessibleDescription(
-        QStringLiteral("The day's sales, newest first: number, time, items, tender, paid, "
-                       "change and state"));
+        tr("The day's sales, newest first: number, time, items, tender, paid, "
+           "change and state"));
 
     const auto dateEdit = [this](const char* name, ui::TwipRect rect, const char* spoken) {
         auto* edit = new QDateEdit(this);
@@ -130,11 +134,11 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
         edit->setFont(ui::toQFont(ui::Font{}));
         edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
         edit->setMinimumDate(QDate(2000, 1, 1));
-        edit->setAccessibleName(QString::fromLatin1(spoken));
+        edit->setAccessibleName(tr(spoken));
         return edit;
     };
-    fromEdit_ = dateEdit("dtFrom", layout::day::FromRect, "Page from");
-    toEdit_ = dateEdit("dtTo", layout::day::ToRect, "Page to");
+    fromEdit_ = dateEdit("dtFrom", layout::day::FromRect, QT_TR_NOOP("Page from"));
+    toEdit_ = dateEdit("dtTo", layout::day::ToRect, QT_TR_NOOP("Page to"));
 
     QPushButton* voidButton = c.command("cmdVoid", this, &DayWindow::voidSale);
     QPushButton* floatButton = c.command("cmdFloat", this, &DayWindow::setOpeningFloat);
@@ -209,24 +213,23 @@ void DayWindow::refresh() {
     paidOutLabel_->setText(shown(summary.paidOut));
     voidedLabel_->setText(
         summary.voided == 0
-            ? QStringLiteral("none")
+            ? tr("none")
             : QStringLiteral("%1 (%2)").arg(summary.voided).arg(shown(summary.voidedTender)));
     expectedLabel_->setText(shown(summary.expected));
 
-    QString heading =
-        QStringLiteral("Day of %1, %2: %3 %4")
-            .arg(current.name.shown(), closed_ ? QStringLiteral("closed") : QStringLiteral("open"))
-            .arg(summary.sales)
-            .arg(summary.sales == 1 ? QStringLiteral("sale") : QStringLiteral("sales"));
+    QString heading = tr("Day of %1, %2: %3 %4")
+                          .arg(current.name.shown(), closed_ ? tr("closed") : tr("open"))
+                          .arg(summary.sales)
+                          .arg(summary.sales == 1 ? tr("sale") : tr("sales"));
     if (summary.voided > 0)
-        heading += QStringLiteral(", %1 voided").arg(summary.voided);
+        heading += tr(", %1 voided").arg(summary.voided);
     if (!day.error.isEmpty())
-        heading = QStringLiteral("The record of %1 cannot be read: %2")
+        heading = tr("The record of %1 cannot be read: %2")
                       .arg(current.name.shown(), withoutFullStop(day.error));
     dayLabel_->setText(heading);
     // Set only when it changes: each change is an event a screen reader hears of.
     const QString description =
-        closed_ ? QStringLiteral("The day is closed; the next sale opens a new day") : QString();
+        closed_ ? tr("The day is closed; the next sale opens a new day") : QString();
     if (dayLabel_->accessibleDescription() != description)
         dayLabel_->setAccessibleDescription(description);
 
@@ -238,7 +241,7 @@ void DayWindow::refresh() {
         countedLabel_->setText(summary.counted ? shown(*summary.counted) : QString());
         differenceLabel_->setText(summary.counted
                                       ? differenceText(*summary.counted, summary.expected, format_)
-                                      : QStringLiteral("not counted"));
+                                      : tr("not counted"));
     } else {
         showCount();
     }
@@ -251,8 +254,7 @@ std::optional<DrawerCount> DayWindow::typedCount(QString* problem) const {
         const auto read = format_.read(total);
         if (!read) {
             if (problem)
-                *problem =
-                    unreadableTextMessage(QStringLiteral("the counted total"), total, read.error());
+                *problem = unreadableTextMessage(tr("the counted total"), total, read.error());
             return std::nullopt;
         }
         count.typedTotal = *read;
@@ -267,7 +269,7 @@ std::optional<DrawerCount> DayWindow::typedCount(QString* problem) const {
         const qint64 pieces = text.toLongLong(&ok);
         if (!ok || pieces < 0) {
             if (problem)
-                *problem = QStringLiteral("The count of %1, \"%2\", is not a whole number.")
+                *problem = tr("The count of %1, \"%2\", is not a whole number.")
                                .arg(pieceBoxes_[i]->accessibleName().toLower(), text);
             return std::nullopt;
         }
@@ -368,7 +370,7 @@ int DayWindow::selectedRow() const {
 }
 
 void DayWindow::failed(const QString& what) {
-    interaction_.message(QStringLiteral("%1: %2.").arg(what, withoutFullStop(book_.lastError())),
+    interaction_.message(tr("%1: %2.").arg(what, withoutFullStop(book_.lastError())),
                          MessageIcon::Exclamation);
 }
 
@@ -384,11 +386,10 @@ std::optional<Money> DayWindow::askAmount(const QString& title, const QString& t
         return std::nullopt;
     }
     if (*read < Money() || (*read == Money() && !zeroTaken)) {
-        interaction_.message(
-            zeroTaken
-                ? QStringLiteral("The %1 cannot be less than zero: %2.").arg(meaning, typed)
-                : QStringLiteral("The %1 must be more than zero, not %2.").arg(meaning, typed),
-            MessageIcon::Exclamation);
+        interaction_.message(zeroTaken
+                                 ? tr("The %1 cannot be less than zero: %2.").arg(meaning, typed)
+                                 : tr("The %1 must be more than zero, not %2.").arg(meaning, typed),
+                             MessageIcon::Exclamation);
         return std::nullopt;
     }
     return *read;
@@ -405,113 +406,104 @@ void DayWindow::voidSale() {
     refresh();
     const RecordedSale* sale = sales_->sale(selectedRow());
     if (!sale) {
-        interaction_.message(QStringLiteral("Select the sale to void in the list first."),
+        interaction_.message(tr("Select the sale to void in the list first."),
                              MessageIcon::Exclamation);
         return;
     }
     const qint64 number = sale->number;
     const Money tender = sale->sale.tender;
     if (sale->state == SaleState::Voided) {
-        interaction_.message(QStringLiteral("Sale %1 is voided already.").arg(number),
+        interaction_.message(tr("Sale %1 is voided already.").arg(number),
                              MessageIcon::Exclamation);
         return;
     }
     if (sale->state != SaleState::Completed) {
-        interaction_.message(
-            QStringLiteral("Sale %1 is %2: it is not in the takings, so there is nothing to "
-                           "void. Only a sale ended with New can be voided.")
-                .arg(number)
-                .arg(DaySales::stateText(sale->state)),
-            MessageIcon::Exclamation);
+        interaction_.message(tr("Sale %1 is %2: it is not in the takings, so there is nothing to "
+                                "void. Only a sale ended with New can be voided.")
+                                 .arg(number)
+                                 .arg(DaySales::stateText(sale->state)),
+                             MessageIcon::Exclamation);
         return;
     }
     const std::optional<QString> reason = askReason(
-        QStringLiteral("Void Sale"),
-        QStringLiteral("Why is sale %1 (%2) voided? Type the reason; the sale stays in the "
-                       "record and leaves the takings.")
-            .arg(number)
-            .arg(format_.display(tender)));
+        tr("Void Sale"), tr("Why is sale %1 (%2) voided? Type the reason; the sale stays in the "
+                            "record and leaves the takings.")
+                             .arg(number)
+                             .arg(format_.display(tender)));
     if (!reason)
         return;
     if (!book_.voidSale(number, *reason)) {
-        failed(QStringLiteral("Sale %1 could not be voided").arg(number));
+        failed(tr("Sale %1 could not be voided").arg(number));
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Sale %1 voided, %2 out of the takings")
-                              .arg(number)
-                              .arg(format_.display(tender)));
+    interaction_.announce(
+        tr("Sale %1 voided, %2 out of the takings").arg(number).arg(format_.display(tender)));
 }
 
 void DayWindow::setOpeningFloat() {
     const std::optional<Money> amount =
-        askAmount(QStringLiteral("Opening Float"),
-                  QStringLiteral("How much cash is in the drawer at the start of the day? (0 "
-                                 "sets a mistaken float back)"),
-                  QStringLiteral("opening float"), true);
+        askAmount(tr("Opening Float"),
+                  tr("How much cash is in the drawer at the start of the day? (0 "
+                     "sets a mistaken float back)"),
+                  tr("opening float"), true);
     if (!amount)
         return;
     if (!book_.setOpeningFloat(*amount)) {
-        failed(QStringLiteral("The opening float could not be set"));
+        failed(tr("The opening float could not be set"));
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Opening float %1").arg(shown(*amount)));
+    interaction_.announce(tr("Opening float %1").arg(shown(*amount)));
 }
 
 void DayWindow::payIn() {
-    const std::optional<Money> amount = askAmount(
-        QStringLiteral("Pay In"), QStringLiteral("How much money is put into the drawer?"),
-        QStringLiteral("amount paid in"));
+    const std::optional<Money> amount =
+        askAmount(tr("Pay In"), tr("How much money is put into the drawer?"), tr("amount paid in"));
     if (!amount)
         return;
-    const std::optional<QString> reason =
-        askReason(QStringLiteral("Pay In"),
-                  QStringLiteral("What is the %1 for? (For example: change from the bank)")
-                      .arg(shown(*amount)));
+    const std::optional<QString> reason = askReason(
+        tr("Pay In"),
+        tr("What is the %1 for? (For example: change from the bank)").arg(shown(*amount)));
     if (!reason)
         return;
     if (!book_.payIn(*amount, *reason)) {
-        failed(QStringLiteral("The pay-in could not be written"));
+        failed(tr("The pay-in could not be written"));
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Paid in %1, %2").arg(shown(*amount), *reason));
+    interaction_.announce(tr("Paid in %1, %2").arg(shown(*amount), *reason));
 }
 
 void DayWindow::payOut() {
     const std::optional<Money> amount = askAmount(
-        QStringLiteral("Pay Out"), QStringLiteral("How much money is taken out of the drawer?"),
-        QStringLiteral("amount paid out"));
+        tr("Pay Out"), tr("How much money is taken out of the drawer?"), tr("amount paid out"));
     if (!amount)
         return;
-    const std::optional<QString> reason =
-        askReason(QStringLiteral("Pay Out"),
-                  QStringLiteral("What is the %1 for? (For example: ice)").arg(shown(*amount)));
+    const std::optional<QString> reason = askReason(
+        tr("Pay Out"), tr("What is the %1 for? (For example: ice)").arg(shown(*amount)));
     if (!reason)
         return;
     if (!book_.payOut(*amount, *reason)) {
-        failed(QStringLiteral("The pay-out could not be written"));
+        failed(tr("The pay-out could not be written"));
         return;
     }
     refresh();
-    interaction_.announce(QStringLiteral("Paid out %1, %2").arg(shown(*amount), *reason));
+    interaction_.announce(tr("Paid out %1, %2").arg(shown(*amount), *reason));
 }
 
 void DayWindow::closeDay() {
     refresh();
     if (closed_) {
-        interaction_.message(QStringLiteral("This day is closed already."),
-                             MessageIcon::Exclamation);
+        interaction_.message(tr("This day is closed already."), MessageIcon::Exclamation);
         return;
     }
     QString problem;
     const std::optional<DrawerCount> count = typedCount(&problem);
     if (!count) {
-        interaction_.message(problem.isEmpty()
-                                 ? QStringLiteral("Count the drawer first: type how many of each "
-                                                  "bill and coin are in it, or the total.")
-                                 : problem,
+        interaction_.message(problem.isEmpty() ? tr("Count the drawer first: type how many of each "
+                                                    "bill and coin are in it, or the total.")
+                                               : problem,
                              MessageIcon::Exclamation);
         return;
     }
@@ -519,41 +511,39 @@ void DayWindow::closeDay() {
     const Money counted = count->total();
     const Money expected = expected_;
     const QString answer = interaction_.prompt(
-        QStringLiteral("Close the Day"),
-        QStringLiteral("Counted %1 against %2 expected: %3. To close the day of %4 and write "
-                       "its final page, type 'yes' into the box below.")
+        tr("Close the Day"),
+        tr("Counted %1 against %2 expected: %3. To close the day of %4 and write "
+           "its final page, type 'yes' into the box below.")
             .arg(shown(counted), shown(expected), differenceText(counted, expected, format_),
                  day.shown()));
-    if (answer != QLatin1StringView("yes"))
+    if (answer != QLatin1StringView("yes") && answer != tr("yes"))
         return;
     if (!book_.closeDay(*count)) {
-        failed(QStringLiteral("The day could not be closed"));
+        failed(tr("The day could not be closed"));
         return;
     }
     for (QLineEdit* box : pieceBoxes_)
         box->clear();
     totalBox_->clear();
     const QString result =
-        QStringLiteral("counted %1, expected %2, %3")
+        tr("counted %1, expected %2, %3")
             .arg(shown(counted), shown(expected), differenceText(counted, expected, format_));
     refresh();
     if (!book_.pageError().isEmpty())
-        interaction_.message(
-            QStringLiteral("The day is closed, but its final page could not be written to %1: "
-                           "%2. Open Page writes it again.")
-                .arg(QDir::toNativeSeparators(book_.closedPage()),
-                     withoutFullStop(book_.pageError())),
-            MessageIcon::Exclamation);
-    interaction_.announce(
-        QStringLiteral("Day closed: %1. The next sale opens a new day.").arg(result));
+        interaction_.message(tr("The day is closed, but its final page could not be written to %1: "
+                                "%2. Open Page writes it again.")
+                                 .arg(QDir::toNativeSeparators(book_.closedPage()),
+                                      withoutFullStop(book_.pageError())),
+                             MessageIcon::Exclamation);
+    interaction_.announce(tr("Day closed: %1. The next sale opens a new day.").arg(result));
 }
 
 void DayWindow::openPage() {
     const QDate from = fromEdit_->date();
     const QDate to = toEdit_->date();
     if (from > to) {
-        interaction_.message(QStringLiteral("The page's first day, %1, comes after its last, "
-                                            "%2. Set the dates again.")
+        interaction_.message(tr("The page's first day, %1, comes after its last, "
+                                "%2. Set the dates again.")
                                  .arg(isoDate(from), isoDate(to)),
                              MessageIcon::Exclamation);
         return;
@@ -561,30 +551,29 @@ void DayWindow::openPage() {
     const WrittenReport written = pages_.write(from, to, book_.current().name);
     const QString page = QDir::toNativeSeparators(written.path);
     if (written.noDay) {
-        interaction_.message(QStringLiteral("The sales record holds no day on %1: there is no "
-                                            "page to open.")
+        interaction_.message(tr("The sales record holds no day on %1: there is no "
+                                "page to open.")
                                  .arg(isoDate(from)),
                              MessageIcon::Exclamation);
         return;
     }
     if (!written.error.isEmpty()) {
-        interaction_.message(QStringLiteral("The page could not be written to %1: %2.")
+        interaction_.message(tr("The page could not be written to %1: %2.")
                                  .arg(page, withoutFullStop(written.error)),
                              MessageIcon::Exclamation);
         return;
     }
-    const QString which = from == to
-                              ? QStringLiteral("Page of %1").arg(isoDate(from))
-                              : QStringLiteral("Page of %1 to %2").arg(isoDate(from), isoDate(to));
+    const QString which = from == to ? tr("Page of %1").arg(isoDate(from))
+                                     : tr("Page of %1 to %2").arg(isoDate(from), isoDate(to));
     if (!pages_.open || !pages_.open(QUrl::fromLocalFile(written.path))) {
-        interaction_.message(QStringLiteral("The page is written to %1, but no web browser "
-                                            "could be started. You can open the page yourself "
-                                            "in any browser.")
+        interaction_.message(tr("The page is written to %1, but no web browser "
+                                "could be started. You can open the page yourself "
+                                "in any browser.")
                                  .arg(page),
                              MessageIcon::Exclamation);
         return;
     }
-    interaction_.announce(QStringLiteral("%1 opened").arg(which));
+    interaction_.announce(tr("%1 opened").arg(which));
 }
 
 } // namespace tillwick::sales

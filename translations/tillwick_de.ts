@@ -1,0 +1,1498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>main</name>
+    <message>
+        <source> Tillwick opens anyway, but nothing keeps a second register off this folder, so this one leaves the sales record as it finds it: it closes no sale left open and moves none of its files.</source>
+        <translation> Tillwick startet trotzdem, doch nichts hält eine zweite Kasse von diesem Ordner fern. Deshalb lässt diese Kasse das Verkaufsprotokoll, wie es ist: Sie schließt keinen offenen Verkauf ab und verschiebt keine seiner Dateien.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::BrowseWindow</name>
+    <message>
+        <source>Inventory files</source>
+        <translation>Bestandsdateien</translation>
+    </message>
+    <message>
+        <source>The names of the saved inventory files, to type at the load prompt</source>
+        <translation>Die Namen der gespeicherten Bestandsdateien, zum Eintippen beim Laden</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::Change</name>
+    <message>
+        <source> - Hundreds</source>
+        <translation> × 100-Dollar-Schein</translation>
+    </message>
+    <message>
+        <source> - Fifties</source>
+        <translation> × 50-Dollar-Schein</translation>
+    </message>
+    <message>
+        <source> - Twenties</source>
+        <translation> × 20-Dollar-Schein</translation>
+    </message>
+    <message>
+        <source> - Tens</source>
+        <translation> × 10-Dollar-Schein</translation>
+    </message>
+    <message>
+        <source> - Fives</source>
+        <translation> × 5-Dollar-Schein</translation>
+    </message>
+    <message>
+        <source> - Ones</source>
+        <translation> × 1-Dollar-Schein</translation>
+    </message>
+    <message>
+        <source> - Quarters</source>
+        <translation> × 25 Cent</translation>
+    </message>
+    <message>
+        <source> - Dimes</source>
+        <translation> × 10 Cent</translation>
+    </message>
+    <message>
+        <source> - Nickels</source>
+        <translation> × 5 Cent</translation>
+    </message>
+    <message>
+        <source> - Pennies</source>
+        <translation> × 1 Cent</translation>
+    </message>
+    <message>
+        <source>the amount paid</source>
+        <translation>der gegebene Betrag</translation>
+    </message>
+    <message>
+        <source>the final tender</source>
+        <translation>der Endbetrag</translation>
+    </message>
+    <message>
+        <source>Press Done first.</source>
+        <translation>Drücken Sie zuerst „Fertig“.</translation>
+    </message>
+    <message>
+        <source>The change from %1 against %2 is too large for the register.</source>
+        <translation>Das Wechselgeld von %1 auf %2 ist zu groß für die Kasse.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::ChangeWindow</name>
+    <message>
+        <source>Ammount Paid:</source>
+        <translation>Gegeben:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>Optimal Change:   </source>
+        <translation>Wechselgeld:</translation>
+    </message>
+    <message>
+        <source>(NOTE: Prototype)</source>
+        <translation>(Hinweis: Prototyp)</translation>
+    </message>
+    <message>
+        <source>Optimal change</source>
+        <translation>Wechselgeld</translation>
+    </message>
+    <message>
+        <source>How many of each bill and coin make up the change</source>
+        <translation>Wie viele Scheine und Münzen jeder Sorte das Wechselgeld ergeben</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wechselgeld</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::HelpPage</name>
+    <message>
+        <source>The help page %1 could not be found next to the program.</source>
+        <translation>Die Hilfeseite %1 wurde neben dem Programm nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: no web browser could be started. You can open the page yourself in any browser.</source>
+        <translation>Die Hilfeseite %1 konnte nicht geöffnet werden: Es ließ sich kein Webbrowser starten. Sie können die Seite selbst in einem beliebigen Browser öffnen.</translation>
+    </message>
+    <message>
+        <source>The page is written to %1, but no web browser could be started. You can open the page yourself in any browser.</source>
+        <translation>Die Seite wurde nach %1 geschrieben, aber es ließ sich kein Webbrowser starten. Sie können die Seite selbst in einem beliebigen Browser öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::Inventory</name>
+    <message>
+        <source>You Must Fill in ALL Fields</source>
+        <translation>Sie müssen ALLE Felder ausfüllen</translation>
+    </message>
+    <message>
+        <source>Barcode Already In Use</source>
+        <translation>Barcode wird schon verwendet</translation>
+    </message>
+    <message>
+        <source>Select the item to change in the Item Name list first, then press Modify.</source>
+        <translation>Wählen Sie zuerst den zu ändernden Artikel in der Liste „Artikelname“ und drücken Sie dann „Ändern“.</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 Artikel</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Artikel</translation>
+    </message>
+    <message>
+        <source>%1 added, %2</source>
+        <translation>%1 hinzugefügt, %2</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 geändert</translation>
+    </message>
+    <message>
+        <source>%1 deleted, %2</source>
+        <translation>%1 gelöscht, %2</translation>
+    </message>
+    <message>
+        <source>Delete All?</source>
+        <translation>Alles löschen?</translation>
+    </message>
+    <message>
+        <source>To Continue with Deletion of Inventory type 'yes' into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
+        <translation>Um den ganzen Bestand zu löschen, tippen Sie „ja“ (ohne Anführungszeichen) in das Feld. HINWEIS: Ist der Bestand gespeichert und überschreiben Sie die Datei nicht, lässt er sich wieder laden.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Inventory cleared</source>
+        <translation>Bestand gelöscht</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::InventoryFile</name>
+    <message>
+        <source>An error has occurred while calling the API function</source>
+        <translation>Beim Aufruf der API-Funktion ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Save Inventory</source>
+        <translation>Bestand speichern</translation>
+    </message>
+    <message>
+        <source>Enter the name of the file and extension you would like to save to. (Ex. inven.dat , bakesale.inv)</source>
+        <translation>Geben Sie den Namen der Datei mit Endung ein, in die gespeichert werden soll (z. B. bestand.dat, kuchenbasar.inv).</translation>
+    </message>
+    <message>
+        <source>Load Inventory</source>
+        <translation>Bestand laden</translation>
+    </message>
+    <message>
+        <source>Enter the name of the inventory file you would like to load, if you don't remember the name type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
+        <translation>Geben Sie den Namen der Bestandsdatei ein, die geladen werden soll. Wenn Sie den Namen nicht mehr wissen, tippen Sie „liste“, um die Dateien zu sehen. ACHTEN SIE GENAU DARAUF, DASS DIE DATEI EXISTIERT!</translation>
+    </message>
+    <message>
+        <source>browse</source>
+        <extracomment>The word typed at the load prompt to see the list of files; the load prompt names it.</extracomment>
+        <translation>liste</translation>
+    </message>
+    <message>
+        <source>The inventory file "%1" %2 Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ %2 Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
+        <translation>„%1“ ist kein einfacher Dateiname. Geben Sie nur einen Namen wie bestand.dat ein: Die Bestandsdateien liegen in %2.</translation>
+    </message>
+    <message>
+        <source>The inventory could not be saved to "%1": %2. Nothing was changed on disk.</source>
+        <translation>Der Bestand konnte nicht in „%1“ gespeichert werden: %2. Auf dem Datenträger wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The inventory was written to "%1", but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
+        <translation>Der Bestand wurde in „%1“ geschrieben, aber das System konnte nicht bestätigen, dass er auf dem Datenträger angekommen ist: %2. Speichern Sie ihn noch einmal, bevor Sie sich auf die Datei verlassen.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2</source>
+        <translation>%1 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>The inventory was saved to "%1" without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <translation>Der Bestand wurde in „%1“ gespeichert, jedoch ohne %2 mit Zeilenumbruch oder NUL-Zeichen, die eine Zeile der Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 Wert</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 Werte</translation>
+    </message>
+    <message>
+        <source>was not found in %1.</source>
+        <translation>wurde in %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>could not be read: %1.</source>
+        <translation>konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>has no item count (ListCount): it is not an inventory file.</source>
+        <translation>hat keine Artikelanzahl (ListCount): Sie ist keine Bestandsdatei.</translation>
+    </message>
+    <message>
+        <source>is damaged: its item count (ListCount) "%1" is not a whole number of zero or more.</source>
+        <translation>ist beschädigt: Ihre Artikelanzahl (ListCount) „%1“ ist keine ganze Zahl ab null.</translation>
+    </message>
+    <message>
+        <source>is damaged: its item count (ListCount) is larger than the file can hold.</source>
+        <translation>ist beschädigt: Ihre Artikelanzahl (ListCount) ist größer, als die Datei fassen kann.</translation>
+    </message>
+    <message>
+        <source>is too large: its item count (ListCount) is %1, and at most %2 rows can be loaded.</source>
+        <translation>ist zu groß: Ihre Artikelanzahl (ListCount) ist %1, geladen werden können höchstens %2 Zeilen.</translation>
+    </message>
+    <message>
+        <source>could not be loaded: there is not enough memory for it.</source>
+        <translation>konnte nicht geladen werden: Dafür reicht der Arbeitsspeicher nicht.</translation>
+    </message>
+    <message>
+        <source>Loaded %1 from %2</source>
+        <translation>%1 aus %2 geladen</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::InventoryPage</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Bestand</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Menge</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Barcode</translation>
+    </message>
+    <message>
+        <source>Item names</source>
+        <translation>Artikelnamen</translation>
+    </message>
+    <message>
+        <source>The inventory, one item a line; pick an item to edit it</source>
+        <translation>Der Bestand, ein Artikel pro Zeile; wählen Sie einen Artikel, um ihn zu bearbeiten</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Preise</translation>
+    </message>
+    <message>
+        <source>The price of each item in the inventory</source>
+        <translation>Der Preis jedes Artikels im Bestand</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Mengen</translation>
+    </message>
+    <message>
+        <source>How many of each item are in stock</source>
+        <translation>Wie viele von jedem Artikel vorrätig sind</translation>
+    </message>
+    <message>
+        <source>Barcodes</source>
+        <translation>Barcodes</translation>
+    </message>
+    <message>
+        <source>The barcode of each item in the inventory</source>
+        <translation>Der Barcode jedes Artikels im Bestand</translation>
+    </message>
+    <message>
+        <source>Item Name:</source>
+        <translation>Artikel:</translation>
+    </message>
+    <message>
+        <source>Name of the item to add or change</source>
+        <translation>Name des Artikels, der hinzugefügt oder geändert wird</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Preis:</translation>
+    </message>
+    <message>
+        <source>Price of the item, digits and a point</source>
+        <translation>Preis des Artikels, Ziffern und ein Punkt</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Menge:</translation>
+    </message>
+    <message>
+        <source>How many are in stock, digits only</source>
+        <translation>Wie viele vorrätig sind, nur Ziffern</translation>
+    </message>
+    <message>
+        <source>Barcode:</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>The item's code of up to three digits</source>
+        <translation>Der Code des Artikels, bis zu drei Ziffern</translation>
+    </message>
+    <message>
+        <source>Add New Item</source>
+        <translation>Neuer Artikel</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Ändern</translation>
+    </message>
+    <message>
+        <source>Load Inventory...</source>
+        <translation>Bestand laden...</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Alle löschen</translation>
+    </message>
+    <message>
+        <source>Save Inventory...</source>
+        <translation>Bestand speichern...</translation>
+    </message>
+    <message>
+        <source>Tillwick %1: a till for bake sales and market stalls</source>
+        <translation>Tillwick %1: die Kasse für Kuchenbasar und Marktstand</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::PurchasePage</name>
+    <message>
+        <source>Click Done When All Items Have Been Entered Then Click New When Transaction Is Complete.</source>
+        <translation>Sind alle Artikel erfasst, klicken Sie auf „Fertig“, nach dem Bezahlen auf „Neu“.</translation>
+    </message>
+    <message>
+        <source>The program banner</source>
+        <translation>Das Banner des Programms</translation>
+    </message>
+    <message>
+        <source>Barcode Entry:</source>
+        <translation>Barcode:</translation>
+    </message>
+    <message>
+        <source>Barcode Entry</source>
+        <translation>Barcode-Eingabe</translation>
+    </message>
+    <message>
+        <source>Type an item's barcode and press Return to ring it up</source>
+        <translation>Tippen Sie den Barcode eines Artikels ein und drücken Sie die Eingabetaste, um ihn zu buchen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Buchen</translation>
+    </message>
+    <message>
+        <source>Ring up the barcode in the Barcode Entry box</source>
+        <translation>Den Barcode aus dem Barcode-Feld buchen</translation>
+    </message>
+    <message>
+        <source>Current Purchase:</source>
+        <translation>Aktueller Einkauf:</translation>
+    </message>
+    <message>
+        <source>Purchase items</source>
+        <translation>Artikel des Einkaufs</translation>
+    </message>
+    <message>
+        <source>The names of the items in the current purchase</source>
+        <translation>Die Namen der Artikel im aktuellen Einkauf</translation>
+    </message>
+    <message>
+        <source>Purchase prices</source>
+        <translation>Preise des Einkaufs</translation>
+    </message>
+    <message>
+        <source>The prices of the items in the current purchase</source>
+        <translation>Die Preise der Artikel im aktuellen Einkauf</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Remove the selected item from the purchase</source>
+        <translation>Den gewählten Artikel aus dem Einkauf entfernen</translation>
+    </message>
+    <message>
+        <source>Total   x</source>
+        <translation>Summe   x</translation>
+    </message>
+    <message>
+        <source>Tax percentage</source>
+        <translation>Steuersatz</translation>
+    </message>
+    <message>
+        <source>The sales tax in percent, saved with the inventory</source>
+        <translation>Die Umsatzsteuer in Prozent, mit dem Bestand gespeichert</translation>
+    </message>
+    <message>
+        <source>% Tax =</source>
+        <translation>% St. =</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>The total of the purchase with tax</source>
+        <translation>Die Summe des Einkaufs mit Steuer</translation>
+    </message>
+    <message>
+        <source>(Note: Tax Saved with Inventory)</source>
+        <translation>(Steuer mit Bestand gespeichert)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Close the purchase and show the final tender</source>
+        <translation>Den Einkauf abschließen und den Endbetrag zeigen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Clear the purchase for the next customer</source>
+        <translation>Den Einkauf für den nächsten Kunden leeren</translation>
+    </message>
+    <message>
+        <source>Final Tender:</source>
+        <translation>Zu zahlen:</translation>
+    </message>
+    <message>
+        <source>Final Tender</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message>
+        <source>The amount due, after coupons</source>
+        <translation>Der fällige Betrag, nach Gutscheinen</translation>
+    </message>
+    <message>
+        <source>Special Modifications To Total (coupons) :</source>
+        <translation>Änderungen am Betrag (Gutscheine):</translation>
+    </message>
+    <message>
+        <source>Subtract from Total</source>
+        <translation>Vom Betrag abziehen</translation>
+    </message>
+    <message>
+        <source>Take a coupon amount off the final tender</source>
+        <translation>Einen Gutscheinbetrag vom Endbetrag abziehen</translation>
+    </message>
+    <message>
+        <source>Add to Total</source>
+        <translation>Zum Betrag addieren</translation>
+    </message>
+    <message>
+        <source>Add an amount to the final tender</source>
+        <translation>Einen Betrag zum Endbetrag addieren</translation>
+    </message>
+    <message>
+        <source>Ammount Paid (Do Not Type '$') :</source>
+        <translation>Gegeben (ohne '$' eingeben):</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Gegebener Betrag</translation>
+    </message>
+    <message>
+        <source>What the customer paid, digits and a point</source>
+        <translation>Was der Kunde gegeben hat, Ziffern und ein Punkt</translation>
+    </message>
+    <message>
+        <source>Compute Change</source>
+        <translation>Geld zurück</translation>
+    </message>
+    <message>
+        <source>Show the change and how to pay it out</source>
+        <translation>Das Wechselgeld zeigen und wie es herausgegeben wird</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::RegisterWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Ende</translation>
+    </message>
+    <message>
+        <source>Register pages</source>
+        <translation>Seiten der Kasse</translation>
+    </message>
+    <message>
+        <source>Purchase rings up a sale; Edit Inventory keeps the items for sale</source>
+        <translation>„Verkauf“ bucht einen Verkauf; „Bestand bearbeiten“ pflegt die Artikel</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Edit Inventory</source>
+        <translation>Bestand bearbeiten</translation>
+    </message>
+    <message>
+        <source>The sales record needs a look: %1.</source>
+        <translation>Das Verkaufsprotokoll sollte geprüft werden: %1.</translation>
+    </message>
+    <message>
+        <source>Day Still Open</source>
+        <translation>Tag noch offen</translation>
+    </message>
+    <message>
+        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type 'yes' into the box below; to carry on with it, leave the box empty.</source>
+        <translation>Der Tag %1 ist noch offen (%2 %3, %4 bar eingenommen): Er bleibt offen, bis er mit dem Zählen der Kasse abgeschlossen wird. Um jetzt die Kasse zu zählen und den Tag abzuschließen, tippen Sie „ja“ in das Feld unten; um mit ihm weiterzumachen, lassen Sie das Feld leer.</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::Sale</name>
+    <message>
+        <source>Impossible: No More of that Item In Inventory</source>
+        <translation>Nicht möglich: Von diesem Artikel ist nichts mehr vorrätig</translation>
+    </message>
+    <message>
+        <source>Correct the item on the "Edit Inventory" tab.</source>
+        <translation>Korrigieren Sie den Artikel auf der Seite „Bestand bearbeiten“.</translation>
+    </message>
+    <message>
+        <source>The total of this purchase is too large for the register.</source>
+        <translation>Die Summe dieses Einkaufs ist zu groß für die Kasse.</translation>
+    </message>
+    <message>
+        <source>No item with code %1</source>
+        <translation>Kein Artikel mit Code %1</translation>
+    </message>
+    <message>
+        <source>the quantity in stock of %1</source>
+        <translation>die vorrätige Menge von %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, total %3</source>
+        <translation>%1, %2, Summe %3</translation>
+    </message>
+    <message>
+        <source>the price of %1</source>
+        <translation>der Preis von %1</translation>
+    </message>
+    <message>
+        <source>the tax percentage</source>
+        <translation>der Steuersatz</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>das System nannte keinen Grund</translation>
+    </message>
+    <message>
+        <source>This sale could not be written to the sales record: %1. The sale itself goes on.</source>
+        <translation>Dieser Verkauf konnte nicht ins Verkaufsprotokoll geschrieben werden: %1. Der Verkauf selbst geht weiter.</translation>
+    </message>
+    <message>
+        <source>%1 removed, total %2</source>
+        <translation>%1 entfernt, Summe %2</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Addieren</translation>
+    </message>
+    <message>
+        <source>How much to Add?(ex. 1.95 , 2)</source>
+        <translation>Wie viel addieren? (z. B. 1.95 oder 2)</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Abziehen</translation>
+    </message>
+    <message>
+        <source>How much to subtract?(ex. 1.95 , 2)</source>
+        <translation>Wie viel abziehen? (z. B. 1.95 oder 2)</translation>
+    </message>
+    <message>
+        <source>the amount to add</source>
+        <translation>der zu addierende Betrag</translation>
+    </message>
+    <message>
+        <source>the amount to subtract</source>
+        <translation>der abzuziehende Betrag</translation>
+    </message>
+    <message>
+        <source>Final tender %1</source>
+        <translation>Zu zahlen %1</translation>
+    </message>
+    <message>
+        <source>Delete All?</source>
+        <translation>Alles löschen?</translation>
+    </message>
+    <message>
+        <source>To Continue with Deletion of Current Purchase, type 'yes' into the box(without the quotes)</source>
+        <translation>Um den aktuellen Einkauf ganz zu löschen, tippen Sie „ja“ (ohne Anführungszeichen) in das Feld</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Sale cleared</source>
+        <translation>Verkauf geleert</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SingleInstance</name>
+    <message>
+        <source>it could not be written (the disk may be full)</source>
+        <translation>sie konnte nicht geschrieben werden (vielleicht ist der Datenträger voll)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
+    </message>
+    <message>
+        <source>it could not be made</source>
+        <translation>er konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>Der Datenordner %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+    <message>
+        <source>A Tillwick register on the computer %1 is using the data folder %2. Close that register, and start Tillwick again.</source>
+        <translation>Eine Tillwick-Kasse auf dem Computer %1 verwendet den Datenordner %2. Schließen Sie diese Kasse und starten Sie Tillwick erneut.</translation>
+    </message>
+    <message>
+        <source>Another Tillwick register (process %1) is using the data folder %2, but it does not answer. Close that register, or end it, and start Tillwick again.</source>
+        <translation>Eine andere Tillwick-Kasse (Prozess %1) verwendet den Datenordner %2, antwortet aber nicht. Schließen oder beenden Sie diese Kasse und starten Sie Tillwick erneut.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is locked, but its lock file %2 does not say by whom. If no Tillwick register is running, remove that file and start Tillwick again.</source>
+        <translation>Der Datenordner %1 ist gesperrt, aber seine Sperrdatei %2 sagt nicht, von wem. Wenn keine Tillwick-Kasse läuft, löschen Sie diese Datei und starten Sie Tillwick erneut.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: %2.</source>
+        <translation>Die Sperrdatei %1 kann nicht angelegt werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::UnreadableText</name>
+    <message>
+        <source>%1 is "%2", which is too large for the register.</source>
+        <translation>%1 ist „%2“, das ist zu groß für die Kasse.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; it must be a number.</source>
+        <translation>%1 ist leer; es muss eine Zahl sein.</translation>
+    </message>
+    <message>
+        <source>%1 is "%2", which is not a number.</source>
+        <translation>%1 ist „%2“, das ist keine Zahl.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::about::AboutWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Die Systeminformationen sind zurzeit nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Tillwick is a simple cash register for people who have none: start it on a laptop at a bake sale, a school fair or a garage sale and ring up the sales. Suggestions and comments are welcome by e-mail to tillwick@example.com.</source>
+        <translation>Tillwick ist eine einfache Kasse für alle, die keine haben: auf dem Laptop starten, beim Kuchenbasar, Schulfest oder Flohmarkt, und die Verkäufe buchen. Vorschläge und Anmerkungen gern per E-Mail an tillwick@example.com.</translation>
+    </message>
+    <message>
+        <source>Tillwick comes with no warranty of any kind. Check the totals and the change it shows before you rely on them.</source>
+        <translation>Tillwick wird ohne jede Gewährleistung geliefert. Prüfen Sie Summen und Wechselgeld, bevor Sie sich darauf verlassen.</translation>
+    </message>
+    <message>
+        <source>Tillwick icon</source>
+        <translation>Tillwick-Symbol</translation>
+    </message>
+    <message>
+        <source>The program's icon: a small cash register</source>
+        <translation>Das Symbol des Programms: eine kleine Kasse</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>&amp;Systeminfo...</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::files::AtomicFile</name>
+    <message>
+        <source>an unknown error</source>
+        <translation>ein unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>ihre symbolischen Verknüpfungen bilden eine Schleife</translation>
+    </message>
+    <message>
+        <source>it lies at the end of more than %1 symbolic links</source>
+        <translation>sie liegt am Ende von mehr als %1 symbolischen Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>der Ordner ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::profile::ProfileFile</name>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>zum Lesen reicht der Arbeitsspeicher nicht</translation>
+    </message>
+    <message>
+        <source>it is too large: more than %1 MiB</source>
+        <translation>sie ist zu groß: mehr als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>sie hat mehr als %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayBook</name>
+    <message>
+        <source>Please give a reason.</source>
+        <translation>Bitte geben Sie einen Grund an.</translation>
+    </message>
+    <message>
+        <source>The reason is too long: at most %1 characters.</source>
+        <translation>Der Grund ist zu lang: höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The day is closed: its sales cannot be voided any more.</source>
+        <translation>Der Tag ist abgeschlossen: Seine Verkäufe können nicht mehr storniert werden.</translation>
+    </message>
+    <message>
+        <source>The sales record could not be read: %1</source>
+        <translation>Das Verkaufsprotokoll konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>There is no sale %1 this day.</source>
+        <translation>An diesem Tag gibt es keinen Verkauf %1.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is voided already.</source>
+        <translation>Verkauf %1 ist bereits storniert.</translation>
+    </message>
+    <message>
+        <source>Sale %1 was not completed: it is not in the takings.</source>
+        <translation>Verkauf %1 wurde nicht abgeschlossen: Er ist nicht in den Einnahmen.</translation>
+    </message>
+    <message>
+        <source>The tender of sale %1 is out of range.</source>
+        <translation>Der Betrag von Verkauf %1 liegt außerhalb des Bereichs.</translation>
+    </message>
+    <message>
+        <source>The float cannot be less than zero.</source>
+        <translation>Der Anfangsbestand darf nicht unter null liegen.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than zero.</source>
+        <translation>Der Betrag muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>The count of the drawer cannot be read: each count must be zero or more, and the total zero or more.</source>
+        <translation>Die Zählung der Kasse ist nicht lesbar: Jede Anzahl und die Summe müssen null oder mehr sein.</translation>
+    </message>
+    <message>
+        <source>A sale is being rung up: end it with New before closing the day.</source>
+        <translation>Ein Verkauf wird gerade gebucht: Beenden Sie ihn mit „Neu“, bevor Sie den Tag abschließen.</translation>
+    </message>
+    <message>
+        <source>The day cannot be closed until the end of sale %1 is written to the sales record: %2</source>
+        <translation>Der Tag kann erst abgeschlossen werden, wenn das Ende von Verkauf %1 im Verkaufsprotokoll steht: %2</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Dieser Tag ist bereits abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>There is nothing to close: no sale, float or pay in or out this day.</source>
+        <translation>Es gibt nichts abzuschließen: An diesem Tag gab es keinen Verkauf, keinen Anfangsbestand, keine Einlage und keine Entnahme.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayFiles</name>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 day)</source>
+        <translation>%1 (%2 Tag)</translation>
+    </message>
+    <message>
+        <source>the folder %1 of the sales record could not be read: %2</source>
+        <translation>der Ordner %1 des Verkaufsprotokolls konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DaySales</name>
+    <message>
+        <source>completed</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>unvollendet</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>unterbrochen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>storniert</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayWindow</name>
+    <message>
+        <source>Void Sale</source>
+        <translation>Stornieren</translation>
+    </message>
+    <message>
+        <source>Voids the selected sale, with a reason: it stays in the record and leaves the takings</source>
+        <translation>Storniert den gewählten Verkauf mit einem Grund: Er bleibt im Protokoll und zählt nicht mehr zu den Einnahmen</translation>
+    </message>
+    <message>
+        <source>Opening Float</source>
+        <translation>Anfangsbestand</translation>
+    </message>
+    <message>
+        <source>The cash in the drawer at the start of the day</source>
+        <translation>Das Bargeld in der Kasse zu Beginn des Tages</translation>
+    </message>
+    <message>
+        <source>Pay In</source>
+        <translation>Einlage</translation>
+    </message>
+    <message>
+        <source>Money put into the drawer, with a reason</source>
+        <translation>Geld, das mit einem Grund in die Kasse gelegt wird</translation>
+    </message>
+    <message>
+        <source>Pay Out</source>
+        <translation>Entnahme</translation>
+    </message>
+    <message>
+        <source>Money taken out of the drawer, with a reason</source>
+        <translation>Geld, das mit einem Grund aus der Kasse genommen wird</translation>
+    </message>
+    <message>
+        <source>Float:</source>
+        <translation>Anfang:</translation>
+    </message>
+    <message>
+        <source>Cash taken:</source>
+        <translation>Bar ein:</translation>
+    </message>
+    <message>
+        <source>Paid in:</source>
+        <translation>Einlagen:</translation>
+    </message>
+    <message>
+        <source>Paid out:</source>
+        <translation>Entnahmen:</translation>
+    </message>
+    <message>
+        <source>Voided:</source>
+        <translation>Storniert:</translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation>Soll:</translation>
+    </message>
+    <message>
+        <source>Count the drawer: how many of each bill and coin, or the total</source>
+        <translation>Kasse zählen: wie viele Scheine und Münzen jeder Sorte, oder die Summe</translation>
+    </message>
+    <message>
+        <source>Hundreds</source>
+        <translation>100er-Scheine</translation>
+    </message>
+    <message>
+        <source>Fifties</source>
+        <translation>50er-Scheine</translation>
+    </message>
+    <message>
+        <source>Twenties</source>
+        <translation>20er-Scheine</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>10er-Scheine</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>5er-Scheine</translation>
+    </message>
+    <message>
+        <source>How many hundred-dollar bills are in the drawer</source>
+        <translation>Wie viele 100-Dollar-Scheine in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many fifty-dollar bills are in the drawer</source>
+        <translation>Wie viele 50-Dollar-Scheine in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many twenty-dollar bills are in the drawer</source>
+        <translation>Wie viele 20-Dollar-Scheine in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many ten-dollar bills are in the drawer</source>
+        <translation>Wie viele 10-Dollar-Scheine in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many five-dollar bills are in the drawer</source>
+        <translation>Wie viele 5-Dollar-Scheine in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>1er-Scheine</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>25 Cent</translation>
+    </message>
+    <message>
+        <source>Dimes</source>
+        <translation>10 Cent</translation>
+    </message>
+    <message>
+        <source>Nickels</source>
+        <translation>5 Cent</translation>
+    </message>
+    <message>
+        <source>Pennies</source>
+        <translation>1 Cent</translation>
+    </message>
+    <message>
+        <source>How many one-dollar bills are in the drawer</source>
+        <translation>Wie viele 1-Dollar-Scheine in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many quarters are in the drawer</source>
+        <translation>Wie viele 25-Cent-Münzen in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many dimes are in the drawer</source>
+        <translation>Wie viele 10-Cent-Münzen in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many nickels are in the drawer</source>
+        <translation>Wie viele 5-Cent-Münzen in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>How many pennies are in the drawer</source>
+        <translation>Wie viele 1-Cent-Münzen in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>Or the total:</source>
+        <translation>Oder Summe:</translation>
+    </message>
+    <message>
+        <source>Counted total</source>
+        <translation>Gezählte Summe</translation>
+    </message>
+    <message>
+        <source>The cash counted in the drawer, typed as one amount instead of the count of each bill and coin</source>
+        <translation>Das in der Kasse gezählte Bargeld als ein Betrag, statt der Anzahl jeder Schein- und Münzsorte</translation>
+    </message>
+    <message>
+        <source>Counted:</source>
+        <translation>Gezählt:</translation>
+    </message>
+    <message>
+        <source>Difference:</source>
+        <translation>Differenz:</translation>
+    </message>
+    <message>
+        <source>Close the Day</source>
+        <translation>Tag abschließen</translation>
+    </message>
+    <message>
+        <source>Writes the count to the record and closes the day; its page is final</source>
+        <translation>Schreibt die Zählung ins Protokoll und schließt den Tag ab; seine Seite ist dann endgültig</translation>
+    </message>
+    <message>
+        <source>Page from:</source>
+        <translation>Seite von:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>bis:</translation>
+    </message>
+    <message>
+        <source>Open Page</source>
+        <translation>Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Writes the page of the day, or of the days from the first date to the second, and opens it</source>
+        <translation>Schreibt die Seite des Tages oder der Tage vom ersten bis zum zweiten Datum und öffnet sie</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>Überschuss</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>Fehlbetrag</translation>
+    </message>
+    <message>
+        <source> over</source>
+        <translation> Überschuss</translation>
+    </message>
+    <message>
+        <source> short</source>
+        <translation> Fehlbetrag</translation>
+    </message>
+    <message>
+        <source>Sales of the Day</source>
+        <translation>Tagesverkäufe</translation>
+    </message>
+    <message>
+        <source>Sales of the day</source>
+        <translation>Verkäufe des Tages</translation>
+    </message>
+    <message>
+        <source>The day's sales, newest first: number, time, items, tender, paid, change and state</source>
+        <translation>Die Verkäufe des Tages, neueste zuerst: Nummer, Zeit, Artikel, Betrag, gegeben, Wechselgeld und Status</translation>
+    </message>
+    <message>
+        <source>Page from</source>
+        <translation>Seite von</translation>
+    </message>
+    <message>
+        <source>Page to</source>
+        <translation>Seite bis</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Day of %1, %2: %3 %4</source>
+        <translation>Tag %1, %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>abgeschlossen</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>, %1 voided</source>
+        <translation>, %1 storniert</translation>
+    </message>
+    <message>
+        <source>The record of %1 cannot be read: %2</source>
+        <translation>Das Protokoll vom %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The day is closed; the next sale opens a new day</source>
+        <translation>Der Tag ist abgeschlossen; der nächste Verkauf beginnt einen neuen Tag</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>nicht gezählt</translation>
+    </message>
+    <message>
+        <source>the counted total</source>
+        <translation>die gezählte Summe</translation>
+    </message>
+    <message>
+        <source>The count of %1, "%2", is not a whole number.</source>
+        <translation>Die Anzahl „%1“, „%2“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be less than zero: %2.</source>
+        <translation>Der %1 darf nicht unter null liegen: %2.</translation>
+    </message>
+    <message>
+        <source>The %1 must be more than zero, not %2.</source>
+        <translation>Der %1 muss größer als null sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>Select the sale to void in the list first.</source>
+        <translation>Wählen Sie zuerst den zu stornierenden Verkauf in der Liste.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is voided already.</source>
+        <translation>Verkauf %1 ist bereits storniert.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is %2: it is not in the takings, so there is nothing to void. Only a sale ended with New can be voided.</source>
+        <translation>Verkauf %1 ist %2: Er ist nicht in den Einnahmen, es gibt also nichts zu stornieren. Nur ein mit „Neu“ beendeter Verkauf kann storniert werden.</translation>
+    </message>
+    <message>
+        <source>Why is sale %1 (%2) voided? Type the reason; the sale stays in the record and leaves the takings.</source>
+        <translation>Warum wird Verkauf %1 (%2) storniert? Geben Sie den Grund ein; der Verkauf bleibt im Protokoll und zählt nicht mehr zu den Einnahmen.</translation>
+    </message>
+    <message>
+        <source>Sale %1 could not be voided</source>
+        <translation>Verkauf %1 konnte nicht storniert werden</translation>
+    </message>
+    <message>
+        <source>Sale %1 voided, %2 out of the takings</source>
+        <translation>Verkauf %1 storniert, %2 aus den Einnahmen genommen</translation>
+    </message>
+    <message>
+        <source>How much cash is in the drawer at the start of the day? (0 sets a mistaken float back)</source>
+        <translation>Wie viel Bargeld ist zu Beginn des Tages in der Kasse? (0 nimmt einen falschen Anfangsbestand zurück)</translation>
+    </message>
+    <message>
+        <source>opening float</source>
+        <translation>Anfangsbestand</translation>
+    </message>
+    <message>
+        <source>The opening float could not be set</source>
+        <translation>Der Anfangsbestand konnte nicht gesetzt werden</translation>
+    </message>
+    <message>
+        <source>Opening float %1</source>
+        <translation>Anfangsbestand %1</translation>
+    </message>
+    <message>
+        <source>How much money is put into the drawer?</source>
+        <translation>Wie viel Geld wird in die Kasse gelegt?</translation>
+    </message>
+    <message>
+        <source>amount paid in</source>
+        <translation>Einlagebetrag</translation>
+    </message>
+    <message>
+        <source>What is the %1 for? (For example: change from the bank)</source>
+        <translation>Wofür sind die %1? (Zum Beispiel: Wechselgeld von der Bank)</translation>
+    </message>
+    <message>
+        <source>The pay-in could not be written</source>
+        <translation>Die Einlage konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Paid in %1, %2</source>
+        <translation>Einlage %1, %2</translation>
+    </message>
+    <message>
+        <source>How much money is taken out of the drawer?</source>
+        <translation>Wie viel Geld wird aus der Kasse genommen?</translation>
+    </message>
+    <message>
+        <source>amount paid out</source>
+        <translation>Entnahmebetrag</translation>
+    </message>
+    <message>
+        <source>What is the %1 for? (For example: ice)</source>
+        <translation>Wofür sind die %1? (Zum Beispiel: Eis)</translation>
+    </message>
+    <message>
+        <source>The pay-out could not be written</source>
+        <translation>Die Entnahme konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Paid out %1, %2</source>
+        <translation>Entnahme %1, %2</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Dieser Tag ist bereits abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Count the drawer first: type how many of each bill and coin are in it, or the total.</source>
+        <translation>Zählen Sie zuerst die Kasse: Geben Sie ein, wie viele Scheine und Münzen jeder Sorte darin sind, oder die Summe.</translation>
+    </message>
+    <message>
+        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type 'yes' into the box below.</source>
+        <translation>Gezählt %1, erwartet %2: %3. Um den Tag %4 abzuschließen und seine endgültige Seite zu schreiben, tippen Sie „ja“ in das Feld unten.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>The day could not be closed</source>
+        <translation>Der Tag konnte nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>counted %1, expected %2, %3</source>
+        <translation>gezählt %1, erwartet %2, %3</translation>
+    </message>
+    <message>
+        <source>The day is closed, but its final page could not be written to %1: %2. Open Page writes it again.</source>
+        <translation>Der Tag ist abgeschlossen, aber seine endgültige Seite konnte nicht nach %1 geschrieben werden: %2. „Seite öffnen“ schreibt sie erneut.</translation>
+    </message>
+    <message>
+        <source>Day closed: %1. The next sale opens a new day.</source>
+        <translation>Tag abgeschlossen: %1. Der nächste Verkauf beginnt einen neuen Tag.</translation>
+    </message>
+    <message>
+        <source>The page's first day, %1, comes after its last, %2. Set the dates again.</source>
+        <translation>Der erste Tag der Seite, %1, liegt nach dem letzten, %2. Stellen Sie die Daten neu ein.</translation>
+    </message>
+    <message>
+        <source>The sales record holds no day on %1: there is no page to open.</source>
+        <translation>Das Verkaufsprotokoll enthält keinen Tag am %1: Es gibt keine Seite zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to %1: %2.</source>
+        <translation>Die Seite konnte nicht nach %1 geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Page of %1</source>
+        <translation>Seite vom %1</translation>
+    </message>
+    <message>
+        <source>Page of %1 to %2</source>
+        <translation>Seite vom %1 bis %2</translation>
+    </message>
+    <message>
+        <source>The page is written to %1, but no web browser could be started. You can open the page yourself in any browser.</source>
+        <translation>Die Seite wurde nach %1 geschrieben, aber es ließ sich kein Webbrowser starten. Sie können die Seite selbst in einem beliebigen Browser öffnen.</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 geöffnet</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesDay</name>
+    <message>
+        <source>part of sale %1, which has no closing "sale" line</source>
+        <translation>Teil von Verkauf %1, der keine abschließende „sale“-Zeile hat</translation>
+    </message>
+    <message>
+        <source>a second close of the day</source>
+        <translation>ein zweiter Tagesabschluss</translation>
+    </message>
+    <message>
+        <source>written after the day was closed</source>
+        <translation>nach dem Tagesabschluss geschrieben</translation>
+    </message>
+    <message>
+        <source>a second end of sale %1</source>
+        <translation>ein zweites Ende von Verkauf %1</translation>
+    </message>
+    <message>
+        <source>a step of sale %1 after its end</source>
+        <translation>ein Schritt von Verkauf %1 nach seinem Ende</translation>
+    </message>
+    <message>
+        <source>a deleted item that sale %1 did not ring up</source>
+        <translation>ein gelöschter Artikel, den Verkauf %1 nicht gebucht hat</translation>
+    </message>
+    <message>
+        <source>a void of sale %1, which is not in the record</source>
+        <translation>ein Storno von Verkauf %1, der nicht im Protokoll steht</translation>
+    </message>
+    <message>
+        <source>sale %1 was voided already</source>
+        <translation>Verkauf %1 war bereits storniert</translation>
+    </message>
+    <message>
+        <source>a void of sale %1, which was not completed</source>
+        <translation>ein Storno von Verkauf %1, der nicht abgeschlossen wurde</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesLog</name>
+    <message>
+        <source>the sales record %1 could not be written: %2</source>
+        <translation>das Verkaufsprotokoll %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 of the sales record could not be created</source>
+        <translation>der Ordner %1 des Verkaufsprotokolls konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the sales record %1 could not be flushed to disk: %2</source>
+        <translation>das Verkaufsprotokoll %1 konnte nicht auf den Datenträger geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the end of sale %1 is not in the sales record yet: %2</source>
+        <translation>das Ende von Verkauf %1 steht noch nicht im Verkaufsprotokoll: %2</translation>
+    </message>
+    <message>
+        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record's next line</source>
+        <translation>das Ende von Verkauf %1 konnte nicht geschrieben werden (%2); es wird aufbewahrt und vor der nächsten Zeile des Protokolls geschrieben</translation>
+    </message>
+    <message>
+        <source>sale %1 is being written</source>
+        <translation>Verkauf %1 wird gerade geschrieben</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be read: %2</source>
+        <translation>der Ordner %1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 stays where it is: %2 is there already</source>
+        <translation>%1 bleibt, wo es ist: %2 gibt es dort schon</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>%1 konnte nicht nach %2 verschoben werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::ui::Announcer</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Meldungen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>main</name>
+    <message>
+        <source> Tillwick opens anyway, but nothing keeps a second register off this folder, so this one leaves the sales record as it finds it: it closes no sale left open and moves none of its files.</source>
+        <translation> Tillwick se abre de todos modos, pero nada impide que otra caja use esta carpeta, así que esta deja el registro de ventas tal como está: no cierra ninguna venta abierta ni mueve ninguno de sus archivos.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::BrowseWindow</name>
+    <message>
+        <source>Inventory files</source>
+        <translation>Archivos de inventario</translation>
+    </message>
+    <message>
+        <source>The names of the saved inventory files, to type at the load prompt</source>
+        <translation>Los nombres de los archivos de inventario guardados, para escribirlos al cargar</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Archivos</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::Change</name>
+    <message>
+        <source> - Hundreds</source>
+        <translation> × billete de 100</translation>
+    </message>
+    <message>
+        <source> - Fifties</source>
+        <translation> × billete de 50</translation>
+    </message>
+    <message>
+        <source> - Twenties</source>
+        <translation> × billete de 20</translation>
+    </message>
+    <message>
+        <source> - Tens</source>
+        <translation> × billete de 10</translation>
+    </message>
+    <message>
+        <source> - Fives</source>
+        <translation> × billete de 5</translation>
+    </message>
+    <message>
+        <source> - Ones</source>
+        <translation> × billete de 1</translation>
+    </message>
+    <message>
+        <source> - Quarters</source>
+        <translation> × moneda de 25 ¢</translation>
+    </message>
+    <message>
+        <source> - Dimes</source>
+        <translation> × moneda de 10 ¢</translation>
+    </message>
+    <message>
+        <source> - Nickels</source>
+        <translation> × moneda de 5 ¢</translation>
+    </message>
+    <message>
+        <source> - Pennies</source>
+        <translation> × moneda de 1 ¢</translation>
+    </message>
+    <message>
+        <source>the amount paid</source>
+        <translation>el importe entregado</translation>
+    </message>
+    <message>
+        <source>the final tender</source>
+        <translation>el total a pagar</translation>
+    </message>
+    <message>
+        <source>Press Done first.</source>
+        <translation>Pulse primero «Listo».</translation>
+    </message>
+    <message>
+        <source>The change from %1 against %2 is too large for the register.</source>
+        <translation>El cambio de %1 sobre %2 es demasiado grande para la caja.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::ChangeWindow</name>
+    <message>
+        <source>Ammount Paid:</source>
+        <translation>Entregado:</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Total:</translation>
+    </message>
+    <message>
+        <source>Optimal Change:   </source>
+        <translation>Cambio:</translation>
+    </message>
+    <message>
+        <source>(NOTE: Prototype)</source>
+        <translation>(NOTA: prototipo)</translation>
+    </message>
+    <message>
+        <source>Optimal change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>How many of each bill and coin make up the change</source>
+        <translation>Cuántos billetes y monedas de cada valor forman el cambio</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::HelpPage</name>
+    <message>
+        <source>The help page %1 could not be found next to the program.</source>
+        <translation>No se encuentra la página de ayuda %1 junto al programa.</translation>
+    </message>
+    <message>
+        <source>The help page %1 could not be opened: no web browser could be started. You can open the page yourself in any browser.</source>
+        <translation>No se pudo abrir la página de ayuda %1: no se pudo iniciar ningún navegador web. Puede abrir la página usted mismo en cualquier navegador.</translation>
+    </message>
+    <message>
+        <source>The page is written to %1, but no web browser could be started. You can open the page yourself in any browser.</source>
+        <translation>La página se ha guardado en %1, pero no se pudo iniciar ningún navegador web. Puede abrir la página usted mismo en cualquier navegador.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::Inventory</name>
+    <message>
+        <source>You Must Fill in ALL Fields</source>
+        <translation>Debe rellenar TODOS los campos</translation>
+    </message>
+    <message>
+        <source>Barcode Already In Use</source>
+        <translation>Código de barras ya en uso</translation>
+    </message>
+    <message>
+        <source>Select the item to change in the Item Name list first, then press Modify.</source>
+        <translation>Seleccione primero el artículo que quiere cambiar en la lista «Artículo» y pulse después «Modificar».</translation>
+    </message>
+    <message>
+        <source>1 item</source>
+        <translation>1 artículo</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 artículos</translation>
+    </message>
+    <message>
+        <source>%1 added, %2</source>
+        <translation>%1 añadido, %2</translation>
+    </message>
+    <message>
+        <source>%1 changed</source>
+        <translation>%1 modificado</translation>
+    </message>
+    <message>
+        <source>%1 deleted, %2</source>
+        <translation>%1 eliminado, %2</translation>
+    </message>
+    <message>
+        <source>Delete All?</source>
+        <translation>¿Borrar todo?</translation>
+    </message>
+    <message>
+        <source>To Continue with Deletion of Inventory type 'yes' into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
+        <translation>Para borrar todo el inventario, escriba «sí» (sin las comillas) en el cuadro. NOTA: si el inventario está guardado y no sobrescribe el archivo, podrá volver a cargarlo.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Inventory cleared</source>
+        <translation>Inventario borrado</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::InventoryFile</name>
+    <message>
+        <source>An error has occurred while calling the API function</source>
+        <translation>Se ha producido un error al llamar a la función de la API</translation>
+    </message>
+    <message>
+        <source>Save Inventory</source>
+        <translation>Guardar inventario</translation>
+    </message>
+    <message>
+        <source>Enter the name of the file and extension you would like to save to. (Ex. inven.dat , bakesale.inv)</source>
+        <translation>Escriba el nombre del archivo, con su extensión, en el que quiere guardar (p. ej. inventario.dat, mercadillo.inv).</translation>
+    </message>
+    <message>
+        <source>Load Inventory</source>
+        <translation>Cargar inventario</translation>
+    </message>
+    <message>
+        <source>Enter the name of the inventory file you would like to load, if you don't remember the name type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
+        <translation>Escriba el nombre del archivo de inventario que quiere cargar. Si no recuerda el nombre, escriba «lista» para ver los archivos. ¡COMPRUEBE BIEN QUE EL ARCHIVO EXISTE!</translation>
+    </message>
+    <message>
+        <source>browse</source>
+        <extracomment>The word typed at the load prompt to see the list of files; the load prompt names it.</extracomment>
+        <translation>lista</translation>
+    </message>
+    <message>
+        <source>The inventory file "%1" %2 Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» %2 No se ha cargado nada.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
+        <translation>«%1» no es un simple nombre de archivo. Escriba solo un nombre como inventario.dat: los archivos de inventario se guardan en %2.</translation>
+    </message>
+    <message>
+        <source>The inventory could not be saved to "%1": %2. Nothing was changed on disk.</source>
+        <translation>No se pudo guardar el inventario en «%1»: %2. No se ha cambiado nada en el disco.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The inventory was written to "%1", but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
+        <translation>El inventario se ha escrito en «%1», pero el sistema no pudo confirmar que llegara al disco: %2. Guárdelo otra vez antes de fiarse del archivo.</translation>
+    </message>
+    <message>
+        <source>Saved %1 to %2</source>
+        <translation>%1 guardados en %2</translation>
+    </message>
+    <message>
+        <source>The inventory was saved to "%1" without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <translation>El inventario se ha guardado en «%1» sin %2 que contenía un salto de línea o un carácter NUL, que una línea del archivo no puede contener.</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 valor</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 valores</translation>
+    </message>
+    <message>
+        <source>was not found in %1.</source>
+        <translation>no se encuentra en %1.</translation>
+    </message>
+    <message>
+        <source>could not be read: %1.</source>
+        <translation>no se pudo leer: %1.</translation>
+    </message>
+    <message>
+        <source>has no item count (ListCount): it is not an inventory file.</source>
+        <translation>no tiene número de artículos (ListCount): no es un archivo de inventario.</translation>
+    </message>
+    <message>
+        <source>is damaged: its item count (ListCount) "%1" is not a whole number of zero or more.</source>
+        <translation>está dañado: su número de artículos (ListCount) «%1» no es un número entero de cero o más.</translation>
+    </message>
+    <message>
+        <source>is damaged: its item count (ListCount) is larger than the file can hold.</source>
+        <translation>está dañado: su número de artículos (ListCount) es mayor de lo que cabe en el archivo.</translation>
+    </message>
+    <message>
+        <source>is too large: its item count (ListCount) is %1, and at most %2 rows can be loaded.</source>
+        <translation>es demasiado grande: su número de artículos (ListCount) es %1 y se pueden cargar como mucho %2 filas.</translation>
+    </message>
+    <message>
+        <source>could not be loaded: there is not enough memory for it.</source>
+        <translation>no se pudo cargar: no hay memoria suficiente.</translation>
+    </message>
+    <message>
+        <source>Loaded %1 from %2</source>
+        <translation>%1 cargados de %2</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::InventoryPage</name>
+    <message>
+        <source>Inventory</source>
+        <translation>Inventario</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Ficha</translation>
+    </message>
+    <message>
+        <source>Item Name</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Item names</source>
+        <translation>Nombres de los artículos</translation>
+    </message>
+    <message>
+        <source>The inventory, one item a line; pick an item to edit it</source>
+        <translation>El inventario, un artículo por línea; elija un artículo para editarlo</translation>
+    </message>
+    <message>
+        <source>Prices</source>
+        <translation>Precios</translation>
+    </message>
+    <message>
+        <source>The price of each item in the inventory</source>
+        <translation>El precio de cada artículo del inventario</translation>
+    </message>
+    <message>
+        <source>Quantities</source>
+        <translation>Cantidades</translation>
+    </message>
+    <message>
+        <source>How many of each item are in stock</source>
+        <translation>Cuántas unidades de cada artículo hay en existencia</translation>
+    </message>
+    <message>
+        <source>Barcodes</source>
+        <translation>Códigos de barras</translation>
+    </message>
+    <message>
+        <source>The barcode of each item in the inventory</source>
+        <translation>El código de barras de cada artículo del inventario</translation>
+    </message>
+    <message>
+        <source>Item Name:</source>
+        <translation>Artículo:</translation>
+    </message>
+    <message>
+        <source>Name of the item to add or change</source>
+        <translation>Nombre del artículo que se añade o se cambia</translation>
+    </message>
+    <message>
+        <source>Price:</source>
+        <translation>Precio:</translation>
+    </message>
+    <message>
+        <source>Price of the item, digits and a point</source>
+        <translation>Precio del artículo, cifras y un punto</translation>
+    </message>
+    <message>
+        <source>Quantity:</source>
+        <translation>Cantidad:</translation>
+    </message>
+    <message>
+        <source>How many are in stock, digits only</source>
+        <translation>Cuántas hay en existencia, solo cifras</translation>
+    </message>
+    <message>
+        <source>Barcode:</source>
+        <translation>Código de barras:</translation>
+    </message>
+    <message>
+        <source>The item's code of up to three digits</source>
+        <translation>El código del artículo, de hasta tres cifras</translation>
+    </message>
+    <message>
+        <source>Add New Item</source>
+        <translation>Nuevo artículo</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Load Inventory...</source>
+        <translation>Cargar inventario...</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>Borrar todo</translation>
+    </message>
+    <message>
+        <source>Save Inventory...</source>
+        <translation>Guardar inventario...</translation>
+    </message>
+    <message>
+        <source>Tillwick %1: a till for bake sales and market stalls</source>
+        <translation>Tillwick %1: la caja para mercadillos y puestos de mercado</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::PurchasePage</name>
+    <message>
+        <source>Click Done When All Items Have Been Entered Then Click New When Transaction Is Complete.</source>
+        <translation>Pulse Listo cuando haya marcado todos los artículos y Nuevo cuando la venta esté terminada.</translation>
+    </message>
+    <message>
+        <source>The program banner</source>
+        <translation>El rótulo del programa</translation>
+    </message>
+    <message>
+        <source>Barcode Entry:</source>
+        <translation>Código:</translation>
+    </message>
+    <message>
+        <source>Barcode Entry</source>
+        <translation>Código de barras</translation>
+    </message>
+    <message>
+        <source>Type an item's barcode and press Return to ring it up</source>
+        <translation>Escriba el código de barras de un artículo y pulse Intro para marcarlo</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Ring up the barcode in the Barcode Entry box</source>
+        <translation>Marcar el código escrito en la casilla de código</translation>
+    </message>
+    <message>
+        <source>Current Purchase:</source>
+        <translation>Compra actual:</translation>
+    </message>
+    <message>
+        <source>Purchase items</source>
+        <translation>Artículos de la compra</translation>
+    </message>
+    <message>
+        <source>The names of the items in the current purchase</source>
+        <translation>Los nombres de los artículos de la compra actual</translation>
+    </message>
+    <message>
+        <source>Purchase prices</source>
+        <translation>Precios de la compra</translation>
+    </message>
+    <message>
+        <source>The prices of the items in the current purchase</source>
+        <translation>Los precios de los artículos de la compra actual</translation>
+    </message>
+    <message>
+        <source>Delete Selected</source>
+        <translation>Borrar selección</translation>
+    </message>
+    <message>
+        <source>Remove the selected item from the purchase</source>
+        <translation>Quitar de la compra el artículo seleccionado</translation>
+    </message>
+    <message>
+        <source>Total   x</source>
+        <translation>Total   x</translation>
+    </message>
+    <message>
+        <source>Tax percentage</source>
+        <translation>Porcentaje de impuesto</translation>
+    </message>
+    <message>
+        <source>The sales tax in percent, saved with the inventory</source>
+        <translation>El impuesto sobre las ventas en porcentaje, guardado con el inventario</translation>
+    </message>
+    <message>
+        <source>% Tax =</source>
+        <translation>% IVA =</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>The total of the purchase with tax</source>
+        <translation>El total de la compra con impuestos</translation>
+    </message>
+    <message>
+        <source>(Note: Tax Saved with Inventory)</source>
+        <translation>(Impuesto guardado con inventario)</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Close the purchase and show the final tender</source>
+        <translation>Cerrar la compra y mostrar el total a pagar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Clear the purchase for the next customer</source>
+        <translation>Vaciar la compra para el siguiente cliente</translation>
+    </message>
+    <message>
+        <source>Final Tender:</source>
+        <translation>A pagar:</translation>
+    </message>
+    <message>
+        <source>Final Tender</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>The amount due, after coupons</source>
+        <translation>El importe debido, tras los cupones</translation>
+    </message>
+    <message>
+        <source>Special Modifications To Total (coupons) :</source>
+        <translation>Ajustes del total (cupones):</translation>
+    </message>
+    <message>
+        <source>Subtract from Total</source>
+        <translation>Restar del total</translation>
+    </message>
+    <message>
+        <source>Take a coupon amount off the final tender</source>
+        <translation>Restar el importe de un cupón del total a pagar</translation>
+    </message>
+    <message>
+        <source>Add to Total</source>
+        <translation>Sumar al total</translation>
+    </message>
+    <message>
+        <source>Add an amount to the final tender</source>
+        <translation>Sumar un importe al total a pagar</translation>
+    </message>
+    <message>
+        <source>Ammount Paid (Do Not Type '$') :</source>
+        <translation>Entregado (sin escribir '$'):</translation>
+    </message>
+    <message>
+        <source>Amount paid</source>
+        <translation>Importe entregado</translation>
+    </message>
+    <message>
+        <source>What the customer paid, digits and a point</source>
+        <translation>Lo que ha entregado el cliente, cifras y un punto</translation>
+    </message>
+    <message>
+        <source>Compute Change</source>
+        <translation>Calcular cambio</translation>
+    </message>
+    <message>
+        <source>Show the change and how to pay it out</source>
+        <translation>Mostrar el cambio y cómo devolverlo</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::RegisterWindow</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Register pages</source>
+        <translation>Páginas de la caja</translation>
+    </message>
+    <message>
+        <source>Purchase rings up a sale; Edit Inventory keeps the items for sale</source>
+        <translation>Venta marca una venta; Editar inventario mantiene los artículos en venta</translation>
+    </message>
+    <message>
+        <source>Purchase</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Edit Inventory</source>
+        <translation>Editar inventario</translation>
+    </message>
+    <message>
+        <source>The sales record needs a look: %1.</source>
+        <translation>Conviene revisar el registro de ventas: %1.</translation>
+    </message>
+    <message>
+        <source>Day Still Open</source>
+        <translation>Día aún abierto</translation>
+    </message>
+    <message>
+        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type 'yes' into the box below; to carry on with it, leave the box empty.</source>
+        <translation>El día %1 sigue abierto (%2 %3, %4 cobrados en efectivo): seguirá abierto hasta que se cierre con el arqueo de caja. Para hacer el arqueo y cerrarlo ahora, escriba «sí» en el cuadro de abajo; para seguir con él, deje el cuadro vacío.</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>venta</translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation>ventas</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::Sale</name>
+    <message>
+        <source>Impossible: No More of that Item In Inventory</source>
+        <translation>Imposible: no quedan existencias de ese artículo</translation>
+    </message>
+    <message>
+        <source>Correct the item on the "Edit Inventory" tab.</source>
+        <translation>Corrija el artículo en la pestaña «Editar inventario».</translation>
+    </message>
+    <message>
+        <source>The total of this purchase is too large for the register.</source>
+        <translation>El total de esta compra es demasiado grande para la caja.</translation>
+    </message>
+    <message>
+        <source>No item with code %1</source>
+        <translation>Ningún artículo con el código %1</translation>
+    </message>
+    <message>
+        <source>the quantity in stock of %1</source>
+        <translation>la cantidad en existencia de %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, total %3</source>
+        <translation>%1, %2, total %3</translation>
+    </message>
+    <message>
+        <source>the price of %1</source>
+        <translation>el precio de %1</translation>
+    </message>
+    <message>
+        <source>the tax percentage</source>
+        <translation>el porcentaje de impuesto</translation>
+    </message>
+    <message>
+        <source>the system gave no reason</source>
+        <translation>el sistema no dio ningún motivo</translation>
+    </message>
+    <message>
+        <source>This sale could not be written to the sales record: %1. The sale itself goes on.</source>
+        <translation>No se pudo escribir esta venta en el registro de ventas: %1. La venta sigue adelante.</translation>
+    </message>
+    <message>
+        <source>%1 removed, total %2</source>
+        <translation>%1 quitado, total %2</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Sumar</translation>
+    </message>
+    <message>
+        <source>How much to Add?(ex. 1.95 , 2)</source>
+        <translation>¿Cuánto sumar? (p. ej. 1.95 o 2)</translation>
+    </message>
+    <message>
+        <source>Subtract</source>
+        <translation>Restar</translation>
+    </message>
+    <message>
+        <source>How much to subtract?(ex. 1.95 , 2)</source>
+        <translation>¿Cuánto restar? (p. ej. 1.95 o 2)</translation>
+    </message>
+    <message>
+        <source>the amount to add</source>
+        <translation>el importe que se suma</translation>
+    </message>
+    <message>
+        <source>the amount to subtract</source>
+        <translation>el importe que se resta</translation>
+    </message>
+    <message>
+        <source>Final tender %1</source>
+        <translation>A pagar %1</translation>
+    </message>
+    <message>
+        <source>Delete All?</source>
+        <translation>¿Borrar todo?</translation>
+    </message>
+    <message>
+        <source>To Continue with Deletion of Current Purchase, type 'yes' into the box(without the quotes)</source>
+        <translation>Para borrar toda la compra actual, escriba «sí» (sin las comillas) en el cuadro</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>Sale cleared</source>
+        <translation>Venta borrada</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SingleInstance</name>
+    <message>
+        <source>it could not be written (the disk may be full)</source>
+        <translation>no se pudo escribir (quizá el disco esté lleno)</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder</source>
+        <translation>%1 es un archivo, no una carpeta</translation>
+    </message>
+    <message>
+        <source>it could not be made</source>
+        <translation>no se pudo crear</translation>
+    </message>
+    <message>
+        <source>The data folder %1 cannot be made: %2.</source>
+        <translation>No se puede crear la carpeta de datos %1: %2.</translation>
+    </message>
+    <message>
+        <source>A Tillwick register on the computer %1 is using the data folder %2. Close that register, and start Tillwick again.</source>
+        <translation>Una caja Tillwick del ordenador %1 está usando la carpeta de datos %2. Cierre esa caja y vuelva a abrir Tillwick.</translation>
+    </message>
+    <message>
+        <source>Another Tillwick register (process %1) is using the data folder %2, but it does not answer. Close that register, or end it, and start Tillwick again.</source>
+        <translation>Otra caja Tillwick (proceso %1) está usando la carpeta de datos %2, pero no responde. Cierre esa caja o termínela y vuelva a abrir Tillwick.</translation>
+    </message>
+    <message>
+        <source>The data folder %1 is locked, but its lock file %2 does not say by whom. If no Tillwick register is running, remove that file and start Tillwick again.</source>
+        <translation>La carpeta de datos %1 está bloqueada, pero su archivo de bloqueo %2 no dice por quién. Si no hay ninguna caja Tillwick abierta, borre ese archivo y vuelva a abrir Tillwick.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be made: %2.</source>
+        <translation>No se puede crear el archivo de bloqueo %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::UnreadableText</name>
+    <message>
+        <source>%1 is "%2", which is too large for the register.</source>
+        <translation>%1 es «%2», demasiado grande para la caja.</translation>
+    </message>
+    <message>
+        <source>%1 is empty; it must be a number.</source>
+        <translation>%1 está vacío; debe ser un número.</translation>
+    </message>
+    <message>
+        <source>%1 is "%2", which is not a number.</source>
+        <translation>%1 es «%2», que no es un número.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::about::AboutWindow</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>La información del sistema no está disponible en este momento</translation>
+    </message>
+    <message>
+        <source>Tillwick is a simple cash register for people who have none: start it on a laptop at a bake sale, a school fair or a garage sale and ring up the sales. Suggestions and comments are welcome by e-mail to tillwick@example.com.</source>
+        <translation>Tillwick es una caja sencilla para quien no tiene ninguna: ábrala en un portátil en un mercadillo, una feria escolar o una venta de garaje y marque las ventas. Sugerencias y comentarios: tillwick@example.com.</translation>
+    </message>
+    <message>
+        <source>Tillwick comes with no warranty of any kind. Check the totals and the change it shows before you rely on them.</source>
+        <translation>Tillwick se ofrece sin garantía de ningún tipo. Compruebe los totales y el cambio antes de fiarse de ellos.</translation>
+    </message>
+    <message>
+        <source>Tillwick icon</source>
+        <translation>Icono de Tillwick</translation>
+    </message>
+    <message>
+        <source>The program's icon: a small cash register</source>
+        <translation>El icono del programa: una pequeña caja registradora</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Info &amp;sistema...</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::files::AtomicFile</name>
+    <message>
+        <source>an unknown error</source>
+        <translation>un error desconocido</translation>
+    </message>
+    <message>
+        <source>its symbolic links lead round in a loop</source>
+        <translation>sus enlaces simbólicos forman un bucle</translation>
+    </message>
+    <message>
+        <source>it lies at the end of more than %1 symbolic links</source>
+        <translation>está al final de más de %1 enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the folder is read-only</source>
+        <translation>la carpeta es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::profile::ProfileFile</name>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>no hay memoria suficiente para leerlo</translation>
+    </message>
+    <message>
+        <source>it is too large: more than %1 MiB</source>
+        <translation>es demasiado grande: más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>it has more than %1 lines</source>
+        <translation>tiene más de %1 líneas</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayBook</name>
+    <message>
+        <source>Please give a reason.</source>
+        <translation>Indique un motivo, por favor.</translation>
+    </message>
+    <message>
+        <source>The reason is too long: at most %1 characters.</source>
+        <translation>El motivo es demasiado largo: %1 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>The day is closed: its sales cannot be voided any more.</source>
+        <translation>El día está cerrado: sus ventas ya no se pueden anular.</translation>
+    </message>
+    <message>
+        <source>The sales record could not be read: %1</source>
+        <translation>No se pudo leer el registro de ventas: %1</translation>
+    </message>
+    <message>
+        <source>There is no sale %1 this day.</source>
+        <translation>No hay ninguna venta %1 en este día.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is voided already.</source>
+        <translation>La venta %1 ya está anulada.</translation>
+    </message>
+    <message>
+        <source>Sale %1 was not completed: it is not in the takings.</source>
+        <translation>La venta %1 no se completó: no está en la recaudación.</translation>
+    </message>
+    <message>
+        <source>The tender of sale %1 is out of range.</source>
+        <translation>El importe de la venta %1 está fuera de rango.</translation>
+    </message>
+    <message>
+        <source>The float cannot be less than zero.</source>
+        <translation>El fondo de caja no puede ser menor que cero.</translation>
+    </message>
+    <message>
+        <source>The amount must be more than zero.</source>
+        <translation>El importe debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>The count of the drawer cannot be read: each count must be zero or more, and the total zero or more.</source>
+        <translation>No se puede leer el arqueo: cada cantidad y el total deben ser cero o más.</translation>
+    </message>
+    <message>
+        <source>A sale is being rung up: end it with New before closing the day.</source>
+        <translation>Hay una venta en curso: termínela con «Nuevo» antes de cerrar el día.</translation>
+    </message>
+    <message>
+        <source>The day cannot be closed until the end of sale %1 is written to the sales record: %2</source>
+        <translation>El día no se puede cerrar hasta que el final de la venta %1 esté escrito en el registro de ventas: %2</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Este día ya está cerrado.</translation>
+    </message>
+    <message>
+        <source>There is nothing to close: no sale, float or pay in or out this day.</source>
+        <translation>No hay nada que cerrar: ninguna venta, fondo de caja, entrada ni salida de efectivo en este día.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayFiles</name>
+    <message>
+        <source>%1th</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.º</translation>
+    </message>
+    <message>
+        <source>%1 (%2 day)</source>
+        <translation>%1 (%2 día)</translation>
+    </message>
+    <message>
+        <source>the folder %1 of the sales record could not be read: %2</source>
+        <translation>no se pudo leer la carpeta %1 del registro de ventas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DaySales</name>
+    <message>
+        <source>completed</source>
+        <translation>completada</translation>
+    </message>
+    <message>
+        <source>unfinished</source>
+        <translation>sin terminar</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>interrumpida</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierta</translation>
+    </message>
+    <message>
+        <source>voided</source>
+        <translation>anulada</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayWindow</name>
+    <message>
+        <source>Void Sale</source>
+        <translation>Anular venta</translation>
+    </message>
+    <message>
+        <source>Voids the selected sale, with a reason: it stays in the record and leaves the takings</source>
+        <translation>Anula la venta seleccionada, con un motivo: se queda en el registro y sale de la recaudación</translation>
+    </message>
+    <message>
+        <source>Opening Float</source>
+        <translation>Fondo de caja</translation>
+    </message>
+    <message>
+        <source>The cash in the drawer at the start of the day</source>
+        <translation>El efectivo del cajón al empezar el día</translation>
+    </message>
+    <message>
+        <source>Pay In</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Money put into the drawer, with a reason</source>
+        <translation>Dinero que se mete en el cajón, con un motivo</translation>
+    </message>
+    <message>
+        <source>Pay Out</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Money taken out of the drawer, with a reason</source>
+        <translation>Dinero que se saca del cajón, con un motivo</translation>
+    </message>
+    <message>
+        <source>Float:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Cash taken:</source>
+        <translation>Cobrado:</translation>
+    </message>
+    <message>
+        <source>Paid in:</source>
+        <translation>Entradas:</translation>
+    </message>
+    <message>
+        <source>Paid out:</source>
+        <translation>Salidas:</translation>
+    </message>
+    <message>
+        <source>Voided:</source>
+        <translation>Anuladas:</translation>
+    </message>
+    <message>
+        <source>Expected:</source>
+        <translation>Previsto:</translation>
+    </message>
+    <message>
+        <source>Count the drawer: how many of each bill and coin, or the total</source>
+        <translation>Arqueo de caja: cuántos billetes y monedas de cada valor, o el total</translation>
+    </message>
+    <message>
+        <source>Hundreds</source>
+        <translation>Billetes de 100</translation>
+    </message>
+    <message>
+        <source>Fifties</source>
+        <translation>Billetes de 50</translation>
+    </message>
+    <message>
+        <source>Twenties</source>
+        <translation>Billetes de 20</translation>
+    </message>
+    <message>
+        <source>Tens</source>
+        <translation>Billetes de 10</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Billetes de 5</translation>
+    </message>
+    <message>
+        <source>How many hundred-dollar bills are in the drawer</source>
+        <translation>Cuántos billetes de 100 dólares hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many fifty-dollar bills are in the drawer</source>
+        <translation>Cuántos billetes de 50 dólares hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many twenty-dollar bills are in the drawer</source>
+        <translation>Cuántos billetes de 20 dólares hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many ten-dollar bills are in the drawer</source>
+        <translation>Cuántos billetes de 10 dólares hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many five-dollar bills are in the drawer</source>
+        <translation>Cuántos billetes de 5 dólares hay en el cajón</translation>
+    </message>
+    <message>
+        <source>Ones</source>
+        <translation>Billetes de 1</translation>
+    </message>
+    <message>
+        <source>Quarters</source>
+        <translation>Monedas 25 ¢</translation>
+    </message>
+    <message>
+        <source>Dimes</source>
+        <translation>Monedas 10 ¢</translation>
+    </message>
+    <message>
+        <source>Nickels</source>
+        <translation>Monedas 5 ¢</translation>
+    </message>
+    <message>
+        <source>Pennies</source>
+        <translation>Monedas 1 ¢</translation>
+    </message>
+    <message>
+        <source>How many one-dollar bills are in the drawer</source>
+        <translation>Cuántos billetes de 1 dólar hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many quarters are in the drawer</source>
+        <translation>Cuántas monedas de 25 centavos hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many dimes are in the drawer</source>
+        <translation>Cuántas monedas de 10 centavos hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many nickels are in the drawer</source>
+        <translation>Cuántas monedas de 5 centavos hay en el cajón</translation>
+    </message>
+    <message>
+        <source>How many pennies are in the drawer</source>
+        <translation>Cuántas monedas de 1 centavo hay en el cajón</translation>
+    </message>
+    <message>
+        <source>Or the total:</source>
+        <translation>O el total:</translation>
+    </message>
+    <message>
+        <source>Counted total</source>
+        <translation>Total contado</translation>
+    </message>
+    <message>
+        <source>The cash counted in the drawer, typed as one amount instead of the count of each bill and coin</source>
+        <translation>El efectivo contado en el cajón, escrito como un solo importe en lugar de la cantidad de cada billete y moneda</translation>
+    </message>
+    <message>
+        <source>Counted:</source>
+        <translation>Contado:</translation>
+    </message>
+    <message>
+        <source>Difference:</source>
+        <translation>Diferencia:</translation>
+    </message>
+    <message>
+        <source>Close the Day</source>
+        <translation>Cerrar el día</translation>
+    </message>
+    <message>
+        <source>Writes the count to the record and closes the day; its page is final</source>
+        <translation>Escribe el arqueo en el registro y cierra el día; su página queda definitiva</translation>
+    </message>
+    <message>
+        <source>Page from:</source>
+        <translation>Página del:</translation>
+    </message>
+    <message>
+        <source>to:</source>
+        <translation>al:</translation>
+    </message>
+    <message>
+        <source>Open Page</source>
+        <translation>Abrir página</translation>
+    </message>
+    <message>
+        <source>Writes the page of the day, or of the days from the first date to the second, and opens it</source>
+        <translation>Escribe la página del día, o de los días de la primera fecha a la segunda, y la abre</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>cuadra</translation>
+    </message>
+    <message>
+        <source>over</source>
+        <translation>sobra</translation>
+    </message>
+    <message>
+        <source>short</source>
+        <translation>falta</translation>
+    </message>
+    <message>
+        <source> over</source>
+        <translation> de más</translation>
+    </message>
+    <message>
+        <source> short</source>
+        <translation> de menos</translation>
+    </message>
+    <message>
+        <source>Sales of the Day</source>
+        <translation>Ventas del día</translation>
+    </message>
+    <message>
+        <source>Sales of the day</source>
+        <translation>Ventas del día</translation>
+    </message>
+    <message>
+        <source>The day's sales, newest first: number, time, items, tender, paid, change and state</source>
+        <translation>Las ventas del día, las más recientes primero: número, hora, artículos, a pagar, entregado, cambio y estado</translation>
+    </message>
+    <message>
+        <source>Page from</source>
+        <translation>Página del</translation>
+    </message>
+    <message>
+        <source>Page to</source>
+        <translation>Página al</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>Day of %1, %2: %3 %4</source>
+        <translation>Día %1, %2: %3 %4</translation>
+    </message>
+    <message>
+        <source>closed</source>
+        <translation>cerrado</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>sale</source>
+        <translation>venta</translation>
+    </message>
+    <message>
+        <source>sales</source>
+        <translation>ventas</translation>
+    </message>
+    <message>
+        <source>, %1 voided</source>
+        <translation>, %1 anulada(s)</translation>
+    </message>
+    <message>
+        <source>The record of %1 cannot be read: %2</source>
+        <translation>No se puede leer el registro del %1: %2</translation>
+    </message>
+    <message>
+        <source>The day is closed; the next sale opens a new day</source>
+        <translation>El día está cerrado; la próxima venta abre un día nuevo</translation>
+    </message>
+    <message>
+        <source>not counted</source>
+        <translation>sin contar</translation>
+    </message>
+    <message>
+        <source>the counted total</source>
+        <translation>el total contado</translation>
+    </message>
+    <message>
+        <source>The count of %1, "%2", is not a whole number.</source>
+        <translation>La cantidad de «%1», «%2», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be less than zero: %2.</source>
+        <translation>El %1 no puede ser menor que cero: %2.</translation>
+    </message>
+    <message>
+        <source>The %1 must be more than zero, not %2.</source>
+        <translation>El %1 debe ser mayor que cero, no %2.</translation>
+    </message>
+    <message>
+        <source>Select the sale to void in the list first.</source>
+        <translation>Seleccione primero en la lista la venta que quiere anular.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is voided already.</source>
+        <translation>La venta %1 ya está anulada.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is %2: it is not in the takings, so there is nothing to void. Only a sale ended with New can be voided.</source>
+        <translation>La venta %1 está %2: no está en la recaudación, así que no hay nada que anular. Solo se puede anular una venta terminada con «Nuevo».</translation>
+    </message>
+    <message>
+        <source>Why is sale %1 (%2) voided? Type the reason; the sale stays in the record and leaves the takings.</source>
+        <translation>¿Por qué se anula la venta %1 (%2)? Escriba el motivo; la venta se queda en el registro y sale de la recaudación.</translation>
+    </message>
+    <message>
+        <source>Sale %1 could not be voided</source>
+        <translation>No se pudo anular la venta %1</translation>
+    </message>
+    <message>
+        <source>Sale %1 voided, %2 out of the takings</source>
+        <translation>Venta %1 anulada, %2 fuera de la recaudación</translation>
+    </message>
+    <message>
+        <source>How much cash is in the drawer at the start of the day? (0 sets a mistaken float back)</source>
+        <translation>¿Cuánto efectivo hay en el cajón al empezar el día? (0 deshace un fondo de caja equivocado)</translation>
+    </message>
+    <message>
+        <source>opening float</source>
+        <translation>fondo de caja</translation>
+    </message>
+    <message>
+        <source>The opening float could not be set</source>
+        <translation>No se pudo fijar el fondo de caja</translation>
+    </message>
+    <message>
+        <source>Opening float %1</source>
+        <translation>Fondo de caja %1</translation>
+    </message>
+    <message>
+        <source>How much money is put into the drawer?</source>
+        <translation>¿Cuánto dinero se mete en el cajón?</translation>
+    </message>
+    <message>
+        <source>amount paid in</source>
+        <translation>importe de la entrada</translation>
+    </message>
+    <message>
+        <source>What is the %1 for? (For example: change from the bank)</source>
+        <translation>¿Para qué son los %1? (Por ejemplo: cambio del banco)</translation>
+    </message>
+    <message>
+        <source>The pay-in could not be written</source>
+        <translation>No se pudo escribir la entrada de efectivo</translation>
+    </message>
+    <message>
+        <source>Paid in %1, %2</source>
+        <translation>Entrada %1, %2</translation>
+    </message>
+    <message>
+        <source>How much money is taken out of the drawer?</source>
+        <translation>¿Cuánto dinero se saca del cajón?</translation>
+    </message>
+    <message>
+        <source>amount paid out</source>
+        <translation>importe de la salida</translation>
+    </message>
+    <message>
+        <source>What is the %1 for? (For example: ice)</source>
+        <translation>¿Para qué son los %1? (Por ejemplo: hielo)</translation>
+    </message>
+    <message>
+        <source>The pay-out could not be written</source>
+        <translation>No se pudo escribir la salida de efectivo</translation>
+    </message>
+    <message>
+        <source>Paid out %1, %2</source>
+        <translation>Salida %1, %2</translation>
+    </message>
+    <message>
+        <source>This day is closed already.</source>
+        <translation>Este día ya está cerrado.</translation>
+    </message>
+    <message>
+        <source>Count the drawer first: type how many of each bill and coin are in it, or the total.</source>
+        <translation>Haga primero el arqueo: escriba cuántos billetes y monedas de cada valor hay, o el total.</translation>
+    </message>
+    <message>
+        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type 'yes' into the box below.</source>
+        <translation>Contado %1 frente a %2 previstos: %3. Para cerrar el día %4 y escribir su página definitiva, escriba «sí» en el cuadro de abajo.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>The day could not be closed</source>
+        <translation>No se pudo cerrar el día</translation>
+    </message>
+    <message>
+        <source>counted %1, expected %2, %3</source>
+        <translation>contado %1, previsto %2, %3</translation>
+    </message>
+    <message>
+        <source>The day is closed, but its final page could not be written to %1: %2. Open Page writes it again.</source>
+        <translation>El día está cerrado, pero su página definitiva no se pudo escribir en %1: %2. «Abrir página» la vuelve a escribir.</translation>
+    </message>
+    <message>
+        <source>Day closed: %1. The next sale opens a new day.</source>
+        <translation>Día cerrado: %1. La próxima venta abre un día nuevo.</translation>
+    </message>
+    <message>
+        <source>The page's first day, %1, comes after its last, %2. Set the dates again.</source>
+        <translation>El primer día de la página, %1, es posterior al último, %2. Vuelva a poner las fechas.</translation>
+    </message>
+    <message>
+        <source>The sales record holds no day on %1: there is no page to open.</source>
+        <translation>El registro de ventas no tiene ningún día el %1: no hay página que abrir.</translation>
+    </message>
+    <message>
+        <source>The page could not be written to %1: %2.</source>
+        <translation>No se pudo escribir la página en %1: %2.</translation>
+    </message>
+    <message>
+        <source>Page of %1</source>
+        <translation>Página del %1</translation>
+    </message>
+    <message>
+        <source>Page of %1 to %2</source>
+        <translation>Página del %1 al %2</translation>
+    </message>
+    <message>
+        <source>The page is written to %1, but no web browser could be started. You can open the page yourself in any browser.</source>
+        <translation>La página se ha guardado en %1, pero no se pudo iniciar ningún navegador web. Puede abrir la página usted mismo en cualquier navegador.</translation>
+    </message>
+    <message>
+        <source>%1 opened</source>
+        <translation>%1 abierta</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesDay</name>
+    <message>
+        <source>part of sale %1, which has no closing "sale" line</source>
+        <translation>parte de la venta %1, que no tiene línea «sale» de cierre</translation>
+    </message>
+    <message>
+        <source>a second close of the day</source>
+        <translation>un segundo cierre del día</translation>
+    </message>
+    <message>
+        <source>written after the day was closed</source>
+        <translation>escrita después del cierre del día</translation>
+    </message>
+    <message>
+        <source>a second end of sale %1</source>
+        <translation>un segundo final de la venta %1</translation>
+    </message>
+    <message>
+        <source>a step of sale %1 after its end</source>
+        <translation>un paso de la venta %1 después de su final</translation>
+    </message>
+    <message>
+        <source>a deleted item that sale %1 did not ring up</source>
+        <translation>un artículo borrado que la venta %1 no había marcado</translation>
+    </message>
+    <message>
+        <source>a void of sale %1, which is not in the record</source>
+        <translation>una anulación de la venta %1, que no está en el registro</translation>
+    </message>
+    <message>
+        <source>sale %1 was voided already</source>
+        <translation>la venta %1 ya estaba anulada</translation>
+    </message>
+    <message>
+        <source>a void of sale %1, which was not completed</source>
+        <translation>una anulación de la venta %1, que no se completó</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesLog</name>
+    <message>
+        <source>the sales record %1 could not be written: %2</source>
+        <translation>no se pudo escribir el registro de ventas %1: %2</translation>
+    </message>
+    <message>
+        <source>the folder %1 of the sales record could not be created</source>
+        <translation>no se pudo crear la carpeta %1 del registro de ventas</translation>
+    </message>
+    <message>
+        <source>the sales record %1 could not be flushed to disk: %2</source>
+        <translation>no se pudo volcar al disco el registro de ventas %1: %2</translation>
+    </message>
+    <message>
+        <source>the end of sale %1 is not in the sales record yet: %2</source>
+        <translation>el final de la venta %1 aún no está en el registro de ventas: %2</translation>
+    </message>
+    <message>
+        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record's next line</source>
+        <translation>no se pudo escribir el final de la venta %1 (%2); se guarda y se escribirá antes de la próxima línea del registro</translation>
+    </message>
+    <message>
+        <source>sale %1 is being written</source>
+        <translation>la venta %1 se está escribiendo</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be read: %2</source>
+        <translation>no se pudo leer la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 stays where it is: %2 is there already</source>
+        <translation>%1 se queda donde está: %2 ya existe</translation>
+    </message>
+    <message>
+        <source>%1 could not be moved to %2: %3</source>
+        <translation>no se pudo mover %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::ui::Announcer</name>
+    <message>
+        <source>Announcements</source>
+        <translation>Avisos</translation>
+    </message>
+</context>
+</TS>
