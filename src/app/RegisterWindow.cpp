@@ -284,6 +284,7 @@ sales::DayWindow* RegisterWindow::showDayWindow() {
         dayWindow_ = new sales::DayWindow(*dayBook_, std::move(pages),
                                           dayInteraction_ ? *dayInteraction_ : interaction_, this);
         dayWindow_->setMoney(money_);
+        dayWindow_->setSettingsCommand([this] { showSettings(dayWindow_); });
         emit dayWindowBuilt(dayWindow_);
     }
     dayWindow_->setWindowState(dayWindow_->windowState() & ~Qt::WindowMinimized);

@@ -72,6 +72,7 @@ inline constexpr Control Controls[] = {
     label ("Label21",       {120,  6600, 1080, 255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Page from:")),
     label ("Label22",       {2880, 6600, 360,  255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "to:")),
     button("cmdPage",       {5520, 6540, 1440, 375}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Open Page")).speaks(nullptr, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Writes the page of the day, or of the days from the first date to the second, and opens it")),
+    button("cmdSettings",   {7440, 6540, 1440, 375}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Settings...")).speaks(nullptr, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "The currency, the notes and coins in the drawer, cash rounding and the language (F10)")),
 };
 
 inline constexpr Line Lines[] = {

@@ -146,9 +146,13 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     QPushButton* payOutButton = c.command("cmdPayOut", this, &DayWindow::payOut);
     closeButton_ = c.command("cmdCloseDay", this, &DayWindow::closeDay);
     QPushButton* pageButton = c.command("cmdPage", this, &DayWindow::openPage);
+    QPushButton* settingsButton = c.command("cmdSettings", this, [this] {
+        if (settingsCommand_)
+            settingsCommand_();
+    });
 
     chainHead_ = {list_, voidButton, floatButton, payInButton, payOutButton};
-    chainTail_ = {totalBox_, closeButton_, fromEdit_, toEdit_, pageButton};
+    chainTail_ = {totalBox_, closeButton_, fromEdit_, toEdit_, pageButton, settingsButton};
     arrangeCount(countPieces_, true);
     // The day is read when the window is shown (showEvent), not before.
 }
@@ -480,8 +484,8 @@ void DayWindow::payOut() {
         tr("Pay Out"), tr("How much money is taken out of the drawer?"), tr("amount paid out"));
     if (!amount)
         return;
-    const std::optional<QString> reason = askReason(
-        tr("Pay Out"), tr("What is the %1 for? (For example: ice)").arg(shown(*amount)));
+    const std::optional<QString> reason =
+        askReason(tr("Pay Out"), tr("What is the %1 for? (For example: ice)").arg(shown(*amount)));
     if (!reason)
         return;
     if (!book_.payOut(*amount, *reason)) {

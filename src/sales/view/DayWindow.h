@@ -57,6 +57,11 @@ public:
     DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidget* parent = nullptr);
     ~DayWindow() override;
 
+    // What Settings... does: the register shows its Settings window over this one.
+    void setSettingsCommand(std::function<void()> command) {
+        settingsCommand_ = std::move(command);
+    }
+
     // Reads the day back and shows it, keeping the selected sale.
     void refresh();
     // The seller's money: the form of the amounts and the pieces the drawer is counted in, for
@@ -95,6 +100,7 @@ private:
 
     DayBook& book_;
     Pages pages_;
+    std::function<void()> settingsCommand_;
     Interaction& interaction_;
     DaySales* sales_;
     QTreeView* list_;
