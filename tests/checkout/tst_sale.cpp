@@ -3,8 +3,10 @@
 
 #include "RecordingJournal.h"
 #include "ScriptedInteraction.h"
+#include "TestMoney.h"
 #include "checkout/Sale.h"
 #include "inventory/Inventory.h"
+#include "settings/Settings.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -54,6 +56,7 @@ private slots:
     void eachStepReachesTheRecordAsItHappens_data();
     void eachStepReachesTheRecordAsItHappens();
     void aStepNotWrittenIsToldOncePerSale();
+    void cashIsRoundedInTheSellersMoney();
 
 private:
     void run(const QStringList& commands);
@@ -685,6 +688,38 @@ void TestSale::aStepNotWrittenIsToldOncePerSale() {
     run({"enter 12", "end"});
     QCOMPARE(port->messageTexts(), (QStringList{told, told}));
     QCOMPARE(sale->state(), SaleState::Closed);
+}
+
+// A seller in euros with rounding on: prices and amounts typed with a comma, the tender due in
+// cash rounded to 0.05 with the rounding beside it, the change counted from it, and the sale's
+// rounding kept for the record.
+void TestSale::cashIsRoundedInTheSellersMoney() {
+    Settings settings;
+    settings.currency = QStringLiteral("EUR");
+    settings.cashRounding = true;
+    sale->setMoney(sellerMoney(settings, QLocale(QStringLiteral("de_DE"))));
+    QCOMPARE(sale->totalText(), QStringLiteral("0,00\u00a0€"));
+    inventory->setTaxText(QStringLiteral("7"));
+    addItem("Brezel", "1,49", "5", "12");
+    QVERIFY(sale->enter("12"));
+    QCOMPARE(sale->totalText(), QStringLiteral("1,59\u00a0€")); // 1.49 x 1.07 = 1.5943
+    sale->done();
+    QCOMPARE(sale->tenderText(), QStringLiteral("1,60\u00a0€"));
+    QCOMPARE(sale->roundingText(), QStringLiteral("Rounded +0,01\u00a0€"));
+    port->expectPrompt("Subtract", "0,12");
+    sale->subtractFromTotal(); // 1.47: 1.45 in cash
+    QCOMPARE(sale->tenderText(), QStringLiteral("1,45\u00a0€"));
+    QCOMPARE(sale->roundingText(), QStringLiteral("Rounded -0,02\u00a0€"));
+    const auto change = sale->computeChange(QStringLiteral("2"));
+    QVERIFY(change);
+    QCOMPARE(change->amountText(), QStringLiteral("0,55\u00a0€"));
+    QCOMPARE(change->lines(), (QStringList{"1 × 0,50\u00a0€", "1 × 0,05\u00a0€"}));
+    port->expectPrompt("Delete All?", "yes");
+    sale->newSale();
+    QCOMPARE(journal->ended.size(), 1u);
+    QCOMPARE(journal->ended[0].tender, test::money("1.47"));
+    QCOMPARE(journal->ended[0].rounding, test::money("-0.02"));
+    QCOMPARE(sale->roundingText(), QString());
 }
 
 QTEST_GUILESS_MAIN(TestSale)

@@ -82,6 +82,7 @@ private slots:
     void savesEveryValueInOrderEndingOnTheLastRow();
     void savesAnEmptyInventory();
     void savesEachRowsOwnBarcode();
+    void keepsThePointWhateverTheSellerTypes();
     void randomInventoriesComeBackTrimmed();
     void loads_data();
     void loads();
@@ -229,6 +230,27 @@ void TestInventoryFile::savesEachRowsOwnBarcode() {
     inventory_->table().clear();
     load(QStringLiteral("long.inv"));
     QCOMPARE(rows(), (Rows{{"Pretzel", "1", "5", "12345"}}));
+}
+
+// A seller who types the decimal comma: the file keeps the point, so it reads the same on every
+// machine, and a load gives the comma back.
+void TestInventoryFile::keepsThePointWhateverTheSellerTypes() {
+    file_->setDecimalSeparator(u',');
+    fill({{"Brezel", "1,49", "5", "12"}, {"Kaffee", "2.5", "9", "13"}, {"Wasser", "1", "3", "14"}},
+         QStringLiteral("7,5"));
+    save(QStringLiteral("komma.inv"));
+    const QByteArray text = contents(QStringLiteral("komma.inv"));
+    QVERIFY(text.contains("Tax=7.5\r\n"));
+    QVERIFY(text.contains("ItemPrice=1.49\r\n"));
+    QVERIFY(text.contains("ItemPrice=2.5\r\n"));
+    QVERIFY(!text.contains(','));
+
+    inventory_->table().clear();
+    load(QStringLiteral("komma.inv"));
+    QCOMPARE(rows(), (Rows{{"Brezel", "1,49", "5", "12"},
+                           {"Kaffee", "2,5", "9", "13"},
+                           {"Wasser", "1", "3", "14"}}));
+    QCOMPARE(inventory_->taxText(), QStringLiteral("7,5"));
 }
 
 void TestInventoryFile::randomInventoriesComeBackTrimmed() {

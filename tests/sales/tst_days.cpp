@@ -6,6 +6,7 @@
 #include "sales/DayReport.h"
 #include "sales/SalesCsv.h"
 #include "sales/SalesLog.h"
+#include "sales/SpanReport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -73,6 +74,8 @@ private slots:
     void aSaleEndThatCannotBeWrittenWaitsAndHoldsTheClose();
     void aLostStepIsPutRightAtTheSaleEnd();
     void aSecondEndOfASaleIsADamagedLine();
+    void aDayInEurosWithCashRoundingClosesEven();
+    void aSpanNeverAddsTwoCurrencies();
 
 private:
     QString record(const DayName& day) const { return log_->days().recordPath(day); }
@@ -345,6 +348,75 @@ void TestDays::aSecondEndOfASaleIsADamagedLine() {
     QCOMPARE(day.damaged[0].line, 4);
     QCOMPARE(day.damaged[0].why, QStringLiteral("a second end of sale 1"));
     QCOMPARE(day.damaged[1].why, QStringLiteral("a step of sale 1 after its end"));
+}
+
+// A day in euros with cash rounded to 0.05: the record names the currency and keeps each sale's
+// tender exact with its rounding beside it, the cash taken is what was due after rounding, and
+// a drawer counted right comes out even.
+void TestDays::aDayInEurosWithCashRoundingClosesEven() {
+    now_ = at(QDate(2026, 12, 14), 10);
+    log_->setCurrency(QStringLiteral("EUR"));
+    QVERIFY(book_->setOpeningFloat(money("50")));
+    // 12.02 due, rounded to 12.00 in cash: 0.02 rounded away; paid 20, change 8.
+    EndedSale down = test::saleShape(1);
+    down.tender = money("12.02");
+    down.coupons = {money("0.02")};
+    down.rounding = money("-0.02");
+    down.paid = money("20");
+    down.change = money("8");
+    QVERIFY(log_->append(down, now_).ok());
+    // 12.03 due, rounded up to 12.05: 0.03 + 0.02.
+    EndedSale up = test::saleShape(1);
+    up.coupons = {money("0.03")};
+    up.tender = money("12.03");
+    up.rounding = money("0.02");
+    QVERIFY(log_->append(up, now_.addSecs(60)).ok());
+
+    const QByteArray file = contents(record({now_.date()}));
+    QVERIFY(file.startsWith(QByteArray(HeaderLine) + "\r\n0,currency,EUR,"));
+    QVERIFY2(file.contains(",-0.02,12.02,20,8,"),
+             file.constData()); // the coupon column: the rounding
+    const SalesDay day = readSalesDay(record({now_.date()}));
+    QVERIFY(day.damaged.empty());
+    QCOMPARE(day.currency, std::optional<QString>(QStringLiteral("EUR")));
+    QCOMPARE(day.sales.at(0).sale.rounding, money("-0.02"));
+    QCOMPARE(day.sales.at(1).sale.rounding, money("0.02"));
+    const DaySummary summary = book_->summary();
+    QCOMPARE(summary.cash, money("24.05")); // 12.00 + 12.05
+    QCOMPARE(summary.rounding, Money());    // -0.02 + 0.02
+    QCOMPARE(summary.expected, money("74.05"));
+    QVERIFY(book_->closeDay(DrawerCount{{}, money("74.05")}));
+    QCOMPARE(book_->summary().overShort, std::optional<Money>(Money()));
+    const QByteArray page = contents(book_->closedPage());
+    QVERIFY(!page.contains("$&nbsp;")); // every amount in euros
+    QVERIFY(page.contains("74.05"));
+}
+
+// Days sold in two currencies: each currency has its own total, and no sum adds the two.
+void TestDays::aSpanNeverAddsTwoCurrencies() {
+    const QDate monday(2026, 12, 14), tuesday(2026, 12, 15);
+    now_ = at(monday, 10);
+    QVERIFY(sellGateau(*log_)); // a day of the earlier form: no currency named, US dollars
+    QVERIFY(book_->closeDay(DrawerCount{{}, money("12")}));
+    log_->setCurrency(QStringLiteral("EUR"));
+    now_ = at(tuesday, 10);
+    QVERIFY(sellGateau(*log_));
+    QVERIFY(sellGateau(*log_));
+
+    const SpanSummary span = summarizeSpan(dir_->path(), monday, tuesday);
+    QCOMPARE(span.byCurrency.size(), 2u);
+    QCOMPARE(span.byCurrency[0].currency, QStringLiteral("USD"));
+    QCOMPARE(span.byCurrency[0].gross, money("12"));
+    QCOMPARE(span.byCurrency[1].currency, QStringLiteral("EUR"));
+    QCOMPARE(span.byCurrency[1].gross, money("24"));
+    QCOMPARE(span.sales, 3); // counts add up; amounts do not
+    QCOMPARE(span.gross, Money());
+    const WrittenReport page = writeSpanReport(log_->days(), monday, tuesday, false);
+    QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+    const QByteArray html = contents(page.path);
+    QVERIFY(html.contains("Total in USD") && html.contains("Total in EUR"));
+    QVERIFY(html.contains("id=\"currencies\""));
+    QVERIFY(!html.contains("36")); // 12 + 24 is no figure of the page
 }
 
 QTEST_GUILESS_MAIN(TestDays)
