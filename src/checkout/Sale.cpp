@@ -41,6 +41,7 @@ void Sale::setMoney(SellerMoney money) {
         setTotalText(money_.format.display(Money()));
     if (panelShown_)
         showTender();
+    emit moneyChanged();
 }
 
 void Sale::selectLine(int line) {

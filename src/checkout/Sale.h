@@ -100,6 +100,8 @@ signals:
     void totalTextChanged(const QString& text);
     void tenderTextChanged(const QString& text);
     void roundingTextChanged(const QString& text);
+    // setMoney() gave the sale another money: what names the currency shows it afresh.
+    void moneyChanged();
     void panelShownChanged(bool shown);
 
 private:

@@ -41,6 +41,8 @@ public:
     // A note or coin: "$ 20", "0,05 €", "¥500": its face value with the currency, in the
     // currency's decimals where it has a fraction, with none where it is whole.
     QString piece(const Denomination& piece) const;
+    // The currency's symbol as amounts show it: "$", "€", "CHF".
+    QString symbol() const { return original_ ? QStringLiteral("$") : symbol_; }
     // The currency's name in the locale's language: "Euro", "Schweizer Franken".
     QString currencyName() const;
 

@@ -66,6 +66,18 @@ void PurchasePage::build() {
     tender->setText(sale_.tenderText());
     connect(&sale_, &Sale::totalTextChanged, total, &QLineEdit::setText);
     connect(&sale_, &Sale::tenderTextChanged, tender, &QLineEdit::setText);
+    // The amount paid is typed without the currency's symbol: the caption names the seller's.
+    auto* paidCaption = c.get<QLabel>("lblChange");
+    const QString usCaption = paidCaption->text();
+    const auto nameCurrency = [this, paidCaption, usCaption] {
+        const MoneyFormat& format = sale_.money().format;
+        paidCaption->setText(format.originalForm()
+                                 ? usCaption
+                                 : tr("Amount Paid (Do Not Type '%1') :").arg(format.symbol()));
+    };
+    nameCurrency();
+    connect(&sale_, &Sale::moneyChanged, this, nameCurrency);
+
     // Where cash totals are rounded, the rounding shows beside the tender's caption.
     auto* rounding = c.get<QLabel>("lblRounding");
     rounding->setText(sale_.roundingText());
