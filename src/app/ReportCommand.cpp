@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReportCommand.h"
 
+#include "Translations.h"
 #include "inventory/InventoryFile.h"
 #include "sales/DayReport.h"
 #include "sales/SalesLog.h"
 #include "sales/SpanReport.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,6 +100,9 @@ ReportCommand::Outcome ReportCommand::run(const QStringList& arguments, const QS
 int runReportCommand(int argc, char* argv[], const QStringList& arguments) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Tillwick"));
+    // The pages in the seller's language, as the register writes them.
+    const SettingsFile::Loaded settings = SettingsFile(inventoryFolder()).load();
+    installTranslations(app, settings.settings.language.value_or(QString()));
     // The page opens in the desktop's web browser through xdg-open rather than
     // QDesktopServices, which needs a QGuiApplication: no window, and nothing to fail without a
     // display.
