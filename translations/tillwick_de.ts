@@ -6,43 +6,43 @@
     <message>
         <source>%1 – %2</source>
         <comment>currency: ISO code – name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>As the desktop&apos;s language and country (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie Sprache und Land des Desktops (%1)</translation>
     </message>
     <message>
         <source>%1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Schein)</translation>
     </message>
     <message>
         <source>%1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Münze)</translation>
     </message>
     <message>
         <source>Round cash totals to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbeträge auf %1 runden</translation>
     </message>
     <message>
         <source>Cash totals are rounded to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbeträge werden auf %1 gerundet.</translation>
     </message>
     <message>
         <source>Cash totals are not rounded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Barbeträge werden nicht gerundet.</translation>
     </message>
     <message>
         <source>Check at least one note or coin the drawer holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuzen Sie mindestens einen Schein oder eine Münze an, die die Kasse führt.</translation>
     </message>
     <message>
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin, or round cash totals to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den geführten Scheinen und Münzen lässt sich %1, der kleinste Barbetrag, nicht bilden. Führen Sie eine kleinere Münze, oder runden Sie Barbeträge auf %2.</translation>
     </message>
     <message>
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit den geführten Scheinen und Münzen lässt sich %1, der kleinste Barbetrag, nicht bilden. Führen Sie eine kleinere Münze.</translation>
     </message>
 </context>
 <context>
@@ -123,16 +123,16 @@
     </message>
     <message>
         <source>The change from %1 against %2 is too large for the register.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wechselgeld aus %1 für %2 ist zu groß für die Kasse.</translation>
     </message>
     <message>
         <source>%1 cannot be made from the notes and coins held</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lässt sich mit den geführten Scheinen und Münzen nicht bilden</translation>
     </message>
     <message>
         <source>%1 × %2</source>
         <comment>count × note or coin</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -301,31 +301,31 @@
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; was not found in %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ wurde in %2 nicht gefunden. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; could not be read: %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ konnte nicht gelesen werden: %2. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; has no item count (ListCount): it is not an inventory file. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ hat keine Artikelanzahl (ListCount): Sie ist keine Bestandsdatei. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) &quot;%2&quot; is not a whole number of zero or more. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ ist beschädigt: Ihre Artikelanzahl (ListCount) „%2“ ist keine ganze Zahl ab null. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) is larger than the file can hold. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ ist beschädigt: Ihre Artikelanzahl (ListCount) ist größer, als die Datei fassen kann. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is too large: its item count (ListCount) is %2, and at most %3 rows can be loaded. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ ist zu groß: Ihre Artikelanzahl (ListCount) ist %2, geladen werden können höchstens %3 Zeilen. Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; could not be loaded: there is not enough memory for it. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Bestandsdatei „%1“ konnte nicht geladen werden: Dafür reicht der Arbeitsspeicher nicht. Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
@@ -603,11 +603,11 @@
     </message>
     <message>
         <source>Cash rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>What rounding the cash total changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Um wie viel die Rundung den Barbetrag geändert hat</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der noch offene Tag läuft in %1: Die Kasse arbeitet in %1 weiter, bis der Tag abgeschlossen ist; danach gilt %2.</translation>
     </message>
 </context>
 <context>
@@ -761,117 +761,117 @@
     </message>
     <message>
         <source>Final tender %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu zahlen %1, %2</translation>
     </message>
     <message>
         <source>Rounded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerundet %1</translation>
     </message>
 </context>
 <context>
     <name>tillwick::SettingsFile</name>
     <message>
         <source>it is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>it holds no object of settings</source>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält kein Objekt mit Einstellungen</translation>
     </message>
     <message>
         <source>its currency is not a code of three capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Währung ist kein Code aus drei Großbuchstaben</translation>
     </message>
     <message>
         <source>its notes and coins held are not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre geführten Scheine und Münzen sind keine Liste</translation>
     </message>
     <message>
         <source>a note or coin held is not a face value such as &quot;0.05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ein geführter Schein oder eine geführte Münze ist kein Nennwert wie „0.05“</translation>
     </message>
     <message>
         <source>its cash rounding is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Rundung ist weder true noch false</translation>
     </message>
     <message>
         <source>its language is not one the register speaks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ihre Sprache ist keine, die die Kasse spricht (%1)</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read: %2. The register uses its defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2. Die Kasse verwendet ihre Standardwerte.</translation>
     </message>
     <message>
         <source>it is far larger than a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>sie ist weit größer als eine Einstellungsdatei</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged: %2. It is kept as %3, and the register uses its defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist beschädigt: %2. Sie wird als %3 aufbewahrt, und die Kasse verwendet ihre Standardwerte.</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged: %2, and could not be kept aside (%3). The register uses its defaults and will not write over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungsdatei %1 ist beschädigt: %2, und sie konnte nicht beiseitegelegt werden (%3). Die Kasse verwendet ihre Standardwerte und überschreibt die Datei nicht.</translation>
     </message>
     <message>
         <source>the damaged settings file %1 is still there: move it away first</source>
-        <translation type="unfinished"></translation>
+        <translation>die beschädigte Einstellungsdatei %1 ist noch da: Verschieben Sie sie zuerst</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">der Ordner %1 konnte nicht angelegt werden</translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>tillwick::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>&amp;Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Währung:</translation>
     </message>
     <message>
         <source>Close the day first to change the currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie zuerst den Tag ab, um die Währung zu ändern.</translation>
     </message>
     <message>
         <source>Currency: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Währung: %1</translation>
     </message>
     <message>
         <source>Notes and coins &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geführte Scheine und Münzen:</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie der Desktop</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache:</translation>
     </message>
     <message>
         <source>The language changes when Tillwick starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache wechselt beim nächsten Start von Tillwick.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cash rounding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung:</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -1111,300 +1111,300 @@
     <name>tillwick::sales::DayReport</name>
     <message>
         <source>Sales per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe pro Stunde</translation>
     </message>
     <message>
         <source>%1:00 to %2:00: 1 sale</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:00 bis %2:00 Uhr: 1 Verkauf</translation>
     </message>
     <message>
         <source>%1:00 to %2:00: %3 sales</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:00 bis %2:00 Uhr: %3 Verkäufe</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe</translation>
     </message>
     <message>
         <source>Gross takings (with tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruttoeinnahmen (mit Steuer)</translation>
     </message>
     <message>
         <source>Average sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt je Verkauf</translation>
     </message>
     <message>
         <source>Tax in them</source>
-        <translation type="unfinished"></translation>
+        <translation>Darin enthaltene Steuer</translation>
     </message>
     <message>
         <source>Coupons added</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutscheine addiert</translation>
     </message>
     <message>
         <source>Coupons taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>Gutscheine abgezogen</translation>
     </message>
     <message>
         <source>Cash rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundung</translation>
     </message>
     <message>
         <source>Cash taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Bareinnahmen</translation>
     </message>
     <message>
         <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Summen sind zu groß für die Kasse; die Zahlen oben lassen weg, was nicht hineinpasste.</translation>
     </message>
     <message>
         <source>1 sale was paid short by %1 in all: each counts the cash paid (see Paid short below).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Verkauf wurde um insgesamt %1 zu knapp bezahlt: Er zählt mit dem gezahlten Bargeld (siehe „Zu wenig bezahlt“ unten).</translation>
     </message>
     <message>
         <source>%1 sales were paid short by %2 in all: each counts the cash paid (see Paid short below).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verkäufe wurden um insgesamt %2 zu knapp bezahlt: Jeder zählt mit dem gezahlten Bargeld (siehe „Zu wenig bezahlt“ unten).</translation>
     </message>
     <message>
         <source>Cash taken is what went into the drawer for the sales completed with New: each final tender (the gross takings with the coupons added and taken off) to the cent, or what was paid when it was less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bareinnahmen sind, was für die mit „Neu“ abgeschlossenen Verkäufe in die Kasse kam: jeder zu zahlende Betrag (die Bruttoeinnahmen mit den addierten und abgezogenen Gutscheinen) auf den Cent genau, oder was gezahlt wurde, wenn es weniger war.</translation>
     </message>
     <message>
         <source>Where cash totals are rounded, each tender is counted as rounded: the cash rounding is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wo Barbeträge gerundet werden, zählt jeder zu zahlende Betrag gerundet: Die Rundung ist darin enthalten.</translation>
     </message>
     <message>
         <source>Items sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufte Artikel</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück</translation>
     </message>
     <message>
         <source>Money (before tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag (vor Steuer)</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Stunde</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Sales not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gezählte Verkäufe</translation>
     </message>
     <message>
         <source>1 sale was rung up but not completed with New: it is not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Verkauf wurde gebucht, aber nicht mit „Neu“ abgeschlossen: Er ist weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
     </message>
     <message>
         <source>%1 sales were rung up but not completed with New: they are not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verkäufe wurden gebucht, aber nicht mit „Neu“ abgeschlossen: Sie sind weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
     </message>
     <message>
         <source>Sale</source>
-        <translation type="unfinished">Verkauf</translation>
+        <translation>Verkauf</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>How it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie er endete</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished">Artikel</translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>Last total</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Summe</translation>
     </message>
     <message>
         <source>Unfinished: the program ended without New</source>
-        <translation type="unfinished"></translation>
+        <translation>Unvollendet: Das Programm wurde ohne „Neu“ beendet</translation>
     </message>
     <message>
         <source>Interrupted: the register stopped during the sale, which was closed at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterbrochen: Die Kasse hielt während des Verkaufs an; er wurde beim nächsten Start geschlossen</translation>
     </message>
     <message>
         <source>Open: still being rung up, or not yet closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Offen: wird noch gebucht oder ist noch nicht geschlossen</translation>
     </message>
     <message>
         <source>The drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kasse</translation>
     </message>
     <message>
         <source>Opening float</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Paid in</source>
-        <translation type="unfinished"></translation>
+        <translation>Einlagen</translation>
     </message>
     <message>
         <source>Paid out</source>
-        <translation type="unfinished"></translation>
+        <translation>Entnahmen</translation>
     </message>
     <message>
         <source>Expected in the drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll in der Kasse</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Gezählt</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Überschuss</translation>
     </message>
     <message>
         <source>%1 short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehlbetrag</translation>
     </message>
     <message>
         <source>even</source>
-        <translation type="unfinished">ausgeglichen</translation>
+        <translation>ausgeglichen</translation>
     </message>
     <message>
         <source>Over or short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassendifferenz</translation>
     </message>
     <message>
         <source>The total counted was typed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gezählte Summe wurde eingetippt.</translation>
     </message>
     <message>
         <source>Counted by note and coin: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Scheinen und Münzen gezählt: %1.</translation>
     </message>
     <message>
         <source>Expected in the drawer is the opening float, with the cash taken and the money paid in, less the money paid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Soll in der Kasse ist der Anfangsbestand mit den Bareinnahmen und den Einlagen, abzüglich der Entnahmen.</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Was</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Grund</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsbestand</translation>
     </message>
     <message>
         <source>Paid short</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig bezahlt</translation>
     </message>
     <message>
         <source>Tender</source>
-        <translation type="unfinished">Betrag</translation>
+        <translation>Zu zahlen</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished">Gegeben</translation>
+        <translation>Gegeben</translation>
     </message>
     <message>
         <source>Short by</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlt</translation>
     </message>
     <message>
         <source>Voided sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Stornierte Verkäufe</translation>
     </message>
     <message>
         <source>1 sale was voided: not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Verkauf wurde storniert: Er ist weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
     </message>
     <message>
         <source>%1 sales were voided: not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verkäufe wurden storniert: Sie sind weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
     </message>
     <message>
         <source>Voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Storniert</translation>
     </message>
     <message>
         <source>en</source>
         <comment>the language of the pages, as &lt;html lang&gt; names it: de, fr, es</comment>
-        <translation type="unfinished"></translation>
+        <translation>de</translation>
     </message>
     <message>
         <source>Tillwick: sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillwick: Verkäufe vom %1</translation>
     </message>
     <message>
         <source>Sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe vom %1</translation>
     </message>
     <message>
         <source>The day opened second on this date (an earlier one was closed): its name is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag wurde als zweiter an diesem Datum eröffnet (ein früherer ist abgeschlossen): Sein Name ist %1.</translation>
     </message>
     <message>
         <source>The day opened as number %1 on this date (an earlier one was closed): its name is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tag wurde als %1. an diesem Datum eröffnet (ein früherer ist abgeschlossen): Sein Name ist %2.</translation>
     </message>
     <message>
         <source>Closed on %1 at %2: this page is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen am %1 um %2: Diese Seite ist endgültig.</translation>
     </message>
     <message>
         <source>The sales record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Verkaufsprotokoll %1 konnte nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>No sales were recorded on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag wurden keine Verkäufe aufgezeichnet.</translation>
     </message>
     <message>
         <source>No sale was completed on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Tag wurde kein Verkauf abgeschlossen.</translation>
     </message>
     <message>
         <source>Damaged lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigte Zeilen</translation>
     </message>
     <message>
         <source>1 line of the record could not be read and is left out above:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Zeile des Protokolls konnte nicht gelesen werden und fehlt oben:</translation>
     </message>
     <message>
         <source>%1 lines of the record could not be read and are left out above:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen des Protokolls konnten nicht gelesen werden und fehlen oben:</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>From the sales record %1, read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Verkaufsprotokoll %1, gelesen am %2.</translation>
     </message>
     <message>
         <source>the sales record holds no day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>das Verkaufsprotokoll enthält keinen Tag %1</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">der Ordner %1 konnte nicht angelegt werden</translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1878,178 +1878,178 @@
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>The currency, the notes and coins in the drawer, cash rounding and the language (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Währung, die Scheine und Münzen in der Kasse, die Rundung und die Sprache (F10)</translation>
     </message>
     <message>
         <source>The count of hundreds, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 100er-Scheine, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of fifties, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 50er-Scheine, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of twenties, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 20er-Scheine, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of tens, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 10er-Scheine, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of fives, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 5er-Scheine, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of ones, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 1er-Scheine, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of quarters, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 25-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of dimes, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 10-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of nickels, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 5-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>The count of pennies, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anzahl der 1-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Scheine zu %1</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>Münzen zu %1</translation>
     </message>
     <message>
         <source>How many of them are in the drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele davon in der Kasse sind</translation>
     </message>
     <message>
         <source>The opening float cannot be less than zero: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anfangsbestand darf nicht unter null liegen: %1.</translation>
     </message>
     <message>
         <source>The amount paid in must be more than zero, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einlagebetrag muss größer als null sein, nicht %1.</translation>
     </message>
     <message>
         <source>The amount paid out must be more than zero, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Entnahmebetrag muss größer als null sein, nicht %1.</translation>
     </message>
 </context>
 <context>
     <name>tillwick::sales::SalesCsv</name>
     <message>
         <source>not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>kein UTF-8-Text</translation>
     </message>
     <message>
         <source>broken quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>fehlerhafte Anführungszeichen</translation>
     </message>
     <message>
         <source>%1 columns instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spalten statt %2</translation>
     </message>
     <message>
         <source>no time of sale at the end (cut short?)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verkaufszeit am Ende (abgeschnitten?)</translation>
     </message>
     <message>
         <source>12 columns instead of 11</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Spalten statt 11</translation>
     </message>
     <message>
         <source>no time in its time column (cut short?)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeit in der Zeitspalte (abgeschnitten?)</translation>
     </message>
     <message>
         <source>an unknown kind of line</source>
-        <translation type="unfinished"></translation>
+        <translation>eine unbekannte Zeilenart</translation>
     </message>
     <message>
         <source>11 columns instead of 12</source>
-        <translation type="unfinished"></translation>
+        <translation>11 Spalten statt 12</translation>
     </message>
     <message>
         <source>a line of the drawer with a sale number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kassenzeile mit Verkaufsnummer</translation>
     </message>
     <message>
         <source>no sale number</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Verkaufsnummer</translation>
     </message>
     <message>
         <source>a note with a broken %-escape</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Notiz mit fehlerhafter %-Kodierung</translation>
     </message>
     <message>
         <source>an item without a price</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Artikel ohne Preis</translation>
     </message>
     <message>
         <source>an item without its price, tax or total</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Artikel ohne Preis, Steuer oder Summe</translation>
     </message>
     <message>
         <source>a name with a broken %-escape</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name mit fehlerhafter %-Kodierung</translation>
     </message>
     <message>
         <source>a tender without its tax or total</source>
-        <translation type="unfinished"></translation>
+        <translation>ein zu zahlender Betrag ohne Steuer oder Summe</translation>
     </message>
     <message>
         <source>a coupon without an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Gutschein ohne Betrag</translation>
     </message>
     <message>
         <source>an amount paid without its change</source>
-        <translation type="unfinished"></translation>
+        <translation>ein gegebener Betrag ohne Wechselgeld</translation>
     </message>
     <message>
         <source>a sale without its tax, total or tender</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Verkauf ohne Steuer, Summe oder zu zahlenden Betrag</translation>
     </message>
     <message>
         <source>a cash rounding that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Rundung, die keine Zahl ist</translation>
     </message>
     <message>
         <source>an amount paid or change that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>ein gegebener Betrag oder Wechselgeld, der keine Zahl ist</translation>
     </message>
     <message>
         <source>a closing line with more than its tax and total</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Schlusszeile mit mehr als Steuer und Summe</translation>
     </message>
     <message>
         <source>a void without the tender it takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Storno ohne den Betrag, den es zurücknimmt</translation>
     </message>
     <message>
         <source>a line of the drawer without its amount</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Kassenzeile ohne Betrag</translation>
     </message>
     <message>
         <source>a currency line without an ISO 4217 code</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Währungszeile ohne ISO-4217-Code</translation>
     </message>
     <message>
         <source>a close without the cash expected and counted</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Abschluss ohne erwartetes und gezähltes Bargeld</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@
     </message>
     <message>
         <source>a currency named after the day began</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Währung, die erst nach Beginn des Tages genannt wurde</translation>
     </message>
 </context>
 <context>
@@ -2138,153 +2138,153 @@
     <name>tillwick::sales::SpanReport</name>
     <message>
         <source>even</source>
-        <translation type="unfinished">ausgeglichen</translation>
+        <translation>ausgeglichen</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Überschuss</translation>
     </message>
     <message>
         <source>%1 short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Fehlbetrag</translation>
     </message>
     <message>
         <source> (%1 day)</source>
         <comment>%1: the day&apos;s number on its date; the English has an ordinal (2nd), the other languages get the number (2) and write its ordinal mark themselves</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1. Tag)</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
-        <translation type="unfinished">konnte nicht gelesen werden: %1. {1?}</translation>
+        <translation>konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht abgeschlossen</translation>
     </message>
     <message>
         <source>(%1 damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 beschädigt)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one date to another</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Tillwick: sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillwick: Verkäufe vom %1</translation>
     </message>
     <message>
         <source>Sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe vom %1</translation>
     </message>
     <message>
         <source>The folder of the sales record could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner des Verkaufsprotokolls konnte nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>No sales were recorded in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesen Tagen wurden keine Verkäufe aufgezeichnet.</translation>
     </message>
     <message>
         <source>1 day with a sales record.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Tag mit Verkaufsprotokoll.</translation>
     </message>
     <message>
         <source>%1 days with a sales record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tage mit Verkaufsprotokoll.</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe</translation>
     </message>
     <message>
         <source>Gross (with tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brutto (mit Steuer)</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Steuer</translation>
     </message>
     <message>
         <source>Cash taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Bareinnahmen</translation>
     </message>
     <message>
         <source>Voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Storniert</translation>
     </message>
     <message>
         <source>Over or short</source>
-        <translation type="unfinished"></translation>
+        <translation>Kassendifferenz</translation>
     </message>
     <message>
         <source>(1 day closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 Tag abgeschlossen)</translation>
     </message>
     <message>
         <source>(%1 days closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 Tage abgeschlossen)</translation>
     </message>
     <message>
         <source>Total in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe in %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Summe</translation>
+        <translation>Summe</translation>
     </message>
     <message>
         <source>These days were sold in %1 currencies: each has its own total, and no sum adds two of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesen Tagen wurde in %1 Währungen verkauft: Jede hat ihre eigene Summe, und keine Summe zählt zwei davon zusammen.</translation>
     </message>
     <message>
         <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Summen sind zu groß für die Kasse; die Zahlen oben lassen weg, was nicht hineinpasste.</translation>
     </message>
     <message>
         <source>Sales are those completed with New and not voided; cash taken is what they put into the drawer: each final tender to the cent, or what was paid when it was less. A day runs from its first sale until it is closed with the count of the drawer, and is listed under the date it trades on (that of its first sale); over or short is the count less the cash the drawer should hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkäufe sind die mit „Neu“ abgeschlossenen und nicht stornierten; Bareinnahmen sind, was sie in die Kasse brachten: jeder zu zahlende Betrag auf den Cent genau, oder was gezahlt wurde, wenn es weniger war. Ein Tag läuft von seinem ersten Verkauf, bis er mit der Zählung der Kasse abgeschlossen wird, und steht unter dem Datum, an dem er verkauft (dem seines ersten Verkaufs); die Kassendifferenz ist die Zählung abzüglich des Bargelds, das in der Kasse sein sollte.</translation>
     </message>
     <message>
         <source>1 sale rung up but not completed is left out: see the days&apos; own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 gebuchter, aber nicht abgeschlossener Verkauf ist nicht enthalten: siehe die Seiten der einzelnen Tage.</translation>
     </message>
     <message>
         <source>%1 sales rung up but not completed are left out: see the days&apos; own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gebuchte, aber nicht abgeschlossene Verkäufe sind nicht enthalten: siehe die Seiten der einzelnen Tage.</translation>
     </message>
     <message>
         <source>Items sold in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufte Artikel in %1</translation>
     </message>
     <message>
         <source>Items sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkaufte Artikel</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artikel</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Stück</translation>
     </message>
     <message>
         <source>Money (before tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Betrag (vor Steuer)</translation>
     </message>
     <message>
         <source>From the sales record in %1, read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Verkaufsprotokoll in %1, gelesen am %2.</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">der Ordner %1 konnte nicht angelegt werden</translation>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -6,43 +6,43 @@
     <message>
         <source>%1 – %2</source>
         <comment>currency: ISO code – name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>As the desktop&apos;s language and country (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Según el idioma y el país del escritorio (%1)</translation>
     </message>
     <message>
         <source>%1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>billete de %1</translation>
     </message>
     <message>
         <source>%1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>moneda de %1</translation>
     </message>
     <message>
         <source>Round cash totals to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondear los totales en efectivo a %1</translation>
     </message>
     <message>
         <source>Cash totals are rounded to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los totales en efectivo se redondean a %1.</translation>
     </message>
     <message>
         <source>Cash totals are not rounded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los totales en efectivo no se redondean.</translation>
     </message>
     <message>
         <source>Check at least one note or coin the drawer holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque al menos un billete o una moneda que tenga la caja.</translation>
     </message>
     <message>
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin, or round cash totals to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los billetes y monedas de la caja no se puede formar %1, el menor importe en efectivo. Añada una moneda más pequeña o redondee los totales en efectivo a %2.</translation>
     </message>
     <message>
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con los billetes y monedas de la caja no se puede formar %1, el menor importe en efectivo. Añada una moneda más pequeña.</translation>
     </message>
 </context>
 <context>
@@ -123,16 +123,16 @@
     </message>
     <message>
         <source>The change from %1 against %2 is too large for the register.</source>
-        <translation type="unfinished"></translation>
+        <translation>El cambio de %1 para %2 es demasiado grande para la caja.</translation>
     </message>
     <message>
         <source>%1 cannot be made from the notes and coins held</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede formar con los billetes y monedas de la caja</translation>
     </message>
     <message>
         <source>%1 × %2</source>
         <comment>count × note or coin</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -301,31 +301,31 @@
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; was not found in %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» no se encontró en %2. No se cargó nada.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; could not be read: %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» no se pudo leer: %2. No se cargó nada.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; has no item count (ListCount): it is not an inventory file. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» no tiene número de artículos (ListCount): no es un archivo de inventario. No se cargó nada.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) &quot;%2&quot; is not a whole number of zero or more. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» está dañado: su número de artículos (ListCount) «%2» no es un número entero igual o mayor que cero. No se cargó nada.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) is larger than the file can hold. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» está dañado: su número de artículos (ListCount) es mayor de lo que cabe en el archivo. No se cargó nada.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is too large: its item count (ListCount) is %2, and at most %3 rows can be loaded. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» es demasiado grande: su número de artículos (ListCount) es %2, y se pueden cargar como máximo %3 filas. No se cargó nada.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; could not be loaded: there is not enough memory for it. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de inventario «%1» no se pudo cargar: no hay memoria suficiente. No se cargó nada.</translation>
     </message>
 </context>
 <context>
@@ -603,11 +603,11 @@
     </message>
     <message>
         <source>Cash rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>What rounding the cash total changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo que el redondeo cambió en el total en efectivo</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día aún abierto está en %1: la caja sigue en %1 hasta que se cierre el día; después pasa a %2.</translation>
     </message>
 </context>
 <context>
@@ -761,117 +761,117 @@
     </message>
     <message>
         <source>Final tender %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>A pagar %1, %2</translation>
     </message>
     <message>
         <source>Rounded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo %1</translation>
     </message>
 </context>
 <context>
     <name>tillwick::SettingsFile</name>
     <message>
         <source>it is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>no es JSON (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>it holds no object of settings</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ningún objeto de ajustes</translation>
     </message>
     <message>
         <source>its currency is not a code of three capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>su moneda no es un código de tres letras mayúsculas</translation>
     </message>
     <message>
         <source>its notes and coins held are not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>sus billetes y monedas no son una lista</translation>
     </message>
     <message>
         <source>a note or coin held is not a face value such as &quot;0.05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un billete o moneda no es un valor nominal como «0.05»</translation>
     </message>
     <message>
         <source>its cash rounding is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>su redondeo no es ni true ni false</translation>
     </message>
     <message>
         <source>its language is not one the register speaks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>su idioma no es uno de los de la caja (%1)</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read: %2. The register uses its defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo de ajustes %1: %2. La caja usa sus valores predeterminados.</translation>
     </message>
     <message>
         <source>it is far larger than a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>es mucho más grande que un archivo de ajustes</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged: %2. It is kept as %3, and the register uses its defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 está dañado: %2. Se guarda como %3, y la caja usa sus valores predeterminados.</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged: %2, and could not be kept aside (%3). The register uses its defaults and will not write over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de ajustes %1 está dañado: %2, y no se pudo apartar (%3). La caja usa sus valores predeterminados y no lo sobrescribirá.</translation>
     </message>
     <message>
         <source>the damaged settings file %1 is still there: move it away first</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo de ajustes dañado %1 sigue ahí: muévalo primero a otro sitio</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">no se pudo crear la carpeta %1</translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>
     <name>tillwick::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes</translation>
     </message>
     <message>
         <source>&amp;Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moneda:</translation>
     </message>
     <message>
         <source>Close the day first to change the currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre primero el día para cambiar la moneda.</translation>
     </message>
     <message>
         <source>Currency: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moneda: %1</translation>
     </message>
     <message>
         <source>Notes and coins &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Billetes y monedas en caja:</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Como el escritorio</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Idioma:</translation>
     </message>
     <message>
         <source>The language changes when Tillwick starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma cambia cuando Tillwick se vuelve a iniciar.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cash rounding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo:</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar los ajustes en %1: %2. No se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -1111,300 +1111,300 @@
     <name>tillwick::sales::DayReport</name>
     <message>
         <source>Sales per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas por hora</translation>
     </message>
     <message>
         <source>%1:00 to %2:00: 1 sale</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1:00 a %2:00: 1 venta</translation>
     </message>
     <message>
         <source>%1:00 to %2:00: %3 sales</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1:00 a %2:00: %3 ventas</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas</translation>
     </message>
     <message>
         <source>Gross takings (with tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresos brutos (con impuestos)</translation>
     </message>
     <message>
         <source>Average sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Venta media</translation>
     </message>
     <message>
         <source>Tax in them</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos incluidos</translation>
     </message>
     <message>
         <source>Coupons added</source>
-        <translation type="unfinished"></translation>
+        <translation>Cupones sumados</translation>
     </message>
     <message>
         <source>Coupons taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cupones restados</translation>
     </message>
     <message>
         <source>Cash rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Redondeo</translation>
     </message>
     <message>
         <source>Cash taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectivo cobrado</translation>
     </message>
     <message>
         <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas sumas son demasiado grandes para la caja; las cifras de arriba omiten lo que no cabía.</translation>
     </message>
     <message>
         <source>1 sale was paid short by %1 in all: each counts the cash paid (see Paid short below).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 venta se pagó con %1 de menos en total: cuenta lo que se pagó en efectivo (vea Pagado de menos más abajo).</translation>
     </message>
     <message>
         <source>%1 sales were paid short by %2 in all: each counts the cash paid (see Paid short below).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventas se pagaron con %2 de menos en total: cada una cuenta lo que se pagó en efectivo (vea Pagado de menos más abajo).</translation>
     </message>
     <message>
         <source>Cash taken is what went into the drawer for the sales completed with New: each final tender (the gross takings with the coupons added and taken off) to the cent, or what was paid when it was less.</source>
-        <translation type="unfinished"></translation>
+        <translation>El efectivo cobrado es lo que entró en la caja por las ventas completadas con Nuevo: cada importe a pagar (los ingresos brutos con los cupones sumados y restados) al céntimo, o lo que se pagó si fue menos.</translation>
     </message>
     <message>
         <source>Where cash totals are rounded, each tender is counted as rounded: the cash rounding is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Donde los totales en efectivo se redondean, cada importe a pagar cuenta redondeado: el redondeo está incluido.</translation>
     </message>
     <message>
         <source>Items sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos vendidos</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Money (before tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (sin impuestos)</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Sales not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas no contadas</translation>
     </message>
     <message>
         <source>1 sale was rung up but not completed with New: it is not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 venta se registró pero no se completó con Nuevo: no está en las cifras de arriba ni en el efectivo cobrado.</translation>
     </message>
     <message>
         <source>%1 sales were rung up but not completed with New: they are not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventas se registraron pero no se completaron con Nuevo: no están en las cifras de arriba ni en el efectivo cobrado.</translation>
     </message>
     <message>
         <source>Sale</source>
-        <translation type="unfinished">Venta</translation>
+        <translation>Venta</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Hora</translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>How it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo terminó</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished">Artículos</translation>
+        <translation>Artículos</translation>
     </message>
     <message>
         <source>Last total</source>
-        <translation type="unfinished"></translation>
+        <translation>Último total</translation>
     </message>
     <message>
         <source>Unfinished: the program ended without New</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin terminar: el programa se cerró sin Nuevo</translation>
     </message>
     <message>
         <source>Interrupted: the register stopped during the sale, which was closed at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrumpida: la caja se detuvo durante la venta, que se cerró en el siguiente inicio</translation>
     </message>
     <message>
         <source>Open: still being rung up, or not yet closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Abierta: aún se está registrando, o todavía no se ha cerrado</translation>
     </message>
     <message>
         <source>The drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja</translation>
     </message>
     <message>
         <source>Opening float</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de caja</translation>
     </message>
     <message>
         <source>Paid in</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas</translation>
     </message>
     <message>
         <source>Paid out</source>
-        <translation type="unfinished"></translation>
+        <translation>Salidas</translation>
     </message>
     <message>
         <source>Expected in the drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Previsto en caja</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de más</translation>
     </message>
     <message>
         <source>%1 short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de menos</translation>
     </message>
     <message>
         <source>even</source>
-        <translation type="unfinished">cuadra</translation>
+        <translation>cuadra</translation>
     </message>
     <message>
         <source>Over or short</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuadre</translation>
     </message>
     <message>
         <source>The total counted was typed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>El total contado se escribió directamente.</translation>
     </message>
     <message>
         <source>Counted by note and coin: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contado por billetes y monedas: %1.</translation>
     </message>
     <message>
         <source>Expected in the drawer is the opening float, with the cash taken and the money paid in, less the money paid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo previsto en caja es el fondo de caja, más el efectivo cobrado y las entradas, menos las salidas.</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motivo</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de caja</translation>
     </message>
     <message>
         <source>Paid short</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagado de menos</translation>
     </message>
     <message>
         <source>Tender</source>
-        <translation type="unfinished">A pagar</translation>
+        <translation>A pagar</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished">Entregado</translation>
+        <translation>Entregado</translation>
     </message>
     <message>
         <source>Short by</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta</translation>
     </message>
     <message>
         <source>Voided sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas anuladas</translation>
     </message>
     <message>
         <source>1 sale was voided: not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 venta se anuló: no está en las cifras de arriba ni en el efectivo cobrado.</translation>
     </message>
     <message>
         <source>%1 sales were voided: not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventas se anularon: no están en las cifras de arriba ni en el efectivo cobrado.</translation>
     </message>
     <message>
         <source>Voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulada</translation>
     </message>
     <message>
         <source>en</source>
         <comment>the language of the pages, as &lt;html lang&gt; names it: de, fr, es</comment>
-        <translation type="unfinished"></translation>
+        <translation>es</translation>
     </message>
     <message>
         <source>Tillwick: sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillwick: ventas del %1</translation>
     </message>
     <message>
         <source>Sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas del %1</translation>
     </message>
     <message>
         <source>The day opened second on this date (an earlier one was closed): its name is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día se abrió en segundo lugar en esta fecha (uno anterior se cerró): su nombre es %1.</translation>
     </message>
     <message>
         <source>The day opened as number %1 on this date (an earlier one was closed): its name is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El día se abrió como el número %1 en esta fecha (uno anterior se cerró): su nombre es %2.</translation>
     </message>
     <message>
         <source>Closed on %1 at %2: this page is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrado el %1 a las %2: esta página es definitiva.</translation>
     </message>
     <message>
         <source>The sales record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el registro de ventas %1: %2.</translation>
     </message>
     <message>
         <source>No sales were recorded on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se registraron ventas este día.</translation>
     </message>
     <message>
         <source>No sale was completed on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se completó ninguna venta este día.</translation>
     </message>
     <message>
         <source>Damaged lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas dañadas</translation>
     </message>
     <message>
         <source>1 line of the record could not be read and is left out above:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 línea del registro no se pudo leer y se omite arriba:</translation>
     </message>
     <message>
         <source>%1 lines of the record could not be read and are left out above:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 líneas del registro no se pudieron leer y se omiten arriba:</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>línea %1: %2</translation>
     </message>
     <message>
         <source>From the sales record %1, read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Del registro de ventas %1, leído el %2.</translation>
     </message>
     <message>
         <source>the sales record holds no day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro de ventas no tiene ningún día %1</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">no se pudo crear la carpeta %1</translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1878,178 +1878,178 @@
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes...</translation>
     </message>
     <message>
         <source>The currency, the notes and coins in the drawer, cash rounding and the language (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>La moneda, los billetes y monedas de la caja, el redondeo y el idioma (F10)</translation>
     </message>
     <message>
         <source>The count of hundreds, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de billetes de 100, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of fifties, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de billetes de 50, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of twenties, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de billetes de 20, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of tens, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de billetes de 10, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of fives, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de billetes de 5, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of ones, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de billetes de 1, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of quarters, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de monedas de 25 ¢, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of dimes, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de monedas de 10 ¢, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of nickels, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de monedas de 5 ¢, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>The count of pennies, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cantidad de monedas de 1 ¢, «%1», no es un número entero.</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>billetes de %1</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>monedas de %1</translation>
     </message>
     <message>
         <source>How many of them are in the drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántos hay en la caja</translation>
     </message>
     <message>
         <source>The opening float cannot be less than zero: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El fondo de caja no puede ser menor que cero: %1.</translation>
     </message>
     <message>
         <source>The amount paid in must be more than zero, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe de la entrada debe ser mayor que cero, no %1.</translation>
     </message>
     <message>
         <source>The amount paid out must be more than zero, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El importe de la salida debe ser mayor que cero, no %1.</translation>
     </message>
 </context>
 <context>
     <name>tillwick::sales::SalesCsv</name>
     <message>
         <source>not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>no es texto UTF-8</translation>
     </message>
     <message>
         <source>broken quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>comillas rotas</translation>
     </message>
     <message>
         <source>%1 columns instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 columnas en lugar de %2</translation>
     </message>
     <message>
         <source>no time of sale at the end (cut short?)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin hora de venta al final (¿cortada?)</translation>
     </message>
     <message>
         <source>12 columns instead of 11</source>
-        <translation type="unfinished"></translation>
+        <translation>12 columnas en lugar de 11</translation>
     </message>
     <message>
         <source>no time in its time column (cut short?)</source>
-        <translation type="unfinished"></translation>
+        <translation>sin hora en su columna de hora (¿cortada?)</translation>
     </message>
     <message>
         <source>an unknown kind of line</source>
-        <translation type="unfinished"></translation>
+        <translation>un tipo de línea desconocido</translation>
     </message>
     <message>
         <source>11 columns instead of 12</source>
-        <translation type="unfinished"></translation>
+        <translation>11 columnas en lugar de 12</translation>
     </message>
     <message>
         <source>a line of the drawer with a sale number</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de caja con número de venta</translation>
     </message>
     <message>
         <source>no sale number</source>
-        <translation type="unfinished"></translation>
+        <translation>sin número de venta</translation>
     </message>
     <message>
         <source>a note with a broken %-escape</source>
-        <translation type="unfinished"></translation>
+        <translation>una nota con una codificación % rota</translation>
     </message>
     <message>
         <source>an item without a price</source>
-        <translation type="unfinished"></translation>
+        <translation>un artículo sin precio</translation>
     </message>
     <message>
         <source>an item without its price, tax or total</source>
-        <translation type="unfinished"></translation>
+        <translation>un artículo sin su precio, impuesto o total</translation>
     </message>
     <message>
         <source>a name with a broken %-escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un nombre con una codificación % rota</translation>
     </message>
     <message>
         <source>a tender without its tax or total</source>
-        <translation type="unfinished"></translation>
+        <translation>un importe a pagar sin su impuesto o total</translation>
     </message>
     <message>
         <source>a coupon without an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>un cupón sin importe</translation>
     </message>
     <message>
         <source>an amount paid without its change</source>
-        <translation type="unfinished"></translation>
+        <translation>un importe entregado sin su cambio</translation>
     </message>
     <message>
         <source>a sale without its tax, total or tender</source>
-        <translation type="unfinished"></translation>
+        <translation>una venta sin su impuesto, total o importe a pagar</translation>
     </message>
     <message>
         <source>a cash rounding that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un redondeo que no es un número</translation>
     </message>
     <message>
         <source>an amount paid or change that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un importe entregado o un cambio que no es un número</translation>
     </message>
     <message>
         <source>a closing line with more than its tax and total</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de cierre con algo más que su impuesto y total</translation>
     </message>
     <message>
         <source>a void without the tender it takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>una anulación sin el importe que devuelve</translation>
     </message>
     <message>
         <source>a line of the drawer without its amount</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de caja sin su importe</translation>
     </message>
     <message>
         <source>a currency line without an ISO 4217 code</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de moneda sin código ISO 4217</translation>
     </message>
     <message>
         <source>a close without the cash expected and counted</source>
-        <translation type="unfinished"></translation>
+        <translation>un cierre sin el efectivo previsto y contado</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@
     </message>
     <message>
         <source>a currency named after the day began</source>
-        <translation type="unfinished"></translation>
+        <translation>una moneda indicada después de empezar el día</translation>
     </message>
 </context>
 <context>
@@ -2138,153 +2138,153 @@
     <name>tillwick::sales::SpanReport</name>
     <message>
         <source>even</source>
-        <translation type="unfinished">cuadra</translation>
+        <translation>cuadra</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de más</translation>
     </message>
     <message>
         <source>%1 short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de menos</translation>
     </message>
     <message>
         <source> (%1 day)</source>
         <comment>%1: the day&apos;s number on its date; the English has an ordinal (2nd), the other languages get the number (2) and write its ordinal mark themselves</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1.º día)</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
-        <translation type="unfinished">no se pudo leer: %1. {1?}</translation>
+        <translation>no se pudo leer: %1</translation>
     </message>
     <message>
         <source>not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>sin cerrar</translation>
     </message>
     <message>
         <source>(%1 damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 dañadas)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one date to another</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 al %2</translation>
     </message>
     <message>
         <source>Tillwick: sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillwick: ventas del %1</translation>
     </message>
     <message>
         <source>Sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas del %1</translation>
     </message>
     <message>
         <source>The folder of the sales record could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la carpeta del registro de ventas: %1.</translation>
     </message>
     <message>
         <source>No sales were recorded in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se registraron ventas en estos días.</translation>
     </message>
     <message>
         <source>1 day with a sales record.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 día con registro de ventas.</translation>
     </message>
     <message>
         <source>%1 days with a sales record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 días con registro de ventas.</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Día</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventas</translation>
     </message>
     <message>
         <source>Gross (with tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bruto (con impuestos)</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Impuestos</translation>
     </message>
     <message>
         <source>Cash taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Efectivo cobrado</translation>
     </message>
     <message>
         <source>Voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulada</translation>
     </message>
     <message>
         <source>Over or short</source>
-        <translation type="unfinished"></translation>
+        <translation>Descuadre</translation>
     </message>
     <message>
         <source>(1 day closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 día cerrado)</translation>
     </message>
     <message>
         <source>(%1 days closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 días cerrados)</translation>
     </message>
     <message>
         <source>Total in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>These days were sold in %1 currencies: each has its own total, and no sum adds two of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>En estos días se vendió en %1 monedas: cada una tiene su propio total, y ninguna suma junta dos de ellas.</translation>
     </message>
     <message>
         <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas sumas son demasiado grandes para la caja; las cifras de arriba omiten lo que no cabía.</translation>
     </message>
     <message>
         <source>Sales are those completed with New and not voided; cash taken is what they put into the drawer: each final tender to the cent, or what was paid when it was less. A day runs from its first sale until it is closed with the count of the drawer, and is listed under the date it trades on (that of its first sale); over or short is the count less the cash the drawer should hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las ventas son las completadas con Nuevo y no anuladas; el efectivo cobrado es lo que metieron en la caja: cada importe a pagar al céntimo, o lo que se pagó si fue menos. Un día va desde su primera venta hasta que se cierra con el arqueo de la caja, y figura en la fecha en que vende (la de su primera venta); el descuadre es lo contado menos el efectivo que debería haber en la caja.</translation>
     </message>
     <message>
         <source>1 sale rung up but not completed is left out: see the days&apos; own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 venta registrada pero no completada queda fuera: vea las páginas de cada día.</translation>
     </message>
     <message>
         <source>%1 sales rung up but not completed are left out: see the days&apos; own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventas registradas pero no completadas quedan fuera: vea las páginas de cada día.</translation>
     </message>
     <message>
         <source>Items sold in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos vendidos en %1</translation>
     </message>
     <message>
         <source>Items sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículos vendidos</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Artículo</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades</translation>
     </message>
     <message>
         <source>Money (before tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Importe (sin impuestos)</translation>
     </message>
     <message>
         <source>From the sales record in %1, read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Del registro de ventas en %1, leído el %2.</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">no se pudo crear la carpeta %1</translation>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>

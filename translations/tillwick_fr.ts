@@ -6,43 +6,43 @@
     <message>
         <source>%1 – %2</source>
         <comment>currency: ISO code – name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>As the desktop&apos;s language and country (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon la langue et le pays du bureau (%1)</translation>
     </message>
     <message>
         <source>%1 note</source>
-        <translation type="unfinished"></translation>
+        <translation>billet de %1</translation>
     </message>
     <message>
         <source>%1 coin</source>
-        <translation type="unfinished"></translation>
+        <translation>pièce de %1</translation>
     </message>
     <message>
         <source>Round cash totals to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondir les totaux en espèces à %1</translation>
     </message>
     <message>
         <source>Cash totals are rounded to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les totaux en espèces sont arrondis à %1.</translation>
     </message>
     <message>
         <source>Cash totals are not rounded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les totaux en espèces ne sont pas arrondis.</translation>
     </message>
     <message>
         <source>Check at least one note or coin the drawer holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez au moins un billet ou une pièce que la caisse contient.</translation>
     </message>
     <message>
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin, or round cash totals to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les billets et pièces de la caisse ne permettent pas de faire %1, le plus petit montant en espèces. Ajoutez une pièce plus petite, ou arrondissez les totaux en espèces à %2.</translation>
     </message>
     <message>
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les billets et pièces de la caisse ne permettent pas de faire %1, le plus petit montant en espèces. Ajoutez une pièce plus petite.</translation>
     </message>
 </context>
 <context>
@@ -123,16 +123,16 @@
     </message>
     <message>
         <source>The change from %1 against %2 is too large for the register.</source>
-        <translation type="unfinished"></translation>
+        <translation>La monnaie sur %1 pour %2 est trop élevée pour la caisse.</translation>
     </message>
     <message>
         <source>%1 cannot be made from the notes and coins held</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être rendu avec les billets et pièces de la caisse</translation>
     </message>
     <message>
         <source>%1 × %2</source>
         <comment>count × note or coin</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -301,31 +301,31 @@
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; was not found in %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » est introuvable dans %2. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; could not be read: %2. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » n’a pas pu être lu : %2. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; has no item count (ListCount): it is not an inventory file. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » n’a pas de nombre d’articles (ListCount) : ce n’est pas un fichier de stock. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) &quot;%2&quot; is not a whole number of zero or more. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » est endommagé : son nombre d’articles (ListCount) « %2 » n’est pas un nombre entier positif ou nul. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) is larger than the file can hold. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » est endommagé : son nombre d’articles (ListCount) dépasse ce que le fichier peut contenir. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; is too large: its item count (ListCount) is %2, and at most %3 rows can be loaded. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » est trop grand : son nombre d’articles (ListCount) est de %2, et %3 lignes au plus peuvent être chargées. Rien n’a été chargé.</translation>
     </message>
     <message>
         <source>The inventory file &quot;%1&quot; could not be loaded: there is not enough memory for it. Nothing was loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de stock « %1 » n’a pas pu être chargé : la mémoire ne suffit pas. Rien n’a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -603,11 +603,11 @@
     </message>
     <message>
         <source>Cash rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>What rounding the cash total changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce que l’arrondi a changé au total en espèces</translation>
     </message>
 </context>
 <context>
@@ -666,7 +666,7 @@
     </message>
     <message>
         <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
-        <translation type="unfinished"></translation>
+        <translation>La journée encore ouverte est en %1 : la caisse reste en %1 jusqu’à la clôture de la journée ; ensuite, %2 prend le relais.</translation>
     </message>
 </context>
 <context>
@@ -761,117 +761,117 @@
     </message>
     <message>
         <source>Final tender %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>À payer %1, %2</translation>
     </message>
     <message>
         <source>Rounded %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi %1</translation>
     </message>
 </context>
 <context>
     <name>tillwick::SettingsFile</name>
     <message>
         <source>it is not JSON (%1 at byte %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas du JSON (%1 à l’octet %2)</translation>
     </message>
     <message>
         <source>it holds no object of settings</source>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun objet de réglages</translation>
     </message>
     <message>
         <source>its currency is not a code of three capital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>sa devise n’est pas un code de trois lettres majuscules</translation>
     </message>
     <message>
         <source>its notes and coins held are not a list</source>
-        <translation type="unfinished"></translation>
+        <translation>ses billets et pièces ne sont pas une liste</translation>
     </message>
     <message>
         <source>a note or coin held is not a face value such as &quot;0.05&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>un billet ou une pièce n’est pas une valeur faciale comme « 0.05 »</translation>
     </message>
     <message>
         <source>its cash rounding is neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>son arrondi n’est ni true ni false</translation>
     </message>
     <message>
         <source>its language is not one the register speaks (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>sa langue n’est pas une langue de la caisse (%1)</translation>
     </message>
     <message>
         <source>The settings file %1 could not be read: %2. The register uses its defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu : %2. La caisse utilise ses réglages par défaut.</translation>
     </message>
     <message>
         <source>it is far larger than a settings file</source>
-        <translation type="unfinished"></translation>
+        <translation>il est bien plus grand qu’un fichier de réglages</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged: %2. It is kept as %3, and the register uses its defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 est endommagé : %2. Il est conservé sous %3, et la caisse utilise ses réglages par défaut.</translation>
     </message>
     <message>
         <source>The settings file %1 is damaged: %2, and could not be kept aside (%3). The register uses its defaults and will not write over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de réglages %1 est endommagé : %2, et il n’a pas pu être mis de côté (%3). La caisse utilise ses réglages par défaut et ne l’écrasera pas.</translation>
     </message>
     <message>
         <source>the damaged settings file %1 is still there: move it away first</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de réglages endommagé %1 est toujours là : déplacez-le d’abord</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">le dossier %1 n’a pas pu être créé</translation>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
     <name>tillwick::SettingsWindow</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>&amp;Currency:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Devise :</translation>
     </message>
     <message>
         <source>Close the day first to change the currency.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clôturez d’abord la journée pour changer de devise.</translation>
     </message>
     <message>
         <source>Currency: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Devise : %1</translation>
     </message>
     <message>
         <source>Notes and coins &amp;held:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Billets et pièces en caisse :</translation>
     </message>
     <message>
         <source>As the desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme le bureau</translation>
     </message>
     <message>
         <source>&amp;Language:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>The language changes when Tillwick starts again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue change au prochain démarrage de Tillwick.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cash rounding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi :</translation>
     </message>
     <message>
         <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1111,300 +1111,300 @@
     <name>tillwick::sales::DayReport</name>
     <message>
         <source>Sales per hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes par heure</translation>
     </message>
     <message>
         <source>%1:00 to %2:00: 1 sale</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 h à %2 h : 1 vente</translation>
     </message>
     <message>
         <source>%1:00 to %2:00: %3 sales</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 h à %2 h : %3 ventes</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes</translation>
     </message>
     <message>
         <source>Gross takings (with tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Recette brute (taxes comprises)</translation>
     </message>
     <message>
         <source>Average sale</source>
-        <translation type="unfinished"></translation>
+        <translation>Vente moyenne</translation>
     </message>
     <message>
         <source>Tax in them</source>
-        <translation type="unfinished"></translation>
+        <translation>Dont taxes</translation>
     </message>
     <message>
         <source>Coupons added</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons ajoutés</translation>
     </message>
     <message>
         <source>Coupons taken off</source>
-        <translation type="unfinished"></translation>
+        <translation>Bons déduits</translation>
     </message>
     <message>
         <source>Cash rounding</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrondi</translation>
     </message>
     <message>
         <source>Cash taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèces encaissées</translation>
     </message>
     <message>
         <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines sommes sont trop élevées pour la caisse ; les chiffres ci-dessus omettent ce qui ne tenait pas.</translation>
     </message>
     <message>
         <source>1 sale was paid short by %1 in all: each counts the cash paid (see Paid short below).</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vente a été payée %1 de moins au total : elle compte pour les espèces reçues (voir Payé en moins ci-dessous).</translation>
     </message>
     <message>
         <source>%1 sales were paid short by %2 in all: each counts the cash paid (see Paid short below).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventes ont été payées %2 de moins au total : chacune compte pour les espèces reçues (voir Payé en moins ci-dessous).</translation>
     </message>
     <message>
         <source>Cash taken is what went into the drawer for the sales completed with New: each final tender (the gross takings with the coupons added and taken off) to the cent, or what was paid when it was less.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les espèces encaissées sont ce qui est entré dans la caisse pour les ventes terminées par Nouveau : chaque montant à payer (la recette brute avec les bons ajoutés et déduits) au centime près, ou ce qui a été payé s’il était inférieur.</translation>
     </message>
     <message>
         <source>Where cash totals are rounded, each tender is counted as rounded: the cash rounding is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Là où les totaux en espèces sont arrondis, chaque montant à payer compte arrondi : l’arrondi y est compris.</translation>
     </message>
     <message>
         <source>Items sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles vendus</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Article</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Money (before tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (hors taxes)</translation>
     </message>
     <message>
         <source>Hour</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Money</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Sales not counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes non comptées</translation>
     </message>
     <message>
         <source>1 sale was rung up but not completed with New: it is not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vente a été saisie mais pas terminée par Nouveau : elle ne figure ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
     </message>
     <message>
         <source>%1 sales were rung up but not completed with New: they are not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventes ont été saisies mais pas terminées par Nouveau : elles ne figurent ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
     </message>
     <message>
         <source>Sale</source>
-        <translation type="unfinished">Vente</translation>
+        <translation>Vente</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>How it ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment elle s’est terminée</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished">Articles</translation>
+        <translation>Articles</translation>
     </message>
     <message>
         <source>Last total</source>
-        <translation type="unfinished"></translation>
+        <translation>Dernier total</translation>
     </message>
     <message>
         <source>Unfinished: the program ended without New</source>
-        <translation type="unfinished"></translation>
+        <translation>Inachevée : le programme s’est arrêté sans Nouveau</translation>
     </message>
     <message>
         <source>Interrupted: the register stopped during the sale, which was closed at its next start</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompue : la caisse s’est arrêtée pendant la vente, qui a été close au démarrage suivant</translation>
     </message>
     <message>
         <source>Open: still being rung up, or not yet closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte : encore en cours de saisie, ou pas encore close</translation>
     </message>
     <message>
         <source>The drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>La caisse</translation>
     </message>
     <message>
         <source>Opening float</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de caisse</translation>
     </message>
     <message>
         <source>Paid in</source>
-        <translation type="unfinished"></translation>
+        <translation>Apports</translation>
     </message>
     <message>
         <source>Paid out</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraits</translation>
     </message>
     <message>
         <source>Expected in the drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu en caisse</translation>
     </message>
     <message>
         <source>Counted</source>
-        <translation type="unfinished"></translation>
+        <translation>Compté</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d’excédent</translation>
     </message>
     <message>
         <source>%1 short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de manque</translation>
     </message>
     <message>
         <source>even</source>
-        <translation type="unfinished">juste</translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>Over or short</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de caisse</translation>
     </message>
     <message>
         <source>The total counted was typed in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le total compté a été saisi directement.</translation>
     </message>
     <message>
         <source>Counted by note and coin: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compté par billet et pièce : %1.</translation>
     </message>
     <message>
         <source>Expected in the drawer is the opening float, with the cash taken and the money paid in, less the money paid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’attendu en caisse est le fond de caisse, plus les espèces encaissées et les apports, moins les retraits.</translation>
     </message>
     <message>
         <source>What</source>
-        <translation type="unfinished"></translation>
+        <translation>Quoi</translation>
     </message>
     <message>
         <source>Amount</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant</translation>
     </message>
     <message>
         <source>Reason</source>
-        <translation type="unfinished"></translation>
+        <translation>Motif</translation>
     </message>
     <message>
         <source>Float</source>
-        <translation type="unfinished"></translation>
+        <translation>Fond de caisse</translation>
     </message>
     <message>
         <source>Paid short</source>
-        <translation type="unfinished"></translation>
+        <translation>Payé en moins</translation>
     </message>
     <message>
         <source>Tender</source>
-        <translation type="unfinished">À payer</translation>
+        <translation>À payer</translation>
     </message>
     <message>
         <source>Paid</source>
-        <translation type="unfinished">Reçu</translation>
+        <translation>Reçu</translation>
     </message>
     <message>
         <source>Short by</source>
-        <translation type="unfinished"></translation>
+        <translation>Manque</translation>
     </message>
     <message>
         <source>Voided sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes annulées</translation>
     </message>
     <message>
         <source>1 sale was voided: not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vente a été annulée : elle ne figure ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
     </message>
     <message>
         <source>%1 sales were voided: not in the figures above nor in the cash taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventes ont été annulées : elles ne figurent ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
     </message>
     <message>
         <source>Voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulée</translation>
     </message>
     <message>
         <source>en</source>
         <comment>the language of the pages, as &lt;html lang&gt; names it: de, fr, es</comment>
-        <translation type="unfinished"></translation>
+        <translation>fr</translation>
     </message>
     <message>
         <source>Tillwick: sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillwick : ventes du %1</translation>
     </message>
     <message>
         <source>Sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes du %1</translation>
     </message>
     <message>
         <source>The day opened second on this date (an earlier one was closed): its name is %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La journée a été ouverte en deuxième à cette date (une précédente a été clôturée) : son nom est %1.</translation>
     </message>
     <message>
         <source>The day opened as number %1 on this date (an earlier one was closed): its name is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La journée a été ouverte en %1e à cette date (une précédente a été clôturée) : son nom est %2.</translation>
     </message>
     <message>
         <source>Closed on %1 at %2: this page is final.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clôturée le %1 à %2 : cette page est définitive.</translation>
     </message>
     <message>
         <source>The sales record %1 could not be read: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le journal des ventes %1 n’a pas pu être lu : %2.</translation>
     </message>
     <message>
         <source>No sales were recorded on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vente n’a été enregistrée ce jour-là.</translation>
     </message>
     <message>
         <source>No sale was completed on this day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vente n’a été terminée ce jour-là.</translation>
     </message>
     <message>
         <source>Damaged lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes endommagées</translation>
     </message>
     <message>
         <source>1 line of the record could not be read and is left out above:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ligne du journal n’a pas pu être lue et est omise ci-dessus :</translation>
     </message>
     <message>
         <source>%1 lines of the record could not be read and are left out above:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 lignes du journal n’ont pas pu être lues et sont omises ci-dessus :</translation>
     </message>
     <message>
         <source>line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 : %2</translation>
     </message>
     <message>
         <source>From the sales record %1, read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’après le journal des ventes %1, lu le %2.</translation>
     </message>
     <message>
         <source>the sales record holds no day %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le journal des ventes n’a pas de journée %1</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">le dossier %1 n’a pas pu être créé</translation>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -1878,178 +1878,178 @@
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages...</translation>
     </message>
     <message>
         <source>The currency, the notes and coins in the drawer, cash rounding and the language (F10)</source>
-        <translation type="unfinished"></translation>
+        <translation>La devise, les billets et pièces en caisse, l’arrondi et la langue (F10)</translation>
     </message>
     <message>
         <source>The count of hundreds, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de billets de 100, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of fifties, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de billets de 50, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of twenties, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de billets de 20, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of tens, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de billets de 10, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of fives, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de billets de 5, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of ones, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de billets de 1, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of quarters, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pièces de 25 ¢, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of dimes, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pièces de 10 ¢, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of nickels, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pièces de 5 ¢, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>The count of pennies, &quot;%1&quot;, is not a whole number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de pièces de 1 ¢, « %1 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>%1 notes</source>
-        <translation type="unfinished"></translation>
+        <translation>billets de %1</translation>
     </message>
     <message>
         <source>%1 coins</source>
-        <translation type="unfinished"></translation>
+        <translation>pièces de %1</translation>
     </message>
     <message>
         <source>How many of them are in the drawer</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien il y en a dans la caisse</translation>
     </message>
     <message>
         <source>The opening float cannot be less than zero: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fond de caisse ne peut pas être négatif : %1.</translation>
     </message>
     <message>
         <source>The amount paid in must be more than zero, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant de l’apport doit être supérieur à zéro, pas %1.</translation>
     </message>
     <message>
         <source>The amount paid out must be more than zero, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le montant du retrait doit être supérieur à zéro, pas %1.</translation>
     </message>
 </context>
 <context>
     <name>tillwick::sales::SalesCsv</name>
     <message>
         <source>not UTF-8 text</source>
-        <translation type="unfinished"></translation>
+        <translation>pas du texte UTF-8</translation>
     </message>
     <message>
         <source>broken quotes</source>
-        <translation type="unfinished"></translation>
+        <translation>guillemets cassés</translation>
     </message>
     <message>
         <source>%1 columns instead of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colonnes au lieu de %2</translation>
     </message>
     <message>
         <source>no time of sale at the end (cut short?)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d’heure de vente à la fin (tronquée ?)</translation>
     </message>
     <message>
         <source>12 columns instead of 11</source>
-        <translation type="unfinished"></translation>
+        <translation>12 colonnes au lieu de 11</translation>
     </message>
     <message>
         <source>no time in its time column (cut short?)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d’heure dans sa colonne d’heure (tronquée ?)</translation>
     </message>
     <message>
         <source>an unknown kind of line</source>
-        <translation type="unfinished"></translation>
+        <translation>un type de ligne inconnu</translation>
     </message>
     <message>
         <source>11 columns instead of 12</source>
-        <translation type="unfinished"></translation>
+        <translation>11 colonnes au lieu de 12</translation>
     </message>
     <message>
         <source>a line of the drawer with a sale number</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de caisse avec un numéro de vente</translation>
     </message>
     <message>
         <source>no sale number</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de numéro de vente</translation>
     </message>
     <message>
         <source>a note with a broken %-escape</source>
-        <translation type="unfinished"></translation>
+        <translation>une note avec un codage % cassé</translation>
     </message>
     <message>
         <source>an item without a price</source>
-        <translation type="unfinished"></translation>
+        <translation>un article sans prix</translation>
     </message>
     <message>
         <source>an item without its price, tax or total</source>
-        <translation type="unfinished"></translation>
+        <translation>un article sans son prix, sa taxe ou son total</translation>
     </message>
     <message>
         <source>a name with a broken %-escape</source>
-        <translation type="unfinished"></translation>
+        <translation>un nom avec un codage % cassé</translation>
     </message>
     <message>
         <source>a tender without its tax or total</source>
-        <translation type="unfinished"></translation>
+        <translation>un montant à payer sans sa taxe ou son total</translation>
     </message>
     <message>
         <source>a coupon without an amount</source>
-        <translation type="unfinished"></translation>
+        <translation>un bon sans montant</translation>
     </message>
     <message>
         <source>an amount paid without its change</source>
-        <translation type="unfinished"></translation>
+        <translation>un montant reçu sans sa monnaie</translation>
     </message>
     <message>
         <source>a sale without its tax, total or tender</source>
-        <translation type="unfinished"></translation>
+        <translation>une vente sans sa taxe, son total ou son montant à payer</translation>
     </message>
     <message>
         <source>a cash rounding that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un arrondi qui n’est pas un nombre</translation>
     </message>
     <message>
         <source>an amount paid or change that is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>un montant reçu ou une monnaie qui n’est pas un nombre</translation>
     </message>
     <message>
         <source>a closing line with more than its tax and total</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de clôture avec plus que sa taxe et son total</translation>
     </message>
     <message>
         <source>a void without the tender it takes back</source>
-        <translation type="unfinished"></translation>
+        <translation>une annulation sans le montant qu’elle reprend</translation>
     </message>
     <message>
         <source>a line of the drawer without its amount</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de caisse sans son montant</translation>
     </message>
     <message>
         <source>a currency line without an ISO 4217 code</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de devise sans code ISO 4217</translation>
     </message>
     <message>
         <source>a close without the cash expected and counted</source>
-        <translation type="unfinished"></translation>
+        <translation>une clôture sans les espèces attendues et comptées</translation>
     </message>
 </context>
 <context>
@@ -2092,7 +2092,7 @@
     </message>
     <message>
         <source>a currency named after the day began</source>
-        <translation type="unfinished"></translation>
+        <translation>une devise indiquée après le début de la journée</translation>
     </message>
 </context>
 <context>
@@ -2138,153 +2138,153 @@
     <name>tillwick::sales::SpanReport</name>
     <message>
         <source>even</source>
-        <translation type="unfinished">juste</translation>
+        <translation>juste</translation>
     </message>
     <message>
         <source>%1 over</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 d’excédent</translation>
     </message>
     <message>
         <source>%1 short</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de manque</translation>
     </message>
     <message>
         <source> (%1 day)</source>
         <comment>%1: the day&apos;s number on its date; the English has an ordinal (2nd), the other languages get the number (2) and write its ordinal mark themselves</comment>
-        <translation type="unfinished"></translation>
+        <translation> (%1e journée)</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
-        <translation type="unfinished">n’a pas pu être lu : %1. {1?}</translation>
+        <translation>illisible : %1</translation>
     </message>
     <message>
         <source>not closed</source>
-        <translation type="unfinished"></translation>
+        <translation>non clôturée</translation>
     </message>
     <message>
         <source>(%1 damaged)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 endommagées)</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>from one date to another</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 au %2</translation>
     </message>
     <message>
         <source>Tillwick: sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillwick : ventes du %1</translation>
     </message>
     <message>
         <source>Sales of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes du %1</translation>
     </message>
     <message>
         <source>The folder of the sales record could not be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier du journal des ventes n’a pas pu être lu : %1.</translation>
     </message>
     <message>
         <source>No sales were recorded in these days.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune vente n’a été enregistrée ces jours-là.</translation>
     </message>
     <message>
         <source>1 day with a sales record.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 journée avec un journal des ventes.</translation>
     </message>
     <message>
         <source>%1 days with a sales record.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 journées avec un journal des ventes.</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Journée</translation>
     </message>
     <message>
         <source>Sales</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventes</translation>
     </message>
     <message>
         <source>Gross (with tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Brut (TTC)</translation>
     </message>
     <message>
         <source>Tax</source>
-        <translation type="unfinished"></translation>
+        <translation>Taxes</translation>
     </message>
     <message>
         <source>Cash taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Espèces encaissées</translation>
     </message>
     <message>
         <source>Voided</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulée</translation>
     </message>
     <message>
         <source>Over or short</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart de caisse</translation>
     </message>
     <message>
         <source>(1 day closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(1 journée clôturée)</translation>
     </message>
     <message>
         <source>(%1 days closed)</source>
-        <translation type="unfinished"></translation>
+        <translation>(%1 journées clôturées)</translation>
     </message>
     <message>
         <source>Total in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Total en %1</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished">Total</translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>These days were sold in %1 currencies: each has its own total, and no sum adds two of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces journées ont été vendues en %1 devises : chacune a son propre total, et aucune somme n’en additionne deux.</translation>
     </message>
     <message>
         <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certaines sommes sont trop élevées pour la caisse ; les chiffres ci-dessus omettent ce qui ne tenait pas.</translation>
     </message>
     <message>
         <source>Sales are those completed with New and not voided; cash taken is what they put into the drawer: each final tender to the cent, or what was paid when it was less. A day runs from its first sale until it is closed with the count of the drawer, and is listed under the date it trades on (that of its first sale); over or short is the count less the cash the drawer should hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les ventes sont celles terminées par Nouveau et non annulées ; les espèces encaissées sont ce qu’elles ont mis dans la caisse : chaque montant à payer au centime près, ou ce qui a été payé s’il était inférieur. Une journée va de sa première vente jusqu’à sa clôture avec le comptage de la caisse, et figure à la date où elle vend (celle de sa première vente) ; l’écart de caisse est le comptage moins les espèces que la caisse devrait contenir.</translation>
     </message>
     <message>
         <source>1 sale rung up but not completed is left out: see the days&apos; own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 vente saisie mais pas terminée est omise : voir les pages des journées.</translation>
     </message>
     <message>
         <source>%1 sales rung up but not completed are left out: see the days&apos; own pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ventes saisies mais pas terminées sont omises : voir les pages des journées.</translation>
     </message>
     <message>
         <source>Items sold in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles vendus en %1</translation>
     </message>
     <message>
         <source>Items sold</source>
-        <translation type="unfinished"></translation>
+        <translation>Articles vendus</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Article</translation>
     </message>
     <message>
         <source>Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités</translation>
     </message>
     <message>
         <source>Money (before tax)</source>
-        <translation type="unfinished"></translation>
+        <translation>Montant (hors taxes)</translation>
     </message>
     <message>
         <source>From the sales record in %1, read %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>D’après le journal des ventes dans %1, lu le %2.</translation>
     </message>
     <message>
         <source>the folder %1 could not be created</source>
-        <translation type="unfinished">le dossier %1 n’a pas pu être créé</translation>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
