@@ -220,7 +220,9 @@ void DayWindow::refresh() {
 
     // A day in the seller's currency shows in the seller's form and is counted in the pieces
     // the drawer holds; a day in another currency (before the seller changed it) in that one's.
-    const QString dayCurrency = day.currency.value_or(QStringLiteral("USD"));
+    // A day not yet begun begins in the seller's; a record naming none is in US dollars.
+    const QString dayCurrency = day.currency.value_or(
+        current.exists ? QStringLiteral("USD") : money_.currency().code());
     if (dayCurrency == money_.currency().code()) {
         format_ = money_.format;
         sales_->setFormat(format_);
@@ -345,6 +347,7 @@ void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool origi
                 const int x = 120 + int(i % CountColumns) * 1440;
                 const int y = 4500 + int(i / CountColumns) * 420;
                 auto* label = new QLabel(format_.piece(piece), this);
+                label->setObjectName(QStringLiteral("lblPiece%1").arg(i + 1));
                 label->setFont(font);
                 label->setGeometry(ui::toPixels({x, y + 30, 660, 255}));
                 auto* box = new QLineEdit(this);
