@@ -221,8 +221,8 @@ void DayWindow::refresh() {
     // A day in the seller's currency shows in the seller's form and is counted in the pieces
     // the drawer holds; a day in another currency (before the seller changed it) in that one's.
     // A day not yet begun begins in the seller's; a record naming none is in US dollars.
-    const QString dayCurrency = day.currency.value_or(
-        current.exists ? QStringLiteral("USD") : money_.currency().code());
+    const QString dayCurrency =
+        day.currency.value_or(current.exists ? QStringLiteral("USD") : money_.currency().code());
     if (dayCurrency == money_.currency().code()) {
         format_ = money_.format;
         sales_->setFormat(format_);
