@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>SettingsChoices</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>currency: ISO code – name</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>As the desktop&apos;s language and country (%1)</source>
+        <translation>Wie Sprache und Land des Desktops (%1)</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>%1 (Schein)</translation>
+    </message>
+    <message>
+        <source>%1 coin</source>
+        <translation>%1 (Münze)</translation>
+    </message>
+    <message>
+        <source>Round cash totals to %1</source>
+        <translation>Barbeträge auf %1 runden</translation>
+    </message>
+    <message>
+        <source>Cash totals are rounded to %1.</source>
+        <translation>Barbeträge werden auf %1 gerundet.</translation>
+    </message>
+    <message>
+        <source>Cash totals are not rounded.</source>
+        <translation>Barbeträge werden nicht gerundet.</translation>
+    </message>
+    <message>
+        <source>Check at least one note or coin the drawer holds.</source>
+        <translation>Kreuzen Sie mindestens einen Schein oder eine Münze an, die die Kasse führt.</translation>
+    </message>
+    <message>
+        <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin, or round cash totals to %2.</source>
+        <translation>Mit den geführten Scheinen und Münzen lässt sich %1, der kleinste Barbetrag, nicht bilden. Führen Sie eine kleinere Münze, oder runden Sie Barbeträge auf %2.</translation>
+    </message>
+    <message>
+        <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
+        <translation>Mit den geführten Scheinen und Münzen lässt sich %1, der kleinste Barbetrag, nicht bilden. Führen Sie eine kleinere Münze.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source> Tillwick opens anyway, but nothing keeps a second register off this folder, so this one leaves the sales record as it finds it: it closes no sale left open and moves none of its files.</source>
@@ -79,7 +123,16 @@
     </message>
     <message>
         <source>The change from %1 against %2 is too large for the register.</source>
-        <translation>Das Wechselgeld von %1 auf %2 ist zu groß für die Kasse.</translation>
+        <translation>Das Wechselgeld aus %1 für %2 ist zu groß für die Kasse.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from the notes and coins held</source>
+        <translation>%1 lässt sich mit den geführten Scheinen und Münzen nicht bilden</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>count × note or coin</comment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -171,7 +224,7 @@
         <translation>Alles löschen?</translation>
     </message>
     <message>
-        <source>To Continue with Deletion of Inventory type 'yes' into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
+        <source>To Continue with Deletion of Inventory type &apos;yes&apos; into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
         <translation>Um den ganzen Bestand zu löschen, tippen Sie „ja“ (ohne Anführungszeichen) in das Feld. HINWEIS: Ist der Bestand gespeichert und überschreiben Sie die Datei nicht, lässt er sich wieder laden.</translation>
     </message>
     <message>
@@ -202,7 +255,7 @@
         <translation>Bestand laden</translation>
     </message>
     <message>
-        <source>Enter the name of the inventory file you would like to load, if you don't remember the name type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
+        <source>Enter the name of the inventory file you would like to load, if you don&apos;t remember the name type &apos;browse&apos; to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
         <translation>Geben Sie den Namen der Bestandsdatei ein, die geladen werden soll. Wenn Sie den Namen nicht mehr wissen, tippen Sie „liste“, um die Dateien zu sehen. ACHTEN SIE GENAU DARAUF, DASS DIE DATEI EXISTIERT!</translation>
     </message>
     <message>
@@ -211,15 +264,11 @@
         <translation>liste</translation>
     </message>
     <message>
-        <source>The inventory file "%1" %2 Nothing was loaded.</source>
-        <translation>Die Bestandsdatei „%1“ %2 Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
+        <source>&quot;%1&quot; is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
         <translation>„%1“ ist kein einfacher Dateiname. Geben Sie nur einen Namen wie bestand.dat ein: Die Bestandsdateien liegen in %2.</translation>
     </message>
     <message>
-        <source>The inventory could not be saved to "%1": %2. Nothing was changed on disk.</source>
+        <source>The inventory could not be saved to &quot;%1&quot;: %2. Nothing was changed on disk.</source>
         <translation>Der Bestand konnte nicht in „%1“ gespeichert werden: %2. Auf dem Datenträger wurde nichts geändert.</translation>
     </message>
     <message>
@@ -227,7 +276,7 @@
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
-        <source>The inventory was written to "%1", but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
+        <source>The inventory was written to &quot;%1&quot;, but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
         <translation>Der Bestand wurde in „%1“ geschrieben, aber das System konnte nicht bestätigen, dass er auf dem Datenträger angekommen ist: %2. Speichern Sie ihn noch einmal, bevor Sie sich auf die Datei verlassen.</translation>
     </message>
     <message>
@@ -235,7 +284,7 @@
         <translation>%1 in %2 gespeichert</translation>
     </message>
     <message>
-        <source>The inventory was saved to "%1" without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <source>The inventory was saved to &quot;%1&quot; without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
         <translation>Der Bestand wurde in „%1“ gespeichert, jedoch ohne %2 mit Zeilenumbruch oder NUL-Zeichen, die eine Zeile der Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
@@ -247,36 +296,36 @@
         <translation>%1 Werte</translation>
     </message>
     <message>
-        <source>was not found in %1.</source>
-        <translation>wurde in %1 nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>could not be read: %1.</source>
-        <translation>konnte nicht gelesen werden: %1.</translation>
-    </message>
-    <message>
-        <source>has no item count (ListCount): it is not an inventory file.</source>
-        <translation>hat keine Artikelanzahl (ListCount): Sie ist keine Bestandsdatei.</translation>
-    </message>
-    <message>
-        <source>is damaged: its item count (ListCount) "%1" is not a whole number of zero or more.</source>
-        <translation>ist beschädigt: Ihre Artikelanzahl (ListCount) „%1“ ist keine ganze Zahl ab null.</translation>
-    </message>
-    <message>
-        <source>is damaged: its item count (ListCount) is larger than the file can hold.</source>
-        <translation>ist beschädigt: Ihre Artikelanzahl (ListCount) ist größer, als die Datei fassen kann.</translation>
-    </message>
-    <message>
-        <source>is too large: its item count (ListCount) is %1, and at most %2 rows can be loaded.</source>
-        <translation>ist zu groß: Ihre Artikelanzahl (ListCount) ist %1, geladen werden können höchstens %2 Zeilen.</translation>
-    </message>
-    <message>
-        <source>could not be loaded: there is not enough memory for it.</source>
-        <translation>konnte nicht geladen werden: Dafür reicht der Arbeitsspeicher nicht.</translation>
-    </message>
-    <message>
         <source>Loaded %1 from %2</source>
         <translation>%1 aus %2 geladen</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was not found in %2. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ wurde in %2 nicht gefunden. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; could not be read: %2. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ konnte nicht gelesen werden: %2. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; has no item count (ListCount): it is not an inventory file. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ hat keine Artikelanzahl (ListCount): Sie ist keine Bestandsdatei. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) &quot;%2&quot; is not a whole number of zero or more. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ ist beschädigt: Ihre Artikelanzahl (ListCount) „%2“ ist keine ganze Zahl ab null. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) is larger than the file can hold. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ ist beschädigt: Ihre Artikelanzahl (ListCount) ist größer, als die Datei fassen kann. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is too large: its item count (ListCount) is %2, and at most %3 rows can be loaded. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ ist zu groß: Ihre Artikelanzahl (ListCount) ist %2, geladen werden können höchstens %3 Zeilen. Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; could not be loaded: there is not enough memory for it. Nothing was loaded.</source>
+        <translation>Die Bestandsdatei „%1“ konnte nicht geladen werden: Dafür reicht der Arbeitsspeicher nicht. Es wurde nichts geladen.</translation>
     </message>
 </context>
 <context>
@@ -366,7 +415,7 @@
         <translation>Barcode:</translation>
     </message>
     <message>
-        <source>The item's code of up to three digits</source>
+        <source>The item&apos;s code of up to three digits</source>
         <translation>Der Code des Artikels, bis zu drei Ziffern</translation>
     </message>
     <message>
@@ -417,7 +466,7 @@
         <translation>Barcode-Eingabe</translation>
     </message>
     <message>
-        <source>Type an item's barcode and press Return to ring it up</source>
+        <source>Type an item&apos;s barcode and press Return to ring it up</source>
         <translation>Tippen Sie den Barcode eines Artikels ein und drücken Sie die Eingabetaste, um ihn zu buchen</translation>
     </message>
     <message>
@@ -533,8 +582,8 @@
         <translation>Einen Betrag zum Endbetrag addieren</translation>
     </message>
     <message>
-        <source>Ammount Paid (Do Not Type '$') :</source>
-        <translation>Gegeben (ohne '$' eingeben):</translation>
+        <source>Ammount Paid (Do Not Type &apos;$&apos;) :</source>
+        <translation>Gegeben (ohne &apos;$&apos; eingeben):</translation>
     </message>
     <message>
         <source>Amount paid</source>
@@ -551,6 +600,14 @@
     <message>
         <source>Show the change and how to pay it out</source>
         <translation>Das Wechselgeld zeigen und wie es herausgegeben wird</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>What rounding the cash total changed</source>
+        <translation>Um wie viel die Rundung den Barbetrag geändert hat</translation>
     </message>
 </context>
 <context>
@@ -592,7 +649,7 @@
         <translation>Tag noch offen</translation>
     </message>
     <message>
-        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type 'yes' into the box below; to carry on with it, leave the box empty.</source>
+        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type &apos;yes&apos; into the box below; to carry on with it, leave the box empty.</source>
         <translation>Der Tag %1 ist noch offen (%2 %3, %4 bar eingenommen): Er bleibt offen, bis er mit dem Zählen der Kasse abgeschlossen wird. Um jetzt die Kasse zu zählen und den Tag abzuschließen, tippen Sie „ja“ in das Feld unten; um mit ihm weiterzumachen, lassen Sie das Feld leer.</translation>
     </message>
     <message>
@@ -607,6 +664,10 @@
         <source>yes</source>
         <translation>ja</translation>
     </message>
+    <message>
+        <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
+        <translation>Der noch offene Tag läuft in %1: Die Kasse arbeitet in %1 weiter, bis der Tag abgeschlossen ist; danach gilt %2.</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::Sale</name>
@@ -615,7 +676,7 @@
         <translation>Nicht möglich: Von diesem Artikel ist nichts mehr vorrätig</translation>
     </message>
     <message>
-        <source>Correct the item on the "Edit Inventory" tab.</source>
+        <source>Correct the item on the &quot;Edit Inventory&quot; tab.</source>
         <translation>Korrigieren Sie den Artikel auf der Seite „Bestand bearbeiten“.</translation>
     </message>
     <message>
@@ -687,7 +748,7 @@
         <translation>Alles löschen?</translation>
     </message>
     <message>
-        <source>To Continue with Deletion of Current Purchase, type 'yes' into the box(without the quotes)</source>
+        <source>To Continue with Deletion of Current Purchase, type &apos;yes&apos; into the box(without the quotes)</source>
         <translation>Um den aktuellen Einkauf ganz zu löschen, tippen Sie „ja“ (ohne Anführungszeichen) in das Feld</translation>
     </message>
     <message>
@@ -697,6 +758,120 @@
     <message>
         <source>Sale cleared</source>
         <translation>Verkauf geleert</translation>
+    </message>
+    <message>
+        <source>Final tender %1, %2</source>
+        <translation>Zu zahlen %1, %2</translation>
+    </message>
+    <message>
+        <source>Rounded %1</source>
+        <translation>Gerundet %1</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SettingsFile</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>sie ist kein JSON (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no object of settings</source>
+        <translation>sie enthält kein Objekt mit Einstellungen</translation>
+    </message>
+    <message>
+        <source>its currency is not a code of three capital letters</source>
+        <translation>ihre Währung ist kein Code aus drei Großbuchstaben</translation>
+    </message>
+    <message>
+        <source>its notes and coins held are not a list</source>
+        <translation>ihre geführten Scheine und Münzen sind keine Liste</translation>
+    </message>
+    <message>
+        <source>a note or coin held is not a face value such as &quot;0.05&quot;</source>
+        <translation>ein geführter Schein oder eine geführte Münze ist kein Nennwert wie „0.05“</translation>
+    </message>
+    <message>
+        <source>its cash rounding is neither true nor false</source>
+        <translation>ihre Rundung ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>its language is not one the register speaks (%1)</source>
+        <translation>ihre Sprache ist keine, die die Kasse spricht (%1)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2. The register uses its defaults.</source>
+        <translation>Die Einstellungsdatei %1 konnte nicht gelesen werden: %2. Die Kasse verwendet ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>it is far larger than a settings file</source>
+        <translation>sie ist weit größer als eine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2. It is kept as %3, and the register uses its defaults.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt: %2. Sie wird als %3 aufbewahrt, und die Kasse verwendet ihre Standardwerte.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2, and could not be kept aside (%3). The register uses its defaults and will not write over it.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt: %2, und sie konnte nicht beiseitegelegt werden (%3). Die Kasse verwendet ihre Standardwerte und überschreibt die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>the damaged settings file %1 is still there: move it away first</source>
+        <translation>die beschädigte Einstellungsdatei %1 ist noch da: Verschieben Sie sie zuerst</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Currency:</source>
+        <translation>&amp;Währung:</translation>
+    </message>
+    <message>
+        <source>Close the day first to change the currency.</source>
+        <translation>Schließen Sie zuerst den Tag ab, um die Währung zu ändern.</translation>
+    </message>
+    <message>
+        <source>Currency: %1</source>
+        <translation>Währung: %1</translation>
+    </message>
+    <message>
+        <source>Notes and coins &amp;held:</source>
+        <translation>&amp;Geführte Scheine und Münzen:</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Wie der Desktop</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes when Tillwick starts again.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Tillwick.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cash rounding:</source>
+        <translation>Rundung:</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -737,7 +912,7 @@
 <context>
     <name>tillwick::UnreadableText</name>
     <message>
-        <source>%1 is "%2", which is too large for the register.</source>
+        <source>%1 is &quot;%2&quot;, which is too large for the register.</source>
         <translation>%1 ist „%2“, das ist zu groß für die Kasse.</translation>
     </message>
     <message>
@@ -745,7 +920,7 @@
         <translation>%1 ist leer; es muss eine Zahl sein.</translation>
     </message>
     <message>
-        <source>%1 is "%2", which is not a number.</source>
+        <source>%1 is &quot;%2&quot;, which is not a number.</source>
         <translation>%1 ist „%2“, das ist keine Zahl.</translation>
     </message>
 </context>
@@ -776,7 +951,7 @@
         <translation>Tillwick-Symbol</translation>
     </message>
     <message>
-        <source>The program's icon: a small cash register</source>
+        <source>The program&apos;s icon: a small cash register</source>
         <translation>Das Symbol des Programms: eine kleine Kasse</translation>
     </message>
     <message>
@@ -930,6 +1105,306 @@
     <message>
         <source>the folder %1 of the sales record could not be read: %2</source>
         <translation>der Ordner %1 des Verkaufsprotokolls konnte nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayReport</name>
+    <message>
+        <source>Sales per hour</source>
+        <translation>Verkäufe pro Stunde</translation>
+    </message>
+    <message>
+        <source>%1:00 to %2:00: 1 sale</source>
+        <translation>%1:00 bis %2:00 Uhr: 1 Verkauf</translation>
+    </message>
+    <message>
+        <source>%1:00 to %2:00: %3 sales</source>
+        <translation>%1:00 bis %2:00 Uhr: %3 Verkäufe</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Gross takings (with tax)</source>
+        <translation>Bruttoeinnahmen (mit Steuer)</translation>
+    </message>
+    <message>
+        <source>Average sale</source>
+        <translation>Durchschnitt je Verkauf</translation>
+    </message>
+    <message>
+        <source>Tax in them</source>
+        <translation>Darin enthaltene Steuer</translation>
+    </message>
+    <message>
+        <source>Coupons added</source>
+        <translation>Gutscheine addiert</translation>
+    </message>
+    <message>
+        <source>Coupons taken off</source>
+        <translation>Gutscheine abgezogen</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>Cash taken</source>
+        <translation>Bareinnahmen</translation>
+    </message>
+    <message>
+        <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
+        <translation>Einige Summen sind zu groß für die Kasse; die Zahlen oben lassen weg, was nicht hineinpasste.</translation>
+    </message>
+    <message>
+        <source>1 sale was paid short by %1 in all: each counts the cash paid (see Paid short below).</source>
+        <translation>1 Verkauf wurde um insgesamt %1 zu knapp bezahlt: Er zählt mit dem gezahlten Bargeld (siehe „Zu wenig bezahlt“ unten).</translation>
+    </message>
+    <message>
+        <source>%1 sales were paid short by %2 in all: each counts the cash paid (see Paid short below).</source>
+        <translation>%1 Verkäufe wurden um insgesamt %2 zu knapp bezahlt: Jeder zählt mit dem gezahlten Bargeld (siehe „Zu wenig bezahlt“ unten).</translation>
+    </message>
+    <message>
+        <source>Cash taken is what went into the drawer for the sales completed with New: each final tender (the gross takings with the coupons added and taken off) to the cent, or what was paid when it was less.</source>
+        <translation>Bareinnahmen sind, was für die mit „Neu“ abgeschlossenen Verkäufe in die Kasse kam: jeder zu zahlende Betrag (die Bruttoeinnahmen mit den addierten und abgezogenen Gutscheinen) auf den Cent genau, oder was gezahlt wurde, wenn es weniger war.</translation>
+    </message>
+    <message>
+        <source>Where cash totals are rounded, each tender is counted as rounded: the cash rounding is in it.</source>
+        <translation>Wo Barbeträge gerundet werden, zählt jeder zu zahlende Betrag gerundet: Die Rundung ist darin enthalten.</translation>
+    </message>
+    <message>
+        <source>Items sold</source>
+        <translation>Verkaufte Artikel</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <source>Money (before tax)</source>
+        <translation>Betrag (vor Steuer)</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Sales not counted</source>
+        <translation>Nicht gezählte Verkäufe</translation>
+    </message>
+    <message>
+        <source>1 sale was rung up but not completed with New: it is not in the figures above nor in the cash taken.</source>
+        <translation>1 Verkauf wurde gebucht, aber nicht mit „Neu“ abgeschlossen: Er ist weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 sales were rung up but not completed with New: they are not in the figures above nor in the cash taken.</source>
+        <translation>%1 Verkäufe wurden gebucht, aber nicht mit „Neu“ abgeschlossen: Sie sind weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Verkauf</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Wie er endete</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Last total</source>
+        <translation>Letzte Summe</translation>
+    </message>
+    <message>
+        <source>Unfinished: the program ended without New</source>
+        <translation>Unvollendet: Das Programm wurde ohne „Neu“ beendet</translation>
+    </message>
+    <message>
+        <source>Interrupted: the register stopped during the sale, which was closed at its next start</source>
+        <translation>Unterbrochen: Die Kasse hielt während des Verkaufs an; er wurde beim nächsten Start geschlossen</translation>
+    </message>
+    <message>
+        <source>Open: still being rung up, or not yet closed</source>
+        <translation>Offen: wird noch gebucht oder ist noch nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>The drawer</source>
+        <translation>Die Kasse</translation>
+    </message>
+    <message>
+        <source>Opening float</source>
+        <translation>Anfangsbestand</translation>
+    </message>
+    <message>
+        <source>Paid in</source>
+        <translation>Einlagen</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Entnahmen</translation>
+    </message>
+    <message>
+        <source>Expected in the drawer</source>
+        <translation>Soll in der Kasse</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Gezählt</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 Überschuss</translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation>%1 Fehlbetrag</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>Over or short</source>
+        <translation>Kassendifferenz</translation>
+    </message>
+    <message>
+        <source>The total counted was typed in.</source>
+        <translation>Die gezählte Summe wurde eingetippt.</translation>
+    </message>
+    <message>
+        <source>Counted by note and coin: %1.</source>
+        <translation>Nach Scheinen und Münzen gezählt: %1.</translation>
+    </message>
+    <message>
+        <source>Expected in the drawer is the opening float, with the cash taken and the money paid in, less the money paid out.</source>
+        <translation>Das Soll in der Kasse ist der Anfangsbestand mit den Bareinnahmen und den Einlagen, abzüglich der Entnahmen.</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Was</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Anfangsbestand</translation>
+    </message>
+    <message>
+        <source>Paid short</source>
+        <translation>Zu wenig bezahlt</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Gegeben</translation>
+    </message>
+    <message>
+        <source>Short by</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Voided sales</source>
+        <translation>Stornierte Verkäufe</translation>
+    </message>
+    <message>
+        <source>1 sale was voided: not in the figures above nor in the cash taken.</source>
+        <translation>1 Verkauf wurde storniert: Er ist weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 sales were voided: not in the figures above nor in the cash taken.</source>
+        <translation>%1 Verkäufe wurden storniert: Sie sind weder in den Zahlen oben noch in den Bareinnahmen enthalten.</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of the pages, as &lt;html lang&gt; names it: de, fr, es</comment>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>Tillwick: sales of %1</source>
+        <translation>Tillwick: Verkäufe vom %1</translation>
+    </message>
+    <message>
+        <source>Sales of %1</source>
+        <translation>Verkäufe vom %1</translation>
+    </message>
+    <message>
+        <source>The day opened second on this date (an earlier one was closed): its name is %1.</source>
+        <translation>Der Tag wurde als zweiter an diesem Datum eröffnet (ein früherer ist abgeschlossen): Sein Name ist %1.</translation>
+    </message>
+    <message>
+        <source>The day opened as number %1 on this date (an earlier one was closed): its name is %2.</source>
+        <translation>Der Tag wurde als %1. an diesem Datum eröffnet (ein früherer ist abgeschlossen): Sein Name ist %2.</translation>
+    </message>
+    <message>
+        <source>Closed on %1 at %2: this page is final.</source>
+        <translation>Abgeschlossen am %1 um %2: Diese Seite ist endgültig.</translation>
+    </message>
+    <message>
+        <source>The sales record %1 could not be read: %2.</source>
+        <translation>Das Verkaufsprotokoll %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>No sales were recorded on this day.</source>
+        <translation>An diesem Tag wurden keine Verkäufe aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>No sale was completed on this day.</source>
+        <translation>An diesem Tag wurde kein Verkauf abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Damaged lines</source>
+        <translation>Beschädigte Zeilen</translation>
+    </message>
+    <message>
+        <source>1 line of the record could not be read and is left out above:</source>
+        <translation>1 Zeile des Protokolls konnte nicht gelesen werden und fehlt oben:</translation>
+    </message>
+    <message>
+        <source>%1 lines of the record could not be read and are left out above:</source>
+        <translation>%1 Zeilen des Protokolls konnten nicht gelesen werden und fehlen oben:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>From the sales record %1, read %2.</source>
+        <translation>Aus dem Verkaufsprotokoll %1, gelesen am %2.</translation>
+    </message>
+    <message>
+        <source>the sales record holds no day %1</source>
+        <translation>das Verkaufsprotokoll enthält keinen Tag %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1673,7 @@
         <translation>Verkäufe des Tages</translation>
     </message>
     <message>
-        <source>The day's sales, newest first: number, time, items, tender, paid, change and state</source>
+        <source>The day&apos;s sales, newest first: number, time, items, tender, paid, change and state</source>
         <translation>Die Verkäufe des Tages, neueste zuerst: Nummer, Zeit, Artikel, Betrag, gegeben, Wechselgeld und Status</translation>
     </message>
     <message>
@@ -1254,20 +1729,12 @@
         <translation>die gezählte Summe</translation>
     </message>
     <message>
-        <source>The count of %1, "%2", is not a whole number.</source>
+        <source>The count of %1, &quot;%2&quot;, is not a whole number.</source>
         <translation>Die Anzahl „%1“, „%2“, ist keine ganze Zahl.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot be less than zero: %2.</source>
-        <translation>Der %1 darf nicht unter null liegen: %2.</translation>
-    </message>
-    <message>
-        <source>The %1 must be more than zero, not %2.</source>
-        <translation>Der %1 muss größer als null sein, nicht %2.</translation>
     </message>
     <message>
         <source>Select the sale to void in the list first.</source>
@@ -1358,7 +1825,7 @@
         <translation>Zählen Sie zuerst die Kasse: Geben Sie ein, wie viele Scheine und Münzen jeder Sorte darin sind, oder die Summe.</translation>
     </message>
     <message>
-        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type 'yes' into the box below.</source>
+        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type &apos;yes&apos; into the box below.</source>
         <translation>Gezählt %1, erwartet %2: %3. Um den Tag %4 abzuschließen und seine endgültige Seite zu schreiben, tippen Sie „ja“ in das Feld unten.</translation>
     </message>
     <message>
@@ -1382,7 +1849,7 @@
         <translation>Tag abgeschlossen: %1. Der nächste Verkauf beginnt einen neuen Tag.</translation>
     </message>
     <message>
-        <source>The page's first day, %1, comes after its last, %2. Set the dates again.</source>
+        <source>The page&apos;s first day, %1, comes after its last, %2. Set the dates again.</source>
         <translation>Der erste Tag der Seite, %1, liegt nach dem letzten, %2. Stellen Sie die Daten neu ein.</translation>
     </message>
     <message>
@@ -1409,11 +1876,186 @@
         <source>%1 opened</source>
         <translation>%1 geöffnet</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>The currency, the notes and coins in the drawer, cash rounding and the language (F10)</source>
+        <translation>Die Währung, die Scheine und Münzen in der Kasse, die Rundung und die Sprache (F10)</translation>
+    </message>
+    <message>
+        <source>The count of hundreds, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 100er-Scheine, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of fifties, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 50er-Scheine, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of twenties, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 20er-Scheine, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of tens, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 10er-Scheine, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of fives, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 5er-Scheine, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of ones, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 1er-Scheine, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of quarters, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 25-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of dimes, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 10-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of nickels, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 5-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>The count of pennies, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Die Anzahl der 1-Cent-Münzen, „%1“, ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>Scheine zu %1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>Münzen zu %1</translation>
+    </message>
+    <message>
+        <source>How many of them are in the drawer</source>
+        <translation>Wie viele davon in der Kasse sind</translation>
+    </message>
+    <message>
+        <source>The opening float cannot be less than zero: %1.</source>
+        <translation>Der Anfangsbestand darf nicht unter null liegen: %1.</translation>
+    </message>
+    <message>
+        <source>The amount paid in must be more than zero, not %1.</source>
+        <translation>Der Einlagebetrag muss größer als null sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The amount paid out must be more than zero, not %1.</source>
+        <translation>Der Entnahmebetrag muss größer als null sein, nicht %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesCsv</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <source>broken quotes</source>
+        <translation>fehlerhafte Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>%1 columns instead of %2</source>
+        <translation>%1 Spalten statt %2</translation>
+    </message>
+    <message>
+        <source>no time of sale at the end (cut short?)</source>
+        <translation>keine Verkaufszeit am Ende (abgeschnitten?)</translation>
+    </message>
+    <message>
+        <source>12 columns instead of 11</source>
+        <translation>12 Spalten statt 11</translation>
+    </message>
+    <message>
+        <source>no time in its time column (cut short?)</source>
+        <translation>keine Zeit in der Zeitspalte (abgeschnitten?)</translation>
+    </message>
+    <message>
+        <source>an unknown kind of line</source>
+        <translation>eine unbekannte Zeilenart</translation>
+    </message>
+    <message>
+        <source>11 columns instead of 12</source>
+        <translation>11 Spalten statt 12</translation>
+    </message>
+    <message>
+        <source>a line of the drawer with a sale number</source>
+        <translation>eine Kassenzeile mit Verkaufsnummer</translation>
+    </message>
+    <message>
+        <source>no sale number</source>
+        <translation>keine Verkaufsnummer</translation>
+    </message>
+    <message>
+        <source>a note with a broken %-escape</source>
+        <translation>eine Notiz mit fehlerhafter %-Kodierung</translation>
+    </message>
+    <message>
+        <source>an item without a price</source>
+        <translation>ein Artikel ohne Preis</translation>
+    </message>
+    <message>
+        <source>an item without its price, tax or total</source>
+        <translation>ein Artikel ohne Preis, Steuer oder Summe</translation>
+    </message>
+    <message>
+        <source>a name with a broken %-escape</source>
+        <translation>ein Name mit fehlerhafter %-Kodierung</translation>
+    </message>
+    <message>
+        <source>a tender without its tax or total</source>
+        <translation>ein zu zahlender Betrag ohne Steuer oder Summe</translation>
+    </message>
+    <message>
+        <source>a coupon without an amount</source>
+        <translation>ein Gutschein ohne Betrag</translation>
+    </message>
+    <message>
+        <source>an amount paid without its change</source>
+        <translation>ein gegebener Betrag ohne Wechselgeld</translation>
+    </message>
+    <message>
+        <source>a sale without its tax, total or tender</source>
+        <translation>ein Verkauf ohne Steuer, Summe oder zu zahlenden Betrag</translation>
+    </message>
+    <message>
+        <source>a cash rounding that is not a number</source>
+        <translation>eine Rundung, die keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>an amount paid or change that is not a number</source>
+        <translation>ein gegebener Betrag oder Wechselgeld, der keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>a closing line with more than its tax and total</source>
+        <translation>eine Schlusszeile mit mehr als Steuer und Summe</translation>
+    </message>
+    <message>
+        <source>a void without the tender it takes back</source>
+        <translation>ein Storno ohne den Betrag, den es zurücknimmt</translation>
+    </message>
+    <message>
+        <source>a line of the drawer without its amount</source>
+        <translation>eine Kassenzeile ohne Betrag</translation>
+    </message>
+    <message>
+        <source>a currency line without an ISO 4217 code</source>
+        <translation>eine Währungszeile ohne ISO-4217-Code</translation>
+    </message>
+    <message>
+        <source>a close without the cash expected and counted</source>
+        <translation>ein Abschluss ohne erwartetes und gezähltes Bargeld</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::SalesDay</name>
     <message>
-        <source>part of sale %1, which has no closing "sale" line</source>
+        <source>part of sale %1, which has no closing &quot;sale&quot; line</source>
         <translation>Teil von Verkauf %1, der keine abschließende „sale“-Zeile hat</translation>
     </message>
     <message>
@@ -1448,6 +2090,10 @@
         <source>a void of sale %1, which was not completed</source>
         <translation>ein Storno von Verkauf %1, der nicht abgeschlossen wurde</translation>
     </message>
+    <message>
+        <source>a currency named after the day began</source>
+        <translation>eine Währung, die erst nach Beginn des Tages genannt wurde</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::SalesLog</name>
@@ -1468,7 +2114,7 @@
         <translation>das Ende von Verkauf %1 steht noch nicht im Verkaufsprotokoll: %2</translation>
     </message>
     <message>
-        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record's next line</source>
+        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record&apos;s next line</source>
         <translation>das Ende von Verkauf %1 konnte nicht geschrieben werden (%2); es wird aufbewahrt und vor der nächsten Zeile des Protokolls geschrieben</translation>
     </message>
     <message>
@@ -1486,6 +2132,159 @@
     <message>
         <source>%1 could not be moved to %2: %3</source>
         <translation>%1 konnte nicht nach %2 verschoben werden: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SpanReport</name>
+    <message>
+        <source>even</source>
+        <translation>ausgeglichen</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 Überschuss</translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation>%1 Fehlbetrag</translation>
+    </message>
+    <message>
+        <source> (%1 day)</source>
+        <comment>%1: the day&apos;s number on its date; the English has an ordinal (2nd), the other languages get the number (2) and write its ordinal mark themselves</comment>
+        <translation> (%1. Tag)</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>not closed</source>
+        <translation>nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>(%1 damaged)</source>
+        <translation>(%1 beschädigt)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one date to another</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Tillwick: sales of %1</source>
+        <translation>Tillwick: Verkäufe vom %1</translation>
+    </message>
+    <message>
+        <source>Sales of %1</source>
+        <translation>Verkäufe vom %1</translation>
+    </message>
+    <message>
+        <source>The folder of the sales record could not be read: %1.</source>
+        <translation>Der Ordner des Verkaufsprotokolls konnte nicht gelesen werden: %1.</translation>
+    </message>
+    <message>
+        <source>No sales were recorded in these days.</source>
+        <translation>An diesen Tagen wurden keine Verkäufe aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>1 day with a sales record.</source>
+        <translation>1 Tag mit Verkaufsprotokoll.</translation>
+    </message>
+    <message>
+        <source>%1 days with a sales record.</source>
+        <translation>%1 Tage mit Verkaufsprotokoll.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Verkäufe</translation>
+    </message>
+    <message>
+        <source>Gross (with tax)</source>
+        <translation>Brutto (mit Steuer)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Cash taken</source>
+        <translation>Bareinnahmen</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Storniert</translation>
+    </message>
+    <message>
+        <source>Over or short</source>
+        <translation>Kassendifferenz</translation>
+    </message>
+    <message>
+        <source>(1 day closed)</source>
+        <translation>(1 Tag abgeschlossen)</translation>
+    </message>
+    <message>
+        <source>(%1 days closed)</source>
+        <translation>(%1 Tage abgeschlossen)</translation>
+    </message>
+    <message>
+        <source>Total in %1</source>
+        <translation>Summe in %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>These days were sold in %1 currencies: each has its own total, and no sum adds two of them.</source>
+        <translation>An diesen Tagen wurde in %1 Währungen verkauft: Jede hat ihre eigene Summe, und keine Summe zählt zwei davon zusammen.</translation>
+    </message>
+    <message>
+        <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
+        <translation>Einige Summen sind zu groß für die Kasse; die Zahlen oben lassen weg, was nicht hineinpasste.</translation>
+    </message>
+    <message>
+        <source>Sales are those completed with New and not voided; cash taken is what they put into the drawer: each final tender to the cent, or what was paid when it was less. A day runs from its first sale until it is closed with the count of the drawer, and is listed under the date it trades on (that of its first sale); over or short is the count less the cash the drawer should hold.</source>
+        <translation>Verkäufe sind die mit „Neu“ abgeschlossenen und nicht stornierten; Bareinnahmen sind, was sie in die Kasse brachten: jeder zu zahlende Betrag auf den Cent genau, oder was gezahlt wurde, wenn es weniger war. Ein Tag läuft von seinem ersten Verkauf, bis er mit der Zählung der Kasse abgeschlossen wird, und steht unter dem Datum, an dem er verkauft (dem seines ersten Verkaufs); die Kassendifferenz ist die Zählung abzüglich des Bargelds, das in der Kasse sein sollte.</translation>
+    </message>
+    <message>
+        <source>1 sale rung up but not completed is left out: see the days&apos; own pages.</source>
+        <translation>1 gebuchter, aber nicht abgeschlossener Verkauf ist nicht enthalten: siehe die Seiten der einzelnen Tage.</translation>
+    </message>
+    <message>
+        <source>%1 sales rung up but not completed are left out: see the days&apos; own pages.</source>
+        <translation>%1 gebuchte, aber nicht abgeschlossene Verkäufe sind nicht enthalten: siehe die Seiten der einzelnen Tage.</translation>
+    </message>
+    <message>
+        <source>Items sold in %1</source>
+        <translation>Verkaufte Artikel in %1</translation>
+    </message>
+    <message>
+        <source>Items sold</source>
+        <translation>Verkaufte Artikel</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artikel</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Stück</translation>
+    </message>
+    <message>
+        <source>Money (before tax)</source>
+        <translation>Betrag (vor Steuer)</translation>
+    </message>
+    <message>
+        <source>From the sales record in %1, read %2.</source>
+        <translation>Aus dem Verkaufsprotokoll in %1, gelesen am %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>SettingsChoices</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>currency: ISO code – name</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>As the desktop&apos;s language and country (%1)</source>
+        <translation>Según el idioma y el país del escritorio (%1)</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>billete de %1</translation>
+    </message>
+    <message>
+        <source>%1 coin</source>
+        <translation>moneda de %1</translation>
+    </message>
+    <message>
+        <source>Round cash totals to %1</source>
+        <translation>Redondear los totales en efectivo a %1</translation>
+    </message>
+    <message>
+        <source>Cash totals are rounded to %1.</source>
+        <translation>Los totales en efectivo se redondean a %1.</translation>
+    </message>
+    <message>
+        <source>Cash totals are not rounded.</source>
+        <translation>Los totales en efectivo no se redondean.</translation>
+    </message>
+    <message>
+        <source>Check at least one note or coin the drawer holds.</source>
+        <translation>Marque al menos un billete o una moneda que tenga la caja.</translation>
+    </message>
+    <message>
+        <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin, or round cash totals to %2.</source>
+        <translation>Con los billetes y monedas de la caja no se puede formar %1, el menor importe en efectivo. Añada una moneda más pequeña o redondee los totales en efectivo a %2.</translation>
+    </message>
+    <message>
+        <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
+        <translation>Con los billetes y monedas de la caja no se puede formar %1, el menor importe en efectivo. Añada una moneda más pequeña.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source> Tillwick opens anyway, but nothing keeps a second register off this folder, so this one leaves the sales record as it finds it: it closes no sale left open and moves none of its files.</source>
@@ -79,7 +123,16 @@
     </message>
     <message>
         <source>The change from %1 against %2 is too large for the register.</source>
-        <translation>El cambio de %1 sobre %2 es demasiado grande para la caja.</translation>
+        <translation>El cambio de %1 para %2 es demasiado grande para la caja.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from the notes and coins held</source>
+        <translation>%1 no se puede formar con los billetes y monedas de la caja</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>count × note or coin</comment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -171,7 +224,7 @@
         <translation>¿Borrar todo?</translation>
     </message>
     <message>
-        <source>To Continue with Deletion of Inventory type 'yes' into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
+        <source>To Continue with Deletion of Inventory type &apos;yes&apos; into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
         <translation>Para borrar todo el inventario, escriba «sí» (sin las comillas) en el cuadro. NOTA: si el inventario está guardado y no sobrescribe el archivo, podrá volver a cargarlo.</translation>
     </message>
     <message>
@@ -202,7 +255,7 @@
         <translation>Cargar inventario</translation>
     </message>
     <message>
-        <source>Enter the name of the inventory file you would like to load, if you don't remember the name type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
+        <source>Enter the name of the inventory file you would like to load, if you don&apos;t remember the name type &apos;browse&apos; to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
         <translation>Escriba el nombre del archivo de inventario que quiere cargar. Si no recuerda el nombre, escriba «lista» para ver los archivos. ¡COMPRUEBE BIEN QUE EL ARCHIVO EXISTE!</translation>
     </message>
     <message>
@@ -211,15 +264,11 @@
         <translation>lista</translation>
     </message>
     <message>
-        <source>The inventory file "%1" %2 Nothing was loaded.</source>
-        <translation>El archivo de inventario «%1» %2 No se ha cargado nada.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
+        <source>&quot;%1&quot; is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
         <translation>«%1» no es un simple nombre de archivo. Escriba solo un nombre como inventario.dat: los archivos de inventario se guardan en %2.</translation>
     </message>
     <message>
-        <source>The inventory could not be saved to "%1": %2. Nothing was changed on disk.</source>
+        <source>The inventory could not be saved to &quot;%1&quot;: %2. Nothing was changed on disk.</source>
         <translation>No se pudo guardar el inventario en «%1»: %2. No se ha cambiado nada en el disco.</translation>
     </message>
     <message>
@@ -227,7 +276,7 @@
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
-        <source>The inventory was written to "%1", but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
+        <source>The inventory was written to &quot;%1&quot;, but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
         <translation>El inventario se ha escrito en «%1», pero el sistema no pudo confirmar que llegara al disco: %2. Guárdelo otra vez antes de fiarse del archivo.</translation>
     </message>
     <message>
@@ -235,7 +284,7 @@
         <translation>%1 guardados en %2</translation>
     </message>
     <message>
-        <source>The inventory was saved to "%1" without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <source>The inventory was saved to &quot;%1&quot; without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
         <translation>El inventario se ha guardado en «%1» sin %2 que contenía un salto de línea o un carácter NUL, que una línea del archivo no puede contener.</translation>
     </message>
     <message>
@@ -247,36 +296,36 @@
         <translation>%1 valores</translation>
     </message>
     <message>
-        <source>was not found in %1.</source>
-        <translation>no se encuentra en %1.</translation>
-    </message>
-    <message>
-        <source>could not be read: %1.</source>
-        <translation>no se pudo leer: %1.</translation>
-    </message>
-    <message>
-        <source>has no item count (ListCount): it is not an inventory file.</source>
-        <translation>no tiene número de artículos (ListCount): no es un archivo de inventario.</translation>
-    </message>
-    <message>
-        <source>is damaged: its item count (ListCount) "%1" is not a whole number of zero or more.</source>
-        <translation>está dañado: su número de artículos (ListCount) «%1» no es un número entero de cero o más.</translation>
-    </message>
-    <message>
-        <source>is damaged: its item count (ListCount) is larger than the file can hold.</source>
-        <translation>está dañado: su número de artículos (ListCount) es mayor de lo que cabe en el archivo.</translation>
-    </message>
-    <message>
-        <source>is too large: its item count (ListCount) is %1, and at most %2 rows can be loaded.</source>
-        <translation>es demasiado grande: su número de artículos (ListCount) es %1 y se pueden cargar como mucho %2 filas.</translation>
-    </message>
-    <message>
-        <source>could not be loaded: there is not enough memory for it.</source>
-        <translation>no se pudo cargar: no hay memoria suficiente.</translation>
-    </message>
-    <message>
         <source>Loaded %1 from %2</source>
         <translation>%1 cargados de %2</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was not found in %2. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» no se encontró en %2. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; could not be read: %2. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» no se pudo leer: %2. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; has no item count (ListCount): it is not an inventory file. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» no tiene número de artículos (ListCount): no es un archivo de inventario. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) &quot;%2&quot; is not a whole number of zero or more. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» está dañado: su número de artículos (ListCount) «%2» no es un número entero igual o mayor que cero. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) is larger than the file can hold. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» está dañado: su número de artículos (ListCount) es mayor de lo que cabe en el archivo. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is too large: its item count (ListCount) is %2, and at most %3 rows can be loaded. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» es demasiado grande: su número de artículos (ListCount) es %2, y se pueden cargar como máximo %3 filas. No se cargó nada.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; could not be loaded: there is not enough memory for it. Nothing was loaded.</source>
+        <translation>El archivo de inventario «%1» no se pudo cargar: no hay memoria suficiente. No se cargó nada.</translation>
     </message>
 </context>
 <context>
@@ -366,7 +415,7 @@
         <translation>Código de barras:</translation>
     </message>
     <message>
-        <source>The item's code of up to three digits</source>
+        <source>The item&apos;s code of up to three digits</source>
         <translation>El código del artículo, de hasta tres cifras</translation>
     </message>
     <message>
@@ -417,7 +466,7 @@
         <translation>Código de barras</translation>
     </message>
     <message>
-        <source>Type an item's barcode and press Return to ring it up</source>
+        <source>Type an item&apos;s barcode and press Return to ring it up</source>
         <translation>Escriba el código de barras de un artículo y pulse Intro para marcarlo</translation>
     </message>
     <message>
@@ -533,8 +582,8 @@
         <translation>Sumar un importe al total a pagar</translation>
     </message>
     <message>
-        <source>Ammount Paid (Do Not Type '$') :</source>
-        <translation>Entregado (sin escribir '$'):</translation>
+        <source>Ammount Paid (Do Not Type &apos;$&apos;) :</source>
+        <translation>Entregado (sin escribir &apos;$&apos;):</translation>
     </message>
     <message>
         <source>Amount paid</source>
@@ -551,6 +600,14 @@
     <message>
         <source>Show the change and how to pay it out</source>
         <translation>Mostrar el cambio y cómo devolverlo</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>What rounding the cash total changed</source>
+        <translation>Lo que el redondeo cambió en el total en efectivo</translation>
     </message>
 </context>
 <context>
@@ -592,7 +649,7 @@
         <translation>Día aún abierto</translation>
     </message>
     <message>
-        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type 'yes' into the box below; to carry on with it, leave the box empty.</source>
+        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type &apos;yes&apos; into the box below; to carry on with it, leave the box empty.</source>
         <translation>El día %1 sigue abierto (%2 %3, %4 cobrados en efectivo): seguirá abierto hasta que se cierre con el arqueo de caja. Para hacer el arqueo y cerrarlo ahora, escriba «sí» en el cuadro de abajo; para seguir con él, deje el cuadro vacío.</translation>
     </message>
     <message>
@@ -607,6 +664,10 @@
         <source>yes</source>
         <translation>sí</translation>
     </message>
+    <message>
+        <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
+        <translation>El día aún abierto está en %1: la caja sigue en %1 hasta que se cierre el día; después pasa a %2.</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::Sale</name>
@@ -615,7 +676,7 @@
         <translation>Imposible: no quedan existencias de ese artículo</translation>
     </message>
     <message>
-        <source>Correct the item on the "Edit Inventory" tab.</source>
+        <source>Correct the item on the &quot;Edit Inventory&quot; tab.</source>
         <translation>Corrija el artículo en la pestaña «Editar inventario».</translation>
     </message>
     <message>
@@ -687,7 +748,7 @@
         <translation>¿Borrar todo?</translation>
     </message>
     <message>
-        <source>To Continue with Deletion of Current Purchase, type 'yes' into the box(without the quotes)</source>
+        <source>To Continue with Deletion of Current Purchase, type &apos;yes&apos; into the box(without the quotes)</source>
         <translation>Para borrar toda la compra actual, escriba «sí» (sin las comillas) en el cuadro</translation>
     </message>
     <message>
@@ -697,6 +758,120 @@
     <message>
         <source>Sale cleared</source>
         <translation>Venta borrada</translation>
+    </message>
+    <message>
+        <source>Final tender %1, %2</source>
+        <translation>A pagar %1, %2</translation>
+    </message>
+    <message>
+        <source>Rounded %1</source>
+        <translation>Redondeo %1</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SettingsFile</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>no es JSON (%1 en el byte %2)</translation>
+    </message>
+    <message>
+        <source>it holds no object of settings</source>
+        <translation>no contiene ningún objeto de ajustes</translation>
+    </message>
+    <message>
+        <source>its currency is not a code of three capital letters</source>
+        <translation>su moneda no es un código de tres letras mayúsculas</translation>
+    </message>
+    <message>
+        <source>its notes and coins held are not a list</source>
+        <translation>sus billetes y monedas no son una lista</translation>
+    </message>
+    <message>
+        <source>a note or coin held is not a face value such as &quot;0.05&quot;</source>
+        <translation>un billete o moneda no es un valor nominal como «0.05»</translation>
+    </message>
+    <message>
+        <source>its cash rounding is neither true nor false</source>
+        <translation>su redondeo no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>its language is not one the register speaks (%1)</source>
+        <translation>su idioma no es uno de los de la caja (%1)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2. The register uses its defaults.</source>
+        <translation>No se pudo leer el archivo de ajustes %1: %2. La caja usa sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>it is far larger than a settings file</source>
+        <translation>es mucho más grande que un archivo de ajustes</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2. It is kept as %3, and the register uses its defaults.</source>
+        <translation>El archivo de ajustes %1 está dañado: %2. Se guarda como %3, y la caja usa sus valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2, and could not be kept aside (%3). The register uses its defaults and will not write over it.</source>
+        <translation>El archivo de ajustes %1 está dañado: %2, y no se pudo apartar (%3). La caja usa sus valores predeterminados y no lo sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>the damaged settings file %1 is still there: move it away first</source>
+        <translation>el archivo de ajustes dañado %1 sigue ahí: muévalo primero a otro sitio</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>&amp;Currency:</source>
+        <translation>&amp;Moneda:</translation>
+    </message>
+    <message>
+        <source>Close the day first to change the currency.</source>
+        <translation>Cierre primero el día para cambiar la moneda.</translation>
+    </message>
+    <message>
+        <source>Currency: %1</source>
+        <translation>Moneda: %1</translation>
+    </message>
+    <message>
+        <source>Notes and coins &amp;held:</source>
+        <translation>&amp;Billetes y monedas en caja:</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Como el escritorio</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The language changes when Tillwick starts again.</source>
+        <translation>El idioma cambia cuando Tillwick se vuelve a iniciar.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cash rounding:</source>
+        <translation>Redondeo:</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
+        <translation>No se pudieron guardar los ajustes en %1: %2. No se cambió nada.</translation>
     </message>
 </context>
 <context>
@@ -737,7 +912,7 @@
 <context>
     <name>tillwick::UnreadableText</name>
     <message>
-        <source>%1 is "%2", which is too large for the register.</source>
+        <source>%1 is &quot;%2&quot;, which is too large for the register.</source>
         <translation>%1 es «%2», demasiado grande para la caja.</translation>
     </message>
     <message>
@@ -745,7 +920,7 @@
         <translation>%1 está vacío; debe ser un número.</translation>
     </message>
     <message>
-        <source>%1 is "%2", which is not a number.</source>
+        <source>%1 is &quot;%2&quot;, which is not a number.</source>
         <translation>%1 es «%2», que no es un número.</translation>
     </message>
 </context>
@@ -776,7 +951,7 @@
         <translation>Icono de Tillwick</translation>
     </message>
     <message>
-        <source>The program's icon: a small cash register</source>
+        <source>The program&apos;s icon: a small cash register</source>
         <translation>El icono del programa: una pequeña caja registradora</translation>
     </message>
     <message>
@@ -930,6 +1105,306 @@
     <message>
         <source>the folder %1 of the sales record could not be read: %2</source>
         <translation>no se pudo leer la carpeta %1 del registro de ventas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayReport</name>
+    <message>
+        <source>Sales per hour</source>
+        <translation>Ventas por hora</translation>
+    </message>
+    <message>
+        <source>%1:00 to %2:00: 1 sale</source>
+        <translation>de %1:00 a %2:00: 1 venta</translation>
+    </message>
+    <message>
+        <source>%1:00 to %2:00: %3 sales</source>
+        <translation>de %1:00 a %2:00: %3 ventas</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Gross takings (with tax)</source>
+        <translation>Ingresos brutos (con impuestos)</translation>
+    </message>
+    <message>
+        <source>Average sale</source>
+        <translation>Venta media</translation>
+    </message>
+    <message>
+        <source>Tax in them</source>
+        <translation>Impuestos incluidos</translation>
+    </message>
+    <message>
+        <source>Coupons added</source>
+        <translation>Cupones sumados</translation>
+    </message>
+    <message>
+        <source>Coupons taken off</source>
+        <translation>Cupones restados</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>Cash taken</source>
+        <translation>Efectivo cobrado</translation>
+    </message>
+    <message>
+        <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
+        <translation>Algunas sumas son demasiado grandes para la caja; las cifras de arriba omiten lo que no cabía.</translation>
+    </message>
+    <message>
+        <source>1 sale was paid short by %1 in all: each counts the cash paid (see Paid short below).</source>
+        <translation>1 venta se pagó con %1 de menos en total: cuenta lo que se pagó en efectivo (vea Pagado de menos más abajo).</translation>
+    </message>
+    <message>
+        <source>%1 sales were paid short by %2 in all: each counts the cash paid (see Paid short below).</source>
+        <translation>%1 ventas se pagaron con %2 de menos en total: cada una cuenta lo que se pagó en efectivo (vea Pagado de menos más abajo).</translation>
+    </message>
+    <message>
+        <source>Cash taken is what went into the drawer for the sales completed with New: each final tender (the gross takings with the coupons added and taken off) to the cent, or what was paid when it was less.</source>
+        <translation>El efectivo cobrado es lo que entró en la caja por las ventas completadas con Nuevo: cada importe a pagar (los ingresos brutos con los cupones sumados y restados) al céntimo, o lo que se pagó si fue menos.</translation>
+    </message>
+    <message>
+        <source>Where cash totals are rounded, each tender is counted as rounded: the cash rounding is in it.</source>
+        <translation>Donde los totales en efectivo se redondean, cada importe a pagar cuenta redondeado: el redondeo está incluido.</translation>
+    </message>
+    <message>
+        <source>Items sold</source>
+        <translation>Artículos vendidos</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Money (before tax)</source>
+        <translation>Importe (sin impuestos)</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Sales not counted</source>
+        <translation>Ventas no contadas</translation>
+    </message>
+    <message>
+        <source>1 sale was rung up but not completed with New: it is not in the figures above nor in the cash taken.</source>
+        <translation>1 venta se registró pero no se completó con Nuevo: no está en las cifras de arriba ni en el efectivo cobrado.</translation>
+    </message>
+    <message>
+        <source>%1 sales were rung up but not completed with New: they are not in the figures above nor in the cash taken.</source>
+        <translation>%1 ventas se registraron pero no se completaron con Nuevo: no están en las cifras de arriba ni en el efectivo cobrado.</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Venta</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Cómo terminó</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Artículos</translation>
+    </message>
+    <message>
+        <source>Last total</source>
+        <translation>Último total</translation>
+    </message>
+    <message>
+        <source>Unfinished: the program ended without New</source>
+        <translation>Sin terminar: el programa se cerró sin Nuevo</translation>
+    </message>
+    <message>
+        <source>Interrupted: the register stopped during the sale, which was closed at its next start</source>
+        <translation>Interrumpida: la caja se detuvo durante la venta, que se cerró en el siguiente inicio</translation>
+    </message>
+    <message>
+        <source>Open: still being rung up, or not yet closed</source>
+        <translation>Abierta: aún se está registrando, o todavía no se ha cerrado</translation>
+    </message>
+    <message>
+        <source>The drawer</source>
+        <translation>La caja</translation>
+    </message>
+    <message>
+        <source>Opening float</source>
+        <translation>Fondo de caja</translation>
+    </message>
+    <message>
+        <source>Paid in</source>
+        <translation>Entradas</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Expected in the drawer</source>
+        <translation>Previsto en caja</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Contado</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 de más</translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation>%1 de menos</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>cuadra</translation>
+    </message>
+    <message>
+        <source>Over or short</source>
+        <translation>Descuadre</translation>
+    </message>
+    <message>
+        <source>The total counted was typed in.</source>
+        <translation>El total contado se escribió directamente.</translation>
+    </message>
+    <message>
+        <source>Counted by note and coin: %1.</source>
+        <translation>Contado por billetes y monedas: %1.</translation>
+    </message>
+    <message>
+        <source>Expected in the drawer is the opening float, with the cash taken and the money paid in, less the money paid out.</source>
+        <translation>Lo previsto en caja es el fondo de caja, más el efectivo cobrado y las entradas, menos las salidas.</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Qué</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Fondo de caja</translation>
+    </message>
+    <message>
+        <source>Paid short</source>
+        <translation>Pagado de menos</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Entregado</translation>
+    </message>
+    <message>
+        <source>Short by</source>
+        <translation>Falta</translation>
+    </message>
+    <message>
+        <source>Voided sales</source>
+        <translation>Ventas anuladas</translation>
+    </message>
+    <message>
+        <source>1 sale was voided: not in the figures above nor in the cash taken.</source>
+        <translation>1 venta se anuló: no está en las cifras de arriba ni en el efectivo cobrado.</translation>
+    </message>
+    <message>
+        <source>%1 sales were voided: not in the figures above nor in the cash taken.</source>
+        <translation>%1 ventas se anularon: no están en las cifras de arriba ni en el efectivo cobrado.</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Anulada</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of the pages, as &lt;html lang&gt; names it: de, fr, es</comment>
+        <translation>es</translation>
+    </message>
+    <message>
+        <source>Tillwick: sales of %1</source>
+        <translation>Tillwick: ventas del %1</translation>
+    </message>
+    <message>
+        <source>Sales of %1</source>
+        <translation>Ventas del %1</translation>
+    </message>
+    <message>
+        <source>The day opened second on this date (an earlier one was closed): its name is %1.</source>
+        <translation>El día se abrió en segundo lugar en esta fecha (uno anterior se cerró): su nombre es %1.</translation>
+    </message>
+    <message>
+        <source>The day opened as number %1 on this date (an earlier one was closed): its name is %2.</source>
+        <translation>El día se abrió como el número %1 en esta fecha (uno anterior se cerró): su nombre es %2.</translation>
+    </message>
+    <message>
+        <source>Closed on %1 at %2: this page is final.</source>
+        <translation>Cerrado el %1 a las %2: esta página es definitiva.</translation>
+    </message>
+    <message>
+        <source>The sales record %1 could not be read: %2.</source>
+        <translation>No se pudo leer el registro de ventas %1: %2.</translation>
+    </message>
+    <message>
+        <source>No sales were recorded on this day.</source>
+        <translation>No se registraron ventas este día.</translation>
+    </message>
+    <message>
+        <source>No sale was completed on this day.</source>
+        <translation>No se completó ninguna venta este día.</translation>
+    </message>
+    <message>
+        <source>Damaged lines</source>
+        <translation>Líneas dañadas</translation>
+    </message>
+    <message>
+        <source>1 line of the record could not be read and is left out above:</source>
+        <translation>1 línea del registro no se pudo leer y se omite arriba:</translation>
+    </message>
+    <message>
+        <source>%1 lines of the record could not be read and are left out above:</source>
+        <translation>%1 líneas del registro no se pudieron leer y se omiten arriba:</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>From the sales record %1, read %2.</source>
+        <translation>Del registro de ventas %1, leído el %2.</translation>
+    </message>
+    <message>
+        <source>the sales record holds no day %1</source>
+        <translation>el registro de ventas no tiene ningún día %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1673,7 @@
         <translation>Ventas del día</translation>
     </message>
     <message>
-        <source>The day's sales, newest first: number, time, items, tender, paid, change and state</source>
+        <source>The day&apos;s sales, newest first: number, time, items, tender, paid, change and state</source>
         <translation>Las ventas del día, las más recientes primero: número, hora, artículos, a pagar, entregado, cambio y estado</translation>
     </message>
     <message>
@@ -1254,20 +1729,12 @@
         <translation>el total contado</translation>
     </message>
     <message>
-        <source>The count of %1, "%2", is not a whole number.</source>
+        <source>The count of %1, &quot;%2&quot;, is not a whole number.</source>
         <translation>La cantidad de «%1», «%2», no es un número entero.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot be less than zero: %2.</source>
-        <translation>El %1 no puede ser menor que cero: %2.</translation>
-    </message>
-    <message>
-        <source>The %1 must be more than zero, not %2.</source>
-        <translation>El %1 debe ser mayor que cero, no %2.</translation>
     </message>
     <message>
         <source>Select the sale to void in the list first.</source>
@@ -1358,7 +1825,7 @@
         <translation>Haga primero el arqueo: escriba cuántos billetes y monedas de cada valor hay, o el total.</translation>
     </message>
     <message>
-        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type 'yes' into the box below.</source>
+        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type &apos;yes&apos; into the box below.</source>
         <translation>Contado %1 frente a %2 previstos: %3. Para cerrar el día %4 y escribir su página definitiva, escriba «sí» en el cuadro de abajo.</translation>
     </message>
     <message>
@@ -1382,7 +1849,7 @@
         <translation>Día cerrado: %1. La próxima venta abre un día nuevo.</translation>
     </message>
     <message>
-        <source>The page's first day, %1, comes after its last, %2. Set the dates again.</source>
+        <source>The page&apos;s first day, %1, comes after its last, %2. Set the dates again.</source>
         <translation>El primer día de la página, %1, es posterior al último, %2. Vuelva a poner las fechas.</translation>
     </message>
     <message>
@@ -1409,11 +1876,186 @@
         <source>%1 opened</source>
         <translation>%1 abierta</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Ajustes...</translation>
+    </message>
+    <message>
+        <source>The currency, the notes and coins in the drawer, cash rounding and the language (F10)</source>
+        <translation>La moneda, los billetes y monedas de la caja, el redondeo y el idioma (F10)</translation>
+    </message>
+    <message>
+        <source>The count of hundreds, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de billetes de 100, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of fifties, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de billetes de 50, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of twenties, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de billetes de 20, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of tens, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de billetes de 10, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of fives, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de billetes de 5, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of ones, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de billetes de 1, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of quarters, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de monedas de 25 ¢, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of dimes, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de monedas de 10 ¢, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of nickels, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de monedas de 5 ¢, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>The count of pennies, &quot;%1&quot;, is not a whole number.</source>
+        <translation>La cantidad de monedas de 1 ¢, «%1», no es un número entero.</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>billetes de %1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>monedas de %1</translation>
+    </message>
+    <message>
+        <source>How many of them are in the drawer</source>
+        <translation>Cuántos hay en la caja</translation>
+    </message>
+    <message>
+        <source>The opening float cannot be less than zero: %1.</source>
+        <translation>El fondo de caja no puede ser menor que cero: %1.</translation>
+    </message>
+    <message>
+        <source>The amount paid in must be more than zero, not %1.</source>
+        <translation>El importe de la entrada debe ser mayor que cero, no %1.</translation>
+    </message>
+    <message>
+        <source>The amount paid out must be more than zero, not %1.</source>
+        <translation>El importe de la salida debe ser mayor que cero, no %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesCsv</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>broken quotes</source>
+        <translation>comillas rotas</translation>
+    </message>
+    <message>
+        <source>%1 columns instead of %2</source>
+        <translation>%1 columnas en lugar de %2</translation>
+    </message>
+    <message>
+        <source>no time of sale at the end (cut short?)</source>
+        <translation>sin hora de venta al final (¿cortada?)</translation>
+    </message>
+    <message>
+        <source>12 columns instead of 11</source>
+        <translation>12 columnas en lugar de 11</translation>
+    </message>
+    <message>
+        <source>no time in its time column (cut short?)</source>
+        <translation>sin hora en su columna de hora (¿cortada?)</translation>
+    </message>
+    <message>
+        <source>an unknown kind of line</source>
+        <translation>un tipo de línea desconocido</translation>
+    </message>
+    <message>
+        <source>11 columns instead of 12</source>
+        <translation>11 columnas en lugar de 12</translation>
+    </message>
+    <message>
+        <source>a line of the drawer with a sale number</source>
+        <translation>una línea de caja con número de venta</translation>
+    </message>
+    <message>
+        <source>no sale number</source>
+        <translation>sin número de venta</translation>
+    </message>
+    <message>
+        <source>a note with a broken %-escape</source>
+        <translation>una nota con una codificación % rota</translation>
+    </message>
+    <message>
+        <source>an item without a price</source>
+        <translation>un artículo sin precio</translation>
+    </message>
+    <message>
+        <source>an item without its price, tax or total</source>
+        <translation>un artículo sin su precio, impuesto o total</translation>
+    </message>
+    <message>
+        <source>a name with a broken %-escape</source>
+        <translation>un nombre con una codificación % rota</translation>
+    </message>
+    <message>
+        <source>a tender without its tax or total</source>
+        <translation>un importe a pagar sin su impuesto o total</translation>
+    </message>
+    <message>
+        <source>a coupon without an amount</source>
+        <translation>un cupón sin importe</translation>
+    </message>
+    <message>
+        <source>an amount paid without its change</source>
+        <translation>un importe entregado sin su cambio</translation>
+    </message>
+    <message>
+        <source>a sale without its tax, total or tender</source>
+        <translation>una venta sin su impuesto, total o importe a pagar</translation>
+    </message>
+    <message>
+        <source>a cash rounding that is not a number</source>
+        <translation>un redondeo que no es un número</translation>
+    </message>
+    <message>
+        <source>an amount paid or change that is not a number</source>
+        <translation>un importe entregado o un cambio que no es un número</translation>
+    </message>
+    <message>
+        <source>a closing line with more than its tax and total</source>
+        <translation>una línea de cierre con algo más que su impuesto y total</translation>
+    </message>
+    <message>
+        <source>a void without the tender it takes back</source>
+        <translation>una anulación sin el importe que devuelve</translation>
+    </message>
+    <message>
+        <source>a line of the drawer without its amount</source>
+        <translation>una línea de caja sin su importe</translation>
+    </message>
+    <message>
+        <source>a currency line without an ISO 4217 code</source>
+        <translation>una línea de moneda sin código ISO 4217</translation>
+    </message>
+    <message>
+        <source>a close without the cash expected and counted</source>
+        <translation>un cierre sin el efectivo previsto y contado</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::SalesDay</name>
     <message>
-        <source>part of sale %1, which has no closing "sale" line</source>
+        <source>part of sale %1, which has no closing &quot;sale&quot; line</source>
         <translation>parte de la venta %1, que no tiene línea «sale» de cierre</translation>
     </message>
     <message>
@@ -1448,6 +2090,10 @@
         <source>a void of sale %1, which was not completed</source>
         <translation>una anulación de la venta %1, que no se completó</translation>
     </message>
+    <message>
+        <source>a currency named after the day began</source>
+        <translation>una moneda indicada después de empezar el día</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::SalesLog</name>
@@ -1468,7 +2114,7 @@
         <translation>el final de la venta %1 aún no está en el registro de ventas: %2</translation>
     </message>
     <message>
-        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record's next line</source>
+        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record&apos;s next line</source>
         <translation>no se pudo escribir el final de la venta %1 (%2); se guarda y se escribirá antes de la próxima línea del registro</translation>
     </message>
     <message>
@@ -1486,6 +2132,159 @@
     <message>
         <source>%1 could not be moved to %2: %3</source>
         <translation>no se pudo mover %1 a %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SpanReport</name>
+    <message>
+        <source>even</source>
+        <translation>cuadra</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 de más</translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation>%1 de menos</translation>
+    </message>
+    <message>
+        <source> (%1 day)</source>
+        <comment>%1: the day&apos;s number on its date; the English has an ordinal (2nd), the other languages get the number (2) and write its ordinal mark themselves</comment>
+        <translation> (%1.º día)</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>no se pudo leer: %1</translation>
+    </message>
+    <message>
+        <source>not closed</source>
+        <translation>sin cerrar</translation>
+    </message>
+    <message>
+        <source>(%1 damaged)</source>
+        <translation>(%1 dañadas)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one date to another</comment>
+        <translation>%1 al %2</translation>
+    </message>
+    <message>
+        <source>Tillwick: sales of %1</source>
+        <translation>Tillwick: ventas del %1</translation>
+    </message>
+    <message>
+        <source>Sales of %1</source>
+        <translation>Ventas del %1</translation>
+    </message>
+    <message>
+        <source>The folder of the sales record could not be read: %1.</source>
+        <translation>No se pudo leer la carpeta del registro de ventas: %1.</translation>
+    </message>
+    <message>
+        <source>No sales were recorded in these days.</source>
+        <translation>No se registraron ventas en estos días.</translation>
+    </message>
+    <message>
+        <source>1 day with a sales record.</source>
+        <translation>1 día con registro de ventas.</translation>
+    </message>
+    <message>
+        <source>%1 days with a sales record.</source>
+        <translation>%1 días con registro de ventas.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventas</translation>
+    </message>
+    <message>
+        <source>Gross (with tax)</source>
+        <translation>Bruto (con impuestos)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impuestos</translation>
+    </message>
+    <message>
+        <source>Cash taken</source>
+        <translation>Efectivo cobrado</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Anulada</translation>
+    </message>
+    <message>
+        <source>Over or short</source>
+        <translation>Descuadre</translation>
+    </message>
+    <message>
+        <source>(1 day closed)</source>
+        <translation>(1 día cerrado)</translation>
+    </message>
+    <message>
+        <source>(%1 days closed)</source>
+        <translation>(%1 días cerrados)</translation>
+    </message>
+    <message>
+        <source>Total in %1</source>
+        <translation>Total en %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>These days were sold in %1 currencies: each has its own total, and no sum adds two of them.</source>
+        <translation>En estos días se vendió en %1 monedas: cada una tiene su propio total, y ninguna suma junta dos de ellas.</translation>
+    </message>
+    <message>
+        <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
+        <translation>Algunas sumas son demasiado grandes para la caja; las cifras de arriba omiten lo que no cabía.</translation>
+    </message>
+    <message>
+        <source>Sales are those completed with New and not voided; cash taken is what they put into the drawer: each final tender to the cent, or what was paid when it was less. A day runs from its first sale until it is closed with the count of the drawer, and is listed under the date it trades on (that of its first sale); over or short is the count less the cash the drawer should hold.</source>
+        <translation>Las ventas son las completadas con Nuevo y no anuladas; el efectivo cobrado es lo que metieron en la caja: cada importe a pagar al céntimo, o lo que se pagó si fue menos. Un día va desde su primera venta hasta que se cierra con el arqueo de la caja, y figura en la fecha en que vende (la de su primera venta); el descuadre es lo contado menos el efectivo que debería haber en la caja.</translation>
+    </message>
+    <message>
+        <source>1 sale rung up but not completed is left out: see the days&apos; own pages.</source>
+        <translation>1 venta registrada pero no completada queda fuera: vea las páginas de cada día.</translation>
+    </message>
+    <message>
+        <source>%1 sales rung up but not completed are left out: see the days&apos; own pages.</source>
+        <translation>%1 ventas registradas pero no completadas quedan fuera: vea las páginas de cada día.</translation>
+    </message>
+    <message>
+        <source>Items sold in %1</source>
+        <translation>Artículos vendidos en %1</translation>
+    </message>
+    <message>
+        <source>Items sold</source>
+        <translation>Artículos vendidos</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Artículo</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Money (before tax)</source>
+        <translation>Importe (sin impuestos)</translation>
+    </message>
+    <message>
+        <source>From the sales record in %1, read %2.</source>
+        <translation>Del registro de ventas en %1, leído el %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>no se pudo crear la carpeta %1</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>SettingsChoices</name>
+    <message>
+        <source>%1 – %2</source>
+        <comment>currency: ISO code – name</comment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>As the desktop&apos;s language and country (%1)</source>
+        <translation>Selon la langue et le pays du bureau (%1)</translation>
+    </message>
+    <message>
+        <source>%1 note</source>
+        <translation>billet de %1</translation>
+    </message>
+    <message>
+        <source>%1 coin</source>
+        <translation>pièce de %1</translation>
+    </message>
+    <message>
+        <source>Round cash totals to %1</source>
+        <translation>Arrondir les totaux en espèces à %1</translation>
+    </message>
+    <message>
+        <source>Cash totals are rounded to %1.</source>
+        <translation>Les totaux en espèces sont arrondis à %1.</translation>
+    </message>
+    <message>
+        <source>Cash totals are not rounded.</source>
+        <translation>Les totaux en espèces ne sont pas arrondis.</translation>
+    </message>
+    <message>
+        <source>Check at least one note or coin the drawer holds.</source>
+        <translation>Cochez au moins un billet ou une pièce que la caisse contient.</translation>
+    </message>
+    <message>
+        <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin, or round cash totals to %2.</source>
+        <translation>Les billets et pièces de la caisse ne permettent pas de faire %1, le plus petit montant en espèces. Ajoutez une pièce plus petite, ou arrondissez les totaux en espèces à %2.</translation>
+    </message>
+    <message>
+        <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
+        <translation>Les billets et pièces de la caisse ne permettent pas de faire %1, le plus petit montant en espèces. Ajoutez une pièce plus petite.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source> Tillwick opens anyway, but nothing keeps a second register off this folder, so this one leaves the sales record as it finds it: it closes no sale left open and moves none of its files.</source>
@@ -79,7 +123,16 @@
     </message>
     <message>
         <source>The change from %1 against %2 is too large for the register.</source>
-        <translation>La monnaie à rendre sur %1 pour %2 est trop grande pour la caisse.</translation>
+        <translation>La monnaie sur %1 pour %2 est trop élevée pour la caisse.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be made from the notes and coins held</source>
+        <translation>%1 ne peut pas être rendu avec les billets et pièces de la caisse</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <comment>count × note or coin</comment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -171,7 +224,7 @@
         <translation>Tout supprimer ?</translation>
     </message>
     <message>
-        <source>To Continue with Deletion of Inventory type 'yes' into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
+        <source>To Continue with Deletion of Inventory type &apos;yes&apos; into the box(without the quotes) NOTE: if your inventory is saved and you do not save over it then it can be recovered.</source>
         <translation>Pour supprimer tout le stock, tapez « oui » (sans les guillemets) dans la case. NOTE : si votre stock est enregistré et que vous n’écrasez pas le fichier, vous pourrez le recharger.</translation>
     </message>
     <message>
@@ -202,7 +255,7 @@
         <translation>Charger un stock</translation>
     </message>
     <message>
-        <source>Enter the name of the inventory file you would like to load, if you don't remember the name type 'browse' to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
+        <source>Enter the name of the inventory file you would like to load, if you don&apos;t remember the name type &apos;browse&apos; to view a list of the files. BE VERY CAREFULL THAT THE FILES EXISTS OR THE PROGRAM WILL CRASH!.</source>
         <translation>Saisissez le nom du fichier de stock à charger. Si vous ne vous souvenez plus du nom, tapez « liste » pour voir les fichiers. VÉRIFIEZ BIEN QUE LE FICHIER EXISTE !</translation>
     </message>
     <message>
@@ -211,15 +264,11 @@
         <translation>liste</translation>
     </message>
     <message>
-        <source>The inventory file "%1" %2 Nothing was loaded.</source>
-        <translation>Le fichier de stock « %1 » %2 Rien n’a été chargé.</translation>
-    </message>
-    <message>
-        <source>"%1" is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
+        <source>&quot;%1&quot; is not a plain file name. Type only a name such as inven.dat: inventory files are kept in %2.</source>
         <translation>« %1 » n’est pas un simple nom de fichier. Tapez seulement un nom comme stock.dat : les fichiers de stock sont rangés dans %2.</translation>
     </message>
     <message>
-        <source>The inventory could not be saved to "%1": %2. Nothing was changed on disk.</source>
+        <source>The inventory could not be saved to &quot;%1&quot;: %2. Nothing was changed on disk.</source>
         <translation>Le stock n’a pas pu être enregistré dans « %1 » : %2. Rien n’a été modifié sur le disque.</translation>
     </message>
     <message>
@@ -227,7 +276,7 @@
         <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
     <message>
-        <source>The inventory was written to "%1", but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
+        <source>The inventory was written to &quot;%1&quot;, but the system could not confirm that it reached the disk: %2. Save it again before relying on the file.</source>
         <translation>Le stock a été écrit dans « %1 », mais le système n’a pas pu confirmer qu’il est bien sur le disque : %2. Enregistrez-le à nouveau avant de vous fier au fichier.</translation>
     </message>
     <message>
@@ -235,7 +284,7 @@
         <translation>%1 enregistrés dans %2</translation>
     </message>
     <message>
-        <source>The inventory was saved to "%1" without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <source>The inventory was saved to &quot;%1&quot; without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
         <translation>Le stock a été enregistré dans « %1 » sans %2 contenant un saut de ligne ou un caractère NUL, qu’une ligne du fichier ne peut pas contenir.</translation>
     </message>
     <message>
@@ -247,36 +296,36 @@
         <translation>%1 valeurs</translation>
     </message>
     <message>
-        <source>was not found in %1.</source>
-        <translation>est introuvable dans %1.</translation>
-    </message>
-    <message>
-        <source>could not be read: %1.</source>
-        <translation>n’a pas pu être lu : %1.</translation>
-    </message>
-    <message>
-        <source>has no item count (ListCount): it is not an inventory file.</source>
-        <translation>n’a pas de nombre d’articles (ListCount) : ce n’est pas un fichier de stock.</translation>
-    </message>
-    <message>
-        <source>is damaged: its item count (ListCount) "%1" is not a whole number of zero or more.</source>
-        <translation>est endommagé : son nombre d’articles (ListCount) « %1 » n’est pas un entier positif ou nul.</translation>
-    </message>
-    <message>
-        <source>is damaged: its item count (ListCount) is larger than the file can hold.</source>
-        <translation>est endommagé : son nombre d’articles (ListCount) dépasse ce que le fichier peut contenir.</translation>
-    </message>
-    <message>
-        <source>is too large: its item count (ListCount) is %1, and at most %2 rows can be loaded.</source>
-        <translation>est trop grand : son nombre d’articles (ListCount) est %1, et on peut charger au plus %2 lignes.</translation>
-    </message>
-    <message>
-        <source>could not be loaded: there is not enough memory for it.</source>
-        <translation>n’a pas pu être chargé : la mémoire ne suffit pas.</translation>
-    </message>
-    <message>
         <source>Loaded %1 from %2</source>
         <translation>%1 chargés depuis %2</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was not found in %2. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » est introuvable dans %2. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; could not be read: %2. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » n’a pas pu être lu : %2. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; has no item count (ListCount): it is not an inventory file. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » n’a pas de nombre d’articles (ListCount) : ce n’est pas un fichier de stock. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) &quot;%2&quot; is not a whole number of zero or more. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » est endommagé : son nombre d’articles (ListCount) « %2 » n’est pas un nombre entier positif ou nul. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is damaged: its item count (ListCount) is larger than the file can hold. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » est endommagé : son nombre d’articles (ListCount) dépasse ce que le fichier peut contenir. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; is too large: its item count (ListCount) is %2, and at most %3 rows can be loaded. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » est trop grand : son nombre d’articles (ListCount) est de %2, et %3 lignes au plus peuvent être chargées. Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; could not be loaded: there is not enough memory for it. Nothing was loaded.</source>
+        <translation>Le fichier de stock « %1 » n’a pas pu être chargé : la mémoire ne suffit pas. Rien n’a été chargé.</translation>
     </message>
 </context>
 <context>
@@ -366,7 +415,7 @@
         <translation>Code-barres :</translation>
     </message>
     <message>
-        <source>The item's code of up to three digits</source>
+        <source>The item&apos;s code of up to three digits</source>
         <translation>Le code de l’article, jusqu’à trois chiffres</translation>
     </message>
     <message>
@@ -417,7 +466,7 @@
         <translation>Saisie du code-barres</translation>
     </message>
     <message>
-        <source>Type an item's barcode and press Return to ring it up</source>
+        <source>Type an item&apos;s barcode and press Return to ring it up</source>
         <translation>Tapez le code-barres d’un article et appuyez sur Entrée pour l’enregistrer</translation>
     </message>
     <message>
@@ -533,8 +582,8 @@
         <translation>Ajouter un montant au total à payer</translation>
     </message>
     <message>
-        <source>Ammount Paid (Do Not Type '$') :</source>
-        <translation>Montant reçu (sans taper '$') :</translation>
+        <source>Ammount Paid (Do Not Type &apos;$&apos;) :</source>
+        <translation>Montant reçu (sans taper &apos;$&apos;) :</translation>
     </message>
     <message>
         <source>Amount paid</source>
@@ -551,6 +600,14 @@
     <message>
         <source>Show the change and how to pay it out</source>
         <translation>Afficher la monnaie à rendre et comment la rendre</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>What rounding the cash total changed</source>
+        <translation>Ce que l’arrondi a changé au total en espèces</translation>
     </message>
 </context>
 <context>
@@ -592,7 +649,7 @@
         <translation>Journée encore ouverte</translation>
     </message>
     <message>
-        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type 'yes' into the box below; to carry on with it, leave the box empty.</source>
+        <source>The day of %1 is still open (%2 %3, %4 cash taken): it stays open until it is closed with the count of the drawer. To count the drawer and close it now, type &apos;yes&apos; into the box below; to carry on with it, leave the box empty.</source>
         <translation>La journée du %1 est encore ouverte (%2 %3, %4 encaissés en espèces) : elle reste ouverte jusqu’à sa clôture avec le comptage de la caisse. Pour compter la caisse et la clôturer maintenant, tapez « oui » dans la case ci-dessous ; pour continuer cette journée, laissez la case vide.</translation>
     </message>
     <message>
@@ -607,6 +664,10 @@
         <source>yes</source>
         <translation>oui</translation>
     </message>
+    <message>
+        <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
+        <translation>La journée encore ouverte est en %1 : la caisse reste en %1 jusqu’à la clôture de la journée ; ensuite, %2 prend le relais.</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::Sale</name>
@@ -615,7 +676,7 @@
         <translation>Impossible : cet article n’est plus en stock</translation>
     </message>
     <message>
-        <source>Correct the item on the "Edit Inventory" tab.</source>
+        <source>Correct the item on the &quot;Edit Inventory&quot; tab.</source>
         <translation>Corrigez l’article dans l’onglet « Modifier le stock ».</translation>
     </message>
     <message>
@@ -687,7 +748,7 @@
         <translation>Tout supprimer ?</translation>
     </message>
     <message>
-        <source>To Continue with Deletion of Current Purchase, type 'yes' into the box(without the quotes)</source>
+        <source>To Continue with Deletion of Current Purchase, type &apos;yes&apos; into the box(without the quotes)</source>
         <translation>Pour supprimer tout l’achat en cours, tapez « oui » (sans les guillemets) dans la case</translation>
     </message>
     <message>
@@ -697,6 +758,120 @@
     <message>
         <source>Sale cleared</source>
         <translation>Vente effacée</translation>
+    </message>
+    <message>
+        <source>Final tender %1, %2</source>
+        <translation>À payer %1, %2</translation>
+    </message>
+    <message>
+        <source>Rounded %1</source>
+        <translation>Arrondi %1</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SettingsFile</name>
+    <message>
+        <source>it is not JSON (%1 at byte %2)</source>
+        <translation>ce n’est pas du JSON (%1 à l’octet %2)</translation>
+    </message>
+    <message>
+        <source>it holds no object of settings</source>
+        <translation>il ne contient aucun objet de réglages</translation>
+    </message>
+    <message>
+        <source>its currency is not a code of three capital letters</source>
+        <translation>sa devise n’est pas un code de trois lettres majuscules</translation>
+    </message>
+    <message>
+        <source>its notes and coins held are not a list</source>
+        <translation>ses billets et pièces ne sont pas une liste</translation>
+    </message>
+    <message>
+        <source>a note or coin held is not a face value such as &quot;0.05&quot;</source>
+        <translation>un billet ou une pièce n’est pas une valeur faciale comme « 0.05 »</translation>
+    </message>
+    <message>
+        <source>its cash rounding is neither true nor false</source>
+        <translation>son arrondi n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>its language is not one the register speaks (%1)</source>
+        <translation>sa langue n’est pas une langue de la caisse (%1)</translation>
+    </message>
+    <message>
+        <source>The settings file %1 could not be read: %2. The register uses its defaults.</source>
+        <translation>Le fichier de réglages %1 n’a pas pu être lu : %2. La caisse utilise ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>it is far larger than a settings file</source>
+        <translation>il est bien plus grand qu’un fichier de réglages</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2. It is kept as %3, and the register uses its defaults.</source>
+        <translation>Le fichier de réglages %1 est endommagé : %2. Il est conservé sous %3, et la caisse utilise ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged: %2, and could not be kept aside (%3). The register uses its defaults and will not write over it.</source>
+        <translation>Le fichier de réglages %1 est endommagé : %2, et il n’a pas pu être mis de côté (%3). La caisse utilise ses réglages par défaut et ne l’écrasera pas.</translation>
+    </message>
+    <message>
+        <source>the damaged settings file %1 is still there: move it away first</source>
+        <translation>le fichier de réglages endommagé %1 est toujours là : déplacez-le d’abord</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::SettingsWindow</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>&amp;Currency:</source>
+        <translation>&amp;Devise :</translation>
+    </message>
+    <message>
+        <source>Close the day first to change the currency.</source>
+        <translation>Clôturez d’abord la journée pour changer de devise.</translation>
+    </message>
+    <message>
+        <source>Currency: %1</source>
+        <translation>Devise : %1</translation>
+    </message>
+    <message>
+        <source>Notes and coins &amp;held:</source>
+        <translation>&amp;Billets et pièces en caisse :</translation>
+    </message>
+    <message>
+        <source>As the desktop</source>
+        <translation>Comme le bureau</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>The language changes when Tillwick starts again.</source>
+        <translation>La langue change au prochain démarrage de Tillwick.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cash rounding:</source>
+        <translation>Arrondi :</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
+        <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2. Rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -737,7 +912,7 @@
 <context>
     <name>tillwick::UnreadableText</name>
     <message>
-        <source>%1 is "%2", which is too large for the register.</source>
+        <source>%1 is &quot;%2&quot;, which is too large for the register.</source>
         <translation>%1 vaut « %2 », c’est trop grand pour la caisse.</translation>
     </message>
     <message>
@@ -745,7 +920,7 @@
         <translation>%1 est vide ; il faut un nombre.</translation>
     </message>
     <message>
-        <source>%1 is "%2", which is not a number.</source>
+        <source>%1 is &quot;%2&quot;, which is not a number.</source>
         <translation>%1 vaut « %2 », ce n’est pas un nombre.</translation>
     </message>
 </context>
@@ -776,7 +951,7 @@
         <translation>Icône de Tillwick</translation>
     </message>
     <message>
-        <source>The program's icon: a small cash register</source>
+        <source>The program&apos;s icon: a small cash register</source>
         <translation>L’icône du programme : une petite caisse enregistreuse</translation>
     </message>
     <message>
@@ -930,6 +1105,306 @@
     <message>
         <source>the folder %1 of the sales record could not be read: %2</source>
         <translation>le dossier %1 du journal des ventes n’a pas pu être lu : %2</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::DayReport</name>
+    <message>
+        <source>Sales per hour</source>
+        <translation>Ventes par heure</translation>
+    </message>
+    <message>
+        <source>%1:00 to %2:00: 1 sale</source>
+        <translation>de %1 h à %2 h : 1 vente</translation>
+    </message>
+    <message>
+        <source>%1:00 to %2:00: %3 sales</source>
+        <translation>de %1 h à %2 h : %3 ventes</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Gross takings (with tax)</source>
+        <translation>Recette brute (taxes comprises)</translation>
+    </message>
+    <message>
+        <source>Average sale</source>
+        <translation>Vente moyenne</translation>
+    </message>
+    <message>
+        <source>Tax in them</source>
+        <translation>Dont taxes</translation>
+    </message>
+    <message>
+        <source>Coupons added</source>
+        <translation>Bons ajoutés</translation>
+    </message>
+    <message>
+        <source>Coupons taken off</source>
+        <translation>Bons déduits</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Cash taken</source>
+        <translation>Espèces encaissées</translation>
+    </message>
+    <message>
+        <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
+        <translation>Certaines sommes sont trop élevées pour la caisse ; les chiffres ci-dessus omettent ce qui ne tenait pas.</translation>
+    </message>
+    <message>
+        <source>1 sale was paid short by %1 in all: each counts the cash paid (see Paid short below).</source>
+        <translation>1 vente a été payée %1 de moins au total : elle compte pour les espèces reçues (voir Payé en moins ci-dessous).</translation>
+    </message>
+    <message>
+        <source>%1 sales were paid short by %2 in all: each counts the cash paid (see Paid short below).</source>
+        <translation>%1 ventes ont été payées %2 de moins au total : chacune compte pour les espèces reçues (voir Payé en moins ci-dessous).</translation>
+    </message>
+    <message>
+        <source>Cash taken is what went into the drawer for the sales completed with New: each final tender (the gross takings with the coupons added and taken off) to the cent, or what was paid when it was less.</source>
+        <translation>Les espèces encaissées sont ce qui est entré dans la caisse pour les ventes terminées par Nouveau : chaque montant à payer (la recette brute avec les bons ajoutés et déduits) au centime près, ou ce qui a été payé s’il était inférieur.</translation>
+    </message>
+    <message>
+        <source>Where cash totals are rounded, each tender is counted as rounded: the cash rounding is in it.</source>
+        <translation>Là où les totaux en espèces sont arrondis, chaque montant à payer compte arrondi : l’arrondi y est compris.</translation>
+    </message>
+    <message>
+        <source>Items sold</source>
+        <translation>Articles vendus</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Money (before tax)</source>
+        <translation>Montant (hors taxes)</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Sales not counted</source>
+        <translation>Ventes non comptées</translation>
+    </message>
+    <message>
+        <source>1 sale was rung up but not completed with New: it is not in the figures above nor in the cash taken.</source>
+        <translation>1 vente a été saisie mais pas terminée par Nouveau : elle ne figure ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
+    </message>
+    <message>
+        <source>%1 sales were rung up but not completed with New: they are not in the figures above nor in the cash taken.</source>
+        <translation>%1 ventes ont été saisies mais pas terminées par Nouveau : elles ne figurent ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
+    </message>
+    <message>
+        <source>Sale</source>
+        <translation>Vente</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>How it ended</source>
+        <translation>Comment elle s’est terminée</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Articles</translation>
+    </message>
+    <message>
+        <source>Last total</source>
+        <translation>Dernier total</translation>
+    </message>
+    <message>
+        <source>Unfinished: the program ended without New</source>
+        <translation>Inachevée : le programme s’est arrêté sans Nouveau</translation>
+    </message>
+    <message>
+        <source>Interrupted: the register stopped during the sale, which was closed at its next start</source>
+        <translation>Interrompue : la caisse s’est arrêtée pendant la vente, qui a été close au démarrage suivant</translation>
+    </message>
+    <message>
+        <source>Open: still being rung up, or not yet closed</source>
+        <translation>Ouverte : encore en cours de saisie, ou pas encore close</translation>
+    </message>
+    <message>
+        <source>The drawer</source>
+        <translation>La caisse</translation>
+    </message>
+    <message>
+        <source>Opening float</source>
+        <translation>Fond de caisse</translation>
+    </message>
+    <message>
+        <source>Paid in</source>
+        <translation>Apports</translation>
+    </message>
+    <message>
+        <source>Paid out</source>
+        <translation>Retraits</translation>
+    </message>
+    <message>
+        <source>Expected in the drawer</source>
+        <translation>Attendu en caisse</translation>
+    </message>
+    <message>
+        <source>Counted</source>
+        <translation>Compté</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 d’excédent</translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation>%1 de manque</translation>
+    </message>
+    <message>
+        <source>even</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>Over or short</source>
+        <translation>Écart de caisse</translation>
+    </message>
+    <message>
+        <source>The total counted was typed in.</source>
+        <translation>Le total compté a été saisi directement.</translation>
+    </message>
+    <message>
+        <source>Counted by note and coin: %1.</source>
+        <translation>Compté par billet et pièce : %1.</translation>
+    </message>
+    <message>
+        <source>Expected in the drawer is the opening float, with the cash taken and the money paid in, less the money paid out.</source>
+        <translation>L’attendu en caisse est le fond de caisse, plus les espèces encaissées et les apports, moins les retraits.</translation>
+    </message>
+    <message>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+    <message>
+        <source>Amount</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Float</source>
+        <translation>Fond de caisse</translation>
+    </message>
+    <message>
+        <source>Paid short</source>
+        <translation>Payé en moins</translation>
+    </message>
+    <message>
+        <source>Tender</source>
+        <translation>À payer</translation>
+    </message>
+    <message>
+        <source>Paid</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Short by</source>
+        <translation>Manque</translation>
+    </message>
+    <message>
+        <source>Voided sales</source>
+        <translation>Ventes annulées</translation>
+    </message>
+    <message>
+        <source>1 sale was voided: not in the figures above nor in the cash taken.</source>
+        <translation>1 vente a été annulée : elle ne figure ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
+    </message>
+    <message>
+        <source>%1 sales were voided: not in the figures above nor in the cash taken.</source>
+        <translation>%1 ventes ont été annulées : elles ne figurent ni dans les chiffres ci-dessus ni dans les espèces encaissées.</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>en</source>
+        <comment>the language of the pages, as &lt;html lang&gt; names it: de, fr, es</comment>
+        <translation>fr</translation>
+    </message>
+    <message>
+        <source>Tillwick: sales of %1</source>
+        <translation>Tillwick : ventes du %1</translation>
+    </message>
+    <message>
+        <source>Sales of %1</source>
+        <translation>Ventes du %1</translation>
+    </message>
+    <message>
+        <source>The day opened second on this date (an earlier one was closed): its name is %1.</source>
+        <translation>La journée a été ouverte en deuxième à cette date (une précédente a été clôturée) : son nom est %1.</translation>
+    </message>
+    <message>
+        <source>The day opened as number %1 on this date (an earlier one was closed): its name is %2.</source>
+        <translation>La journée a été ouverte en %1e à cette date (une précédente a été clôturée) : son nom est %2.</translation>
+    </message>
+    <message>
+        <source>Closed on %1 at %2: this page is final.</source>
+        <translation>Clôturée le %1 à %2 : cette page est définitive.</translation>
+    </message>
+    <message>
+        <source>The sales record %1 could not be read: %2.</source>
+        <translation>Le journal des ventes %1 n’a pas pu être lu : %2.</translation>
+    </message>
+    <message>
+        <source>No sales were recorded on this day.</source>
+        <translation>Aucune vente n’a été enregistrée ce jour-là.</translation>
+    </message>
+    <message>
+        <source>No sale was completed on this day.</source>
+        <translation>Aucune vente n’a été terminée ce jour-là.</translation>
+    </message>
+    <message>
+        <source>Damaged lines</source>
+        <translation>Lignes endommagées</translation>
+    </message>
+    <message>
+        <source>1 line of the record could not be read and is left out above:</source>
+        <translation>1 ligne du journal n’a pas pu être lue et est omise ci-dessus :</translation>
+    </message>
+    <message>
+        <source>%1 lines of the record could not be read and are left out above:</source>
+        <translation>%1 lignes du journal n’ont pas pu être lues et sont omises ci-dessus :</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>From the sales record %1, read %2.</source>
+        <translation>D’après le journal des ventes %1, lu le %2.</translation>
+    </message>
+    <message>
+        <source>the sales record holds no day %1</source>
+        <translation>le journal des ventes n’a pas de journée %1</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1673,7 @@
         <translation>Ventes du jour</translation>
     </message>
     <message>
-        <source>The day's sales, newest first: number, time, items, tender, paid, change and state</source>
+        <source>The day&apos;s sales, newest first: number, time, items, tender, paid, change and state</source>
         <translation>Les ventes du jour, les plus récentes d’abord : numéro, heure, articles, à payer, reçu, monnaie et état</translation>
     </message>
     <message>
@@ -1254,20 +1729,12 @@
         <translation>le total compté</translation>
     </message>
     <message>
-        <source>The count of %1, "%2", is not a whole number.</source>
+        <source>The count of %1, &quot;%2&quot;, is not a whole number.</source>
         <translation>Le nombre de « %1 », « %2 », n’est pas un nombre entier.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <translation>%1 : %2.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot be less than zero: %2.</source>
-        <translation>Le %1 ne peut pas être négatif : %2.</translation>
-    </message>
-    <message>
-        <source>The %1 must be more than zero, not %2.</source>
-        <translation>Le %1 doit être supérieur à zéro, pas %2.</translation>
     </message>
     <message>
         <source>Select the sale to void in the list first.</source>
@@ -1358,7 +1825,7 @@
         <translation>Comptez d’abord la caisse : tapez le nombre de billets et de pièces de chaque valeur, ou le total.</translation>
     </message>
     <message>
-        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type 'yes' into the box below.</source>
+        <source>Counted %1 against %2 expected: %3. To close the day of %4 and write its final page, type &apos;yes&apos; into the box below.</source>
         <translation>Compté %1 pour %2 attendus : %3. Pour clôturer la journée du %4 et écrire sa page définitive, tapez « oui » dans la case ci-dessous.</translation>
     </message>
     <message>
@@ -1382,7 +1849,7 @@
         <translation>Journée clôturée : %1. La prochaine vente ouvre une nouvelle journée.</translation>
     </message>
     <message>
-        <source>The page's first day, %1, comes after its last, %2. Set the dates again.</source>
+        <source>The page&apos;s first day, %1, comes after its last, %2. Set the dates again.</source>
         <translation>Le premier jour de la page, %1, vient après le dernier, %2. Corrigez les dates.</translation>
     </message>
     <message>
@@ -1409,11 +1876,186 @@
         <source>%1 opened</source>
         <translation>%1 ouverte</translation>
     </message>
+    <message>
+        <source>Settings...</source>
+        <translation>Réglages...</translation>
+    </message>
+    <message>
+        <source>The currency, the notes and coins in the drawer, cash rounding and the language (F10)</source>
+        <translation>La devise, les billets et pièces en caisse, l’arrondi et la langue (F10)</translation>
+    </message>
+    <message>
+        <source>The count of hundreds, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de billets de 100, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of fifties, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de billets de 50, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of twenties, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de billets de 20, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of tens, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de billets de 10, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of fives, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de billets de 5, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of ones, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de billets de 1, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of quarters, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de pièces de 25 ¢, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of dimes, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de pièces de 10 ¢, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of nickels, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de pièces de 5 ¢, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>The count of pennies, &quot;%1&quot;, is not a whole number.</source>
+        <translation>Le nombre de pièces de 1 ¢, « %1 », n’est pas un nombre entier.</translation>
+    </message>
+    <message>
+        <source>%1 notes</source>
+        <translation>billets de %1</translation>
+    </message>
+    <message>
+        <source>%1 coins</source>
+        <translation>pièces de %1</translation>
+    </message>
+    <message>
+        <source>How many of them are in the drawer</source>
+        <translation>Combien il y en a dans la caisse</translation>
+    </message>
+    <message>
+        <source>The opening float cannot be less than zero: %1.</source>
+        <translation>Le fond de caisse ne peut pas être négatif : %1.</translation>
+    </message>
+    <message>
+        <source>The amount paid in must be more than zero, not %1.</source>
+        <translation>Le montant de l’apport doit être supérieur à zéro, pas %1.</translation>
+    </message>
+    <message>
+        <source>The amount paid out must be more than zero, not %1.</source>
+        <translation>Le montant du retrait doit être supérieur à zéro, pas %1.</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SalesCsv</name>
+    <message>
+        <source>not UTF-8 text</source>
+        <translation>pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <source>broken quotes</source>
+        <translation>guillemets cassés</translation>
+    </message>
+    <message>
+        <source>%1 columns instead of %2</source>
+        <translation>%1 colonnes au lieu de %2</translation>
+    </message>
+    <message>
+        <source>no time of sale at the end (cut short?)</source>
+        <translation>pas d’heure de vente à la fin (tronquée ?)</translation>
+    </message>
+    <message>
+        <source>12 columns instead of 11</source>
+        <translation>12 colonnes au lieu de 11</translation>
+    </message>
+    <message>
+        <source>no time in its time column (cut short?)</source>
+        <translation>pas d’heure dans sa colonne d’heure (tronquée ?)</translation>
+    </message>
+    <message>
+        <source>an unknown kind of line</source>
+        <translation>un type de ligne inconnu</translation>
+    </message>
+    <message>
+        <source>11 columns instead of 12</source>
+        <translation>11 colonnes au lieu de 12</translation>
+    </message>
+    <message>
+        <source>a line of the drawer with a sale number</source>
+        <translation>une ligne de caisse avec un numéro de vente</translation>
+    </message>
+    <message>
+        <source>no sale number</source>
+        <translation>pas de numéro de vente</translation>
+    </message>
+    <message>
+        <source>a note with a broken %-escape</source>
+        <translation>une note avec un codage % cassé</translation>
+    </message>
+    <message>
+        <source>an item without a price</source>
+        <translation>un article sans prix</translation>
+    </message>
+    <message>
+        <source>an item without its price, tax or total</source>
+        <translation>un article sans son prix, sa taxe ou son total</translation>
+    </message>
+    <message>
+        <source>a name with a broken %-escape</source>
+        <translation>un nom avec un codage % cassé</translation>
+    </message>
+    <message>
+        <source>a tender without its tax or total</source>
+        <translation>un montant à payer sans sa taxe ou son total</translation>
+    </message>
+    <message>
+        <source>a coupon without an amount</source>
+        <translation>un bon sans montant</translation>
+    </message>
+    <message>
+        <source>an amount paid without its change</source>
+        <translation>un montant reçu sans sa monnaie</translation>
+    </message>
+    <message>
+        <source>a sale without its tax, total or tender</source>
+        <translation>une vente sans sa taxe, son total ou son montant à payer</translation>
+    </message>
+    <message>
+        <source>a cash rounding that is not a number</source>
+        <translation>un arrondi qui n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>an amount paid or change that is not a number</source>
+        <translation>un montant reçu ou une monnaie qui n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>a closing line with more than its tax and total</source>
+        <translation>une ligne de clôture avec plus que sa taxe et son total</translation>
+    </message>
+    <message>
+        <source>a void without the tender it takes back</source>
+        <translation>une annulation sans le montant qu’elle reprend</translation>
+    </message>
+    <message>
+        <source>a line of the drawer without its amount</source>
+        <translation>une ligne de caisse sans son montant</translation>
+    </message>
+    <message>
+        <source>a currency line without an ISO 4217 code</source>
+        <translation>une ligne de devise sans code ISO 4217</translation>
+    </message>
+    <message>
+        <source>a close without the cash expected and counted</source>
+        <translation>une clôture sans les espèces attendues et comptées</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::SalesDay</name>
     <message>
-        <source>part of sale %1, which has no closing "sale" line</source>
+        <source>part of sale %1, which has no closing &quot;sale&quot; line</source>
         <translation>partie de la vente %1, qui n’a pas de ligne « sale » de clôture</translation>
     </message>
     <message>
@@ -1448,6 +2090,10 @@
         <source>a void of sale %1, which was not completed</source>
         <translation>une annulation de la vente %1, qui n’avait pas été terminée</translation>
     </message>
+    <message>
+        <source>a currency named after the day began</source>
+        <translation>une devise indiquée après le début de la journée</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::SalesLog</name>
@@ -1468,7 +2114,7 @@
         <translation>la fin de la vente %1 n’est pas encore dans le journal des ventes : %2</translation>
     </message>
     <message>
-        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record's next line</source>
+        <source>the end of sale %1 could not be written (%2); it is kept, and written before the record&apos;s next line</source>
         <translation>la fin de la vente %1 n’a pas pu être écrite (%2) ; elle est gardée et sera écrite avant la prochaine ligne du journal</translation>
     </message>
     <message>
@@ -1486,6 +2132,159 @@
     <message>
         <source>%1 could not be moved to %2: %3</source>
         <translation>%1 n’a pas pu être déplacé vers %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::sales::SpanReport</name>
+    <message>
+        <source>even</source>
+        <translation>juste</translation>
+    </message>
+    <message>
+        <source>%1 over</source>
+        <translation>%1 d’excédent</translation>
+    </message>
+    <message>
+        <source>%1 short</source>
+        <translation>%1 de manque</translation>
+    </message>
+    <message>
+        <source> (%1 day)</source>
+        <comment>%1: the day&apos;s number on its date; the English has an ordinal (2nd), the other languages get the number (2) and write its ordinal mark themselves</comment>
+        <translation> (%1e journée)</translation>
+    </message>
+    <message>
+        <source>could not be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>not closed</source>
+        <translation>non clôturée</translation>
+    </message>
+    <message>
+        <source>(%1 damaged)</source>
+        <translation>(%1 endommagées)</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>from one date to another</comment>
+        <translation>%1 au %2</translation>
+    </message>
+    <message>
+        <source>Tillwick: sales of %1</source>
+        <translation>Tillwick : ventes du %1</translation>
+    </message>
+    <message>
+        <source>Sales of %1</source>
+        <translation>Ventes du %1</translation>
+    </message>
+    <message>
+        <source>The folder of the sales record could not be read: %1.</source>
+        <translation>Le dossier du journal des ventes n’a pas pu être lu : %1.</translation>
+    </message>
+    <message>
+        <source>No sales were recorded in these days.</source>
+        <translation>Aucune vente n’a été enregistrée ces jours-là.</translation>
+    </message>
+    <message>
+        <source>1 day with a sales record.</source>
+        <translation>1 journée avec un journal des ventes.</translation>
+    </message>
+    <message>
+        <source>%1 days with a sales record.</source>
+        <translation>%1 journées avec un journal des ventes.</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Journée</translation>
+    </message>
+    <message>
+        <source>Sales</source>
+        <translation>Ventes</translation>
+    </message>
+    <message>
+        <source>Gross (with tax)</source>
+        <translation>Brut (TTC)</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxes</translation>
+    </message>
+    <message>
+        <source>Cash taken</source>
+        <translation>Espèces encaissées</translation>
+    </message>
+    <message>
+        <source>Voided</source>
+        <translation>Annulée</translation>
+    </message>
+    <message>
+        <source>Over or short</source>
+        <translation>Écart de caisse</translation>
+    </message>
+    <message>
+        <source>(1 day closed)</source>
+        <translation>(1 journée clôturée)</translation>
+    </message>
+    <message>
+        <source>(%1 days closed)</source>
+        <translation>(%1 journées clôturées)</translation>
+    </message>
+    <message>
+        <source>Total in %1</source>
+        <translation>Total en %1</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>These days were sold in %1 currencies: each has its own total, and no sum adds two of them.</source>
+        <translation>Ces journées ont été vendues en %1 devises : chacune a son propre total, et aucune somme n’en additionne deux.</translation>
+    </message>
+    <message>
+        <source>Some sums are too large for the register; the figures above leave out what did not fit.</source>
+        <translation>Certaines sommes sont trop élevées pour la caisse ; les chiffres ci-dessus omettent ce qui ne tenait pas.</translation>
+    </message>
+    <message>
+        <source>Sales are those completed with New and not voided; cash taken is what they put into the drawer: each final tender to the cent, or what was paid when it was less. A day runs from its first sale until it is closed with the count of the drawer, and is listed under the date it trades on (that of its first sale); over or short is the count less the cash the drawer should hold.</source>
+        <translation>Les ventes sont celles terminées par Nouveau et non annulées ; les espèces encaissées sont ce qu’elles ont mis dans la caisse : chaque montant à payer au centime près, ou ce qui a été payé s’il était inférieur. Une journée va de sa première vente jusqu’à sa clôture avec le comptage de la caisse, et figure à la date où elle vend (celle de sa première vente) ; l’écart de caisse est le comptage moins les espèces que la caisse devrait contenir.</translation>
+    </message>
+    <message>
+        <source>1 sale rung up but not completed is left out: see the days&apos; own pages.</source>
+        <translation>1 vente saisie mais pas terminée est omise : voir les pages des journées.</translation>
+    </message>
+    <message>
+        <source>%1 sales rung up but not completed are left out: see the days&apos; own pages.</source>
+        <translation>%1 ventes saisies mais pas terminées sont omises : voir les pages des journées.</translation>
+    </message>
+    <message>
+        <source>Items sold in %1</source>
+        <translation>Articles vendus en %1</translation>
+    </message>
+    <message>
+        <source>Items sold</source>
+        <translation>Articles vendus</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Article</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>Money (before tax)</source>
+        <translation>Montant (hors taxes)</translation>
+    </message>
+    <message>
+        <source>From the sales record in %1, read %2.</source>
+        <translation>D’après le journal des ventes dans %1, lu le %2.</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
 </context>
 <context>

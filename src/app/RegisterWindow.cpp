@@ -209,8 +209,8 @@ void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Setti
                 keptSettings.held.reset();
                 money = sellerMoney(keptSettings, QLocale());
                 settingsNotice_ =
-                    QStringLiteral("The day still open is in %1: the register goes on in %1 "
-                                   "until the day is closed; then %2 takes over.")
+                    tr("The day still open is in %1: the register goes on in %1 until the day "
+                       "is closed; then %2 takes over.")
                         .arg(dayCurrency, sellerMoney(settings, QLocale()).currency().code());
             }
         }

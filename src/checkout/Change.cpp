@@ -49,7 +49,9 @@ Change Change::compute(const QString& paidText, Money due, const SellerMoney& mo
     const auto amount = difference ? money.cashDue(*difference) : std::nullopt;
     if (!amount) {
         change.problem_ =
-            QStringLiteral("The change from %1 against %2 is too large for the register.")
+            QCoreApplication::translate("tillwick::Change",
+                                        "The change from %1 against %2 is too large for the "
+                                        "register.")
                 .arg(money.format.display(*paid), money.format.display(due));
         return change;
     }
@@ -94,13 +96,16 @@ QStringList Change::breakdown(Money amount, const SellerMoney& money) {
     }
     const auto pieces = money.pieces(amount);
     if (!pieces) {
-        lines.append(QStringLiteral("%1 cannot be made from the notes and coins held")
+        lines.append(QCoreApplication::translate("tillwick::Change",
+                                                 "%1 cannot be made from the notes and coins held")
                          .arg(money.format.display(amount)));
         return lines;
     }
     for (const PieceCount& piece : *pieces)
         lines.append(
-            QStringLiteral("%1 × %2").arg(piece.count).arg(money.format.piece(piece.piece)));
+            QCoreApplication::translate("tillwick::Change", "%1 × %2", "count × note or coin")
+                .arg(piece.count)
+                .arg(money.format.piece(piece.piece)));
     return lines;
 }
 

@@ -394,8 +394,9 @@ void Sale::showTender() {
         return;
     }
     const QString amount = money_.format.display(rounding);
-    setRoundingText(QStringLiteral("Rounded %1")
-                        .arg(rounding > Money() ? QStringLiteral("+") + amount : amount));
+    // "Rounded +0,02 €": what the cash rounding added to the tender (or, with a minus, took off).
+    setRoundingText(
+        tr("Rounded %1").arg(rounding > Money() ? QStringLiteral("+") + amount : amount));
 }
 
 void Sale::setRoundingText(const QString& text) {

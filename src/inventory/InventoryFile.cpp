@@ -105,13 +105,9 @@ QString cutForMessage(const QString& text) {
     return text.size() <= Longest ? text : text.left(Longest) + QStringLiteral("...");
 }
 
-// The message of a load that changed nothing: the file `name` and why it was refused.
-void refuseLoad(Interaction& interaction, const QString& name, const QString& why) {
-    interaction.message(
-        QCoreApplication::translate("tillwick::InventoryFile",
-                                    "The inventory file \"%1\" %2 Nothing was loaded.")
-            .arg(cutForMessage(name), why),
-        MessageIcon::Exclamation);
+// Tells of a load that changed nothing: `message` names the file and says why it was refused.
+void refuseLoad(Interaction& interaction, const QString& message) {
+    interaction.message(message, MessageIcon::Exclamation);
 }
 
 // The values of one load, read from its file's document, each whole, made one line
@@ -278,33 +274,39 @@ void InventoryFile::cmdSave() {
 
 // Everything that would make a load fail is found before the inventory is touched.
 bool InventoryFile::checkBeforeLoad(profile::ProfileFile& file, qint64& count) {
-    auto refuse = [&](const QString& why) {
-        refuseLoad(interaction_, loadFileName_, why);
+    auto refuse = [&](const QString& message) {
+        refuseLoad(interaction_, message);
         return false;
     };
+    const QString name = cutForMessage(loadFileName_);
     switch (file.read()) {
     case profile::ProfileFile::Status::Missing:
-        return refuse(tr("was not found in %1.").arg(QDir::toNativeSeparators(folder_)));
+        return refuse(tr("The inventory file \"%1\" was not found in %2. Nothing was loaded.")
+                          .arg(name, QDir::toNativeSeparators(folder_)));
     case profile::ProfileFile::Status::Unreadable:
-        return refuse(tr("could not be read: %1.").arg(file.errorString()));
+        return refuse(tr("The inventory file \"%1\" could not be read: %2. Nothing was loaded.")
+                          .arg(name, file.errorString()));
     case profile::ProfileFile::Status::Read:
         break;
     }
     const std::optional<QString> countText = file.document().value(ListCount, ListCount);
     if (!countText)
-        return refuse(tr("has no item count (ListCount): it is not an inventory file."));
+        return refuse(tr("The inventory file \"%1\" has no item count (ListCount): it is not an "
+                         "inventory file. Nothing was loaded.")
+                          .arg(name));
     if (!readCount(trimBlanks(*countText), count))
-        return refuse(tr("is damaged: its item count (ListCount) \"%1\" is not a whole "
-                         "number of zero or more.")
-                          .arg(cutForMessage(trimBlanks(*countText))));
+        return refuse(tr("The inventory file \"%1\" is damaged: its item count (ListCount) "
+                         "\"%2\" is not a whole number of zero or more. Nothing was loaded.")
+                          .arg(name, cutForMessage(trimBlanks(*countText))));
     if (count > file.document().lineCount())
-        return refuse(tr("is damaged: its item count (ListCount) is larger than the "
-                         "file can hold."));
+        return refuse(tr("The inventory file \"%1\" is damaged: its item count (ListCount) is "
+                         "larger than the file can hold. Nothing was loaded.")
+                          .arg(name));
     if (count > MaxRows)
-        return refuse(tr("is too large: its item count (ListCount) is %1, and at most "
-                         "%2 rows can be loaded.")
-                          .arg(count)
-                          .arg(QLocale(QLocale::English).toString(MaxRows)));
+        return refuse(
+            tr("The inventory file \"%1\" is too large: its item count (ListCount) is "
+               "%2, and at most %3 rows can be loaded. Nothing was loaded.")
+                .arg(name, QString::number(count), QLocale(QLocale::English).toString(MaxRows)));
     return true;
 }
 
@@ -354,8 +356,9 @@ void InventoryFile::cmdLoad() {
         }
     } catch (const std::bad_alloc&) {
         std::vector<InventoryRow>().swap(rows);
-        refuseLoad(interaction_, loadFileName_,
-                   tr("could not be loaded: there is not enough memory for it."));
+        refuseLoad(interaction_, tr("The inventory file \"%1\" could not be loaded: there is not "
+                                    "enough memory for it. Nothing was loaded.")
+                                     .arg(cutForMessage(loadFileName_)));
         return;
     }
     if (separator_ != u'.') {

@@ -6,6 +6,7 @@
 #include "SpanReport.h"
 #include "files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +14,11 @@
 #include <cerrno>
 
 namespace tillwick::sales {
+
+// The texts of the day's page, in the language the register speaks.
+class DayReport {
+    Q_DECLARE_TR_FUNCTIONS(tillwick::sales::DayReport)
+};
 
 namespace {
 
@@ -30,9 +36,10 @@ QString hourChart(const std::array<qint64, 24>& perHour) {
     constexpr int Width = 24 * (BarWidth + Gap) + Gap;
     QString svg = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" "
                                  "height=\"%2\" viewBox=\"0 0 %1 %2\" role=\"img\" "
-                                 "aria-label=\"Sales per hour\">\n")
+                                 "aria-label=\"%3\">\n")
                       .arg(Width)
-                      .arg(Top + Height + Bottom);
+                      .arg(Top + Height + Bottom)
+                      .arg(DayReport::tr("Sales per hour").toHtmlEscaped());
     svg += QStringLiteral("<line x1=\"0\" y1=\"%1\" x2=\"%2\" y2=\"%1\" stroke=\"#444\"/>\n")
                .arg(Top + Height)
                .arg(Width);
@@ -41,20 +48,23 @@ QString hourChart(const std::array<qint64, 24>& perHour) {
         const int x = Gap + hour * (BarWidth + Gap);
         if (count > 0) {
             const int h = std::max<int>(2, int(count * Height / std::max<qint64>(most, 1)));
+            const QString from = QStringLiteral("%1").arg(hour, 2, 10, QLatin1Char('0'));
+            const QString to = QStringLiteral("%1").arg(hour + 1, 2, 10, QLatin1Char('0'));
+            const QString title = count == 1 ? DayReport::tr("%1:00 to %2:00: 1 sale").arg(from, to)
+                                             : DayReport::tr("%1:00 to %2:00: %3 sales")
+                                                   .arg(from, to, QString::number(count));
             svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" "
-                                  "fill=\"#3a8a3a\"><title>%5:00 to %6:00: %7 %8</title></rect>\n"
-                                  "<text x=\"%9\" y=\"%10\" font-size=\"10\" "
-                                  "text-anchor=\"middle\">%7</text>\n")
+                                  "fill=\"#3a8a3a\"><title>%5</title></rect>\n"
+                                  "<text x=\"%6\" y=\"%7\" font-size=\"10\" "
+                                  "text-anchor=\"middle\">%8</text>\n")
                        .arg(x)
                        .arg(Top + Height - h)
                        .arg(BarWidth)
                        .arg(h)
-                       .arg(hour, 2, 10, QLatin1Char('0'))
-                       .arg(hour + 1, 2, 10, QLatin1Char('0'))
-                       .arg(count)
-                       .arg(count == 1 ? QStringLiteral("sale") : QStringLiteral("sales"))
+                       .arg(title.toHtmlEscaped())
                        .arg(x + BarWidth / 2)
-                       .arg(Top + Height - h - 3);
+                       .arg(Top + Height - h - 3)
+                       .arg(count);
         }
         if (hour % 3 == 0)
             svg += QStringLiteral("<text x=\"%1\" y=\"%2\" font-size=\"10\" "
@@ -70,49 +80,57 @@ QString hourChart(const std::array<qint64, 24>& perHour) {
 QString takingsHtml(const DaySummary& s) {
     // The figures and the items side by side on paper (one block after the other on screen).
     QString html = QStringLiteral("<div class=\"pair\">\n<div>\n<table id=\"figures\">\n");
-    html += figureRow(QStringLiteral("Sales"), QString::number(s.sales));
-    html += figureRow(QStringLiteral("Gross takings (with tax)"), pageAmount(s.gross));
-    html += figureRow(QStringLiteral("Average sale"), pageAmount(s.averageSale));
-    html += figureRow(QStringLiteral("Tax in them"), pageAmount(s.tax));
-    html += figureRow(QStringLiteral("Coupons added"), pageAmount(s.couponsAdded));
-    html += figureRow(QStringLiteral("Coupons taken off"), pageAmount(s.couponsTakenOff));
+    html += figureRow(DayReport::tr("Sales"), QString::number(s.sales));
+    html += figureRow(DayReport::tr("Gross takings (with tax)"), pageAmount(s.gross));
+    html += figureRow(DayReport::tr("Average sale"), pageAmount(s.averageSale));
+    html += figureRow(DayReport::tr("Tax in them"), pageAmount(s.tax));
+    html += figureRow(DayReport::tr("Coupons added"), pageAmount(s.couponsAdded));
+    html += figureRow(DayReport::tr("Coupons taken off"), pageAmount(s.couponsTakenOff));
     // Where cash totals were rounded: what the rounding gave (+) or took (-) in all.
     if (s.rounding != Money())
-        html += QStringLiteral("<tr id=\"rounding\"><th scope=\"row\">Cash rounding</th>"
-                               "<td>%1%2</td></tr>\n")
-                    .arg(s.rounding > Money() ? QStringLiteral("+") : QString(),
+        html += QStringLiteral("<tr id=\"rounding\"><th scope=\"row\">%1</th><td>%2%3</td></tr>\n")
+                    .arg(DayReport::tr("Cash rounding"),
+                         s.rounding > Money() ? QStringLiteral("+") : QString(),
                          pageAmount(s.rounding));
-    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Cash taken</th><td>%1</td>"
+    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">%1</th><td>%2</td>"
                            "</tr>\n</table>\n")
-                .arg(pageAmount(s.cash));
+                .arg(DayReport::tr("Cash taken"), pageAmount(s.cash));
     if (s.tooLarge)
-        html += QStringLiteral("<p>Some sums are too large for the register; the figures "
-                               "above leave out what did not fit.</p>\n");
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(DayReport::tr("Some sums are too large for the register; the figures "
+                                       "above leave out what did not "
+                                       "fit."));
     if (s.paidShort > 0)
-        html += QStringLiteral("<p id=\"short-note\">%1 paid short by %2 in all: each counts the "
-                               "cash paid (see Paid short below).</p>\n")
-                    .arg(s.paidShort == 1 ? QStringLiteral("1 sale was")
-                                          : QStringLiteral("%1 sales were").arg(s.paidShort),
-                         pageAmount(s.shortBy));
-    html += QStringLiteral("<p class=\"foot\">Cash taken is what went into the drawer for the "
-                           "sales completed with New: each final tender (the gross takings with "
-                           "the coupons added and taken off) to the cent, or what was paid when "
-                           "it was less.%1</p>\n")
-                .arg(s.rounding != Money()
-                         ? QStringLiteral(" Where cash totals are rounded, each tender is "
-                                          "counted as rounded: the cash rounding is in it.")
-                         : QString());
+        html += QStringLiteral("<p id=\"short-note\">%1</p>\n")
+                    .arg(s.paidShort == 1
+                             ? DayReport::tr("1 sale was paid short by %1 in all: each counts the "
+                                             "cash paid (see Paid short below).")
+                                   .arg(pageAmount(s.shortBy))
+                             : DayReport::tr("%1 sales were paid short by %2 in all: each counts "
+                                             "the cash paid (see Paid short below).")
+                                   .arg(QString::number(s.paidShort), pageAmount(s.shortBy)));
+    QString cashNote = DayReport::tr(
+        "Cash taken is what went into the drawer for the sales completed with New: each final "
+        "tender (the gross takings with the coupons added and taken off) to the cent, or what was "
+        "paid when it was less.");
+    if (s.rounding != Money())
+        cashNote += u' ' + DayReport::tr("Where cash totals are rounded, each tender is counted as "
+                                         "rounded: the cash rounding is in it.");
+    html += QStringLiteral("<p class=\"foot\">%1</p>\n").arg(cashNote);
 
-    html += QStringLiteral("</div>\n<div>\n<h2>Items sold</h2>\n<table id=\"items\">\n<thead><tr>"
-                           "<th>Item</th><th>Units</th><th>Money (before tax)</th></tr></thead>\n"
-                           "<tbody>\n");
+    html += QStringLiteral("</div>\n<div>\n<h2>%1</h2>\n<table id=\"items\">\n<thead><tr>"
+                           "<th>%2</th><th>%3</th><th>%4</th></tr></thead>\n<tbody>\n")
+                .arg(DayReport::tr("Items sold"), DayReport::tr("Item"), DayReport::tr("Units"),
+                     DayReport::tr("Money (before tax)"));
     html += itemRows(s.items);
-    html += QStringLiteral("</tbody>\n</table>\n</div>\n</div>\n<h2>Sales per hour</h2>\n"
-                           "<div class=\"hours\">\n");
+    html += QStringLiteral("</tbody>\n</table>\n</div>\n</div>\n<h2>%1</h2>\n"
+                           "<div class=\"hours\">\n")
+                .arg(DayReport::tr("Sales per hour"));
     html += hourChart(s.salesPerHour);
     // The count and the money of each hour with sales, side by side.
-    html += QStringLiteral("<table id=\"per-hour\">\n<thead><tr><th>Hour</th><th>Sales</th>"
-                           "<th>Money</th></tr></thead>\n<tbody>\n");
+    html += QStringLiteral("<table id=\"per-hour\">\n<thead><tr><th>%1</th><th>%2</th>"
+                           "<th>%3</th></tr></thead>\n<tbody>\n")
+                .arg(DayReport::tr("Hour"), DayReport::tr("Sales"), DayReport::tr("Money"));
     for (int hour = 0; hour < 24; ++hour) {
         const qint64 count = s.salesPerHour[std::size_t(hour)];
         if (count == 0)
@@ -132,15 +150,19 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
     const qint64 count = s.unfinished + s.interrupted + s.open;
     if (count == 0)
         return {};
-    QString html = QStringLiteral("<h2>Sales not counted</h2>\n<p id=\"not-counted\">%1 rung up "
-                                  "but not completed with New: %2 not in the figures above nor "
-                                  "in the cash taken.</p>\n")
-                       .arg(count == 1 ? QStringLiteral("1 sale was")
-                                       : QStringLiteral("%1 sales were").arg(count),
-                            count == 1 ? QStringLiteral("it is") : QStringLiteral("they are"));
-    html += QStringLiteral("<table id=\"not-completed\">\n<thead><tr><th>Sale</th><th>Time</th>"
-                           "<th>How it ended</th><th>Items</th><th>Last total</th></tr></thead>\n"
-                           "<tbody>\n");
+    QString html =
+        QStringLiteral("<h2>%1</h2>\n<p id=\"not-counted\">%2</p>\n")
+            .arg(DayReport::tr("Sales not counted"),
+                 count == 1 ? DayReport::tr("1 sale was rung up but not completed with New: it is "
+                                            "not in the figures above nor in the cash taken.")
+                            : DayReport::tr("%1 sales were rung up but not completed with New: "
+                                            "they are not in the figures above nor in the cash "
+                                            "taken.")
+                                  .arg(count));
+    html += QStringLiteral("<table id=\"not-completed\">\n<thead><tr><th>%1</th><th>%2</th>"
+                           "<th>%3</th><th>%4</th><th>%5</th></tr></thead>\n<tbody>\n")
+                .arg(DayReport::tr("Sale"), DayReport::tr("Time"), DayReport::tr("How it ended"),
+                     DayReport::tr("Items"), DayReport::tr("Last total"));
     for (const RecordedSale& sale : sales) {
         QString how;
         switch (sale.state) {
@@ -148,14 +170,14 @@ QString notCountedHtml(const std::vector<RecordedSale>& sales, const DaySummary&
         case SaleState::Voided:
             continue;
         case SaleState::Unfinished:
-            how = QStringLiteral("Unfinished: the program ended without New");
+            how = DayReport::tr("Unfinished: the program ended without New");
             break;
         case SaleState::Interrupted:
-            how = QStringLiteral("Interrupted: the register stopped during the sale, which was "
-                                 "closed at its next start");
+            how = DayReport::tr("Interrupted: the register stopped during the sale, which was "
+                                "closed at its next start");
             break;
         case SaleState::Open:
-            how = QStringLiteral("Open: still being rung up, or not yet closed");
+            how = DayReport::tr("Open: still being rung up, or not yet closed");
             break;
         }
         QString items;
@@ -188,27 +210,28 @@ QString timeOn(QDate day, const QDateTime& at) {
 // voided sales), stand beside the drawer's figures.
 QString drawerHtml(QDate day, const SalesDay& record, const DaySummary& s, const QString& after) {
     QString html =
-        QStringLiteral("<h2>The drawer</h2>\n<div class=\"pair\">\n<div>\n<table id=\"drawer\">\n");
-    html += figureRow(QStringLiteral("Opening float"), pageAmount(s.openingFloat));
-    html += figureRow(QStringLiteral("Cash taken"), pageAmount(s.cash));
-    html += figureRow(QStringLiteral("Paid in"), pageAmount(s.paidIn));
-    html += figureRow(QStringLiteral("Paid out"), pageAmount(s.paidOut));
-    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Expected in the drawer</th>"
-                           "<td>%1</td></tr>\n")
-                .arg(pageAmount(s.expected));
+        QStringLiteral("<h2>%1</h2>\n<div class=\"pair\">\n<div>\n<table id=\"drawer\">\n")
+            .arg(DayReport::tr("The drawer"));
+    html += figureRow(DayReport::tr("Opening float"), pageAmount(s.openingFloat));
+    html += figureRow(DayReport::tr("Cash taken"), pageAmount(s.cash));
+    html += figureRow(DayReport::tr("Paid in"), pageAmount(s.paidIn));
+    html += figureRow(DayReport::tr("Paid out"), pageAmount(s.paidOut));
+    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">%1</th><td>%2</td></tr>\n")
+                .arg(DayReport::tr("Expected in the drawer"), pageAmount(s.expected));
     if (s.counted && s.overShort) {
-        html += figureRow(QStringLiteral("Counted"), pageAmount(*s.counted));
+        html += figureRow(DayReport::tr("Counted"), pageAmount(*s.counted));
         const Money difference = *s.overShort;
         const QString verdict =
-            difference > Money() ? QStringLiteral("%1 over").arg(pageAmount(difference))
+            difference > Money() ? DayReport::tr("%1 over").arg(pageAmount(difference))
             : difference < Money()
-                ? QStringLiteral("%1 short")
+                ? DayReport::tr("%1 short")
                       .arg(pageAmount(Money().minus(difference).value_or(Money())))
-                : QStringLiteral("even");
+                : DayReport::tr("even");
         // Short is marked in red, as on the span's page; even and over stay green.
-        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">Over or short</th>"
-                               "<td id=\"over-short\"%1>%2</td></tr>\n")
-                    .arg(difference < Money() ? QStringLiteral(" class=\"short\"") : QString(),
+        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">%1</th>"
+                               "<td id=\"over-short\"%2>%3</td></tr>\n")
+                    .arg(DayReport::tr("Over or short"),
+                         difference < Money() ? QStringLiteral(" class=\"short\"") : QString(),
                          verdict);
     }
     html += QStringLiteral("</table>\n");
@@ -219,21 +242,23 @@ QString drawerHtml(QDate day, const SalesDay& record, const DaySummary& s, const
             piece.replace(u'x', QStringLiteral(" × "));
         const bool typed = pieces.isEmpty() || record.close->count == u"typed";
         html += QStringLiteral("<p class=\"foot\" id=\"count\">%1</p>\n")
-                    .arg(typed ? QStringLiteral("The total counted was typed in.")
-                               : QStringLiteral("Counted by note and coin: %1.")
+                    .arg(typed ? DayReport::tr("The total counted was typed in.")
+                               : DayReport::tr("Counted by note and coin: %1.")
                                      .arg(escaped(pieces.join(QStringLiteral(", ")))));
     }
-    html += QStringLiteral("<p class=\"foot\">Expected in the drawer is the opening float, with "
-                           "the cash taken and the money paid in, less the money paid out.</p>\n"
-                           "</div>\n<div>\n");
+    html += QStringLiteral("<p class=\"foot\">%1</p>\n</div>\n<div>\n")
+                .arg(DayReport::tr("Expected in the drawer is the opening float, with the cash "
+                                   "taken and the money paid in, less the money paid out."));
     if (!record.drawer.empty()) {
-        html += QStringLiteral("<table id=\"moves\">\n<thead><tr><th>Time</th><th>What</th>"
-                               "<th>Amount</th><th>Reason</th></tr></thead>\n<tbody>\n");
+        html += QStringLiteral("<table id=\"moves\">\n<thead><tr><th>%1</th><th>%2</th>"
+                               "<th>%3</th><th>%4</th></tr></thead>\n<tbody>\n")
+                    .arg(DayReport::tr("Time"), DayReport::tr("What"), DayReport::tr("Amount"),
+                         DayReport::tr("Reason"));
         for (const DrawerEntry& entry : record.drawer) {
-            const QString what = entry.kind == DrawerEntry::Kind::Float ? QStringLiteral("Float")
+            const QString what = entry.kind == DrawerEntry::Kind::Float ? DayReport::tr("Float")
                                  : entry.kind == DrawerEntry::Kind::PayIn
-                                     ? QStringLiteral("Paid in")
-                                     : QStringLiteral("Paid out");
+                                     ? DayReport::tr("Paid in")
+                                     : DayReport::tr("Paid out");
             html += QStringLiteral("<tr><td>%1</td><td>%2</td><td class=\"n\">%3</td>"
                                    "<td class=\"name\">%4</td></tr>\n")
                         .arg(timeOn(day, entry.time), what, pageAmount(entry.amount),
@@ -250,9 +275,12 @@ QString drawerHtml(QDate day, const SalesDay& record, const DaySummary& s, const
 QString paidShortHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) {
     if (s.paidShort == 0)
         return {};
-    QString html = QStringLiteral("<h2>Paid short</h2>\n<table id=\"paid-short\">\n<thead><tr>"
-                                  "<th>Sale</th><th>Time</th><th>Tender</th><th>Paid</th>"
-                                  "<th>Short by</th></tr></thead>\n<tbody>\n");
+    QString html =
+        QStringLiteral("<h2>%1</h2>\n<table id=\"paid-short\">\n<thead><tr>"
+                       "<th>%2</th><th>%3</th><th>%4</th><th>%5</th>"
+                       "<th>%6</th></tr></thead>\n<tbody>\n")
+            .arg(DayReport::tr("Paid short"), DayReport::tr("Sale"), DayReport::tr("Time"),
+                 DayReport::tr("Tender"), DayReport::tr("Paid"), DayReport::tr("Short by"));
     for (const RecordedSale& sale : sales) {
         const auto shortBy =
             sale.state == SaleState::Completed ? paidShortBy(sale.sale) : std::nullopt;
@@ -273,12 +301,17 @@ QString voidedHtml(const std::vector<RecordedSale>& sales, const DaySummary& s) 
     if (s.voided == 0)
         return {};
     QString html =
-        QStringLiteral("<h2>Voided sales</h2>\n<p id=\"voided\">%1 voided: not in the figures "
-                       "above nor in the cash taken.</p>\n<table id=\"voids\">\n<thead><tr>"
-                       "<th>Sale</th><th>Time</th><th>Voided</th><th>Reason</th><th>Items</th>"
-                       "<th>Tender</th></tr></thead>\n<tbody>\n")
-            .arg(s.voided == 1 ? QStringLiteral("1 sale was")
-                               : QStringLiteral("%1 sales were").arg(s.voided));
+        QStringLiteral("<h2>%1</h2>\n<p id=\"voided\">%2</p>\n<table id=\"voids\">\n<thead><tr>"
+                       "<th>%3</th><th>%4</th><th>%5</th><th>%6</th><th>%7</th>"
+                       "<th>%8</th></tr></thead>\n<tbody>\n")
+            .arg(DayReport::tr("Voided sales"),
+                 s.voided == 1 ? DayReport::tr("1 sale was voided: not in the figures above nor "
+                                               "in the cash taken.")
+                               : DayReport::tr("%1 sales were voided: not in the figures above "
+                                               "nor in the cash taken.")
+                                     .arg(s.voided),
+                 DayReport::tr("Sale"), DayReport::tr("Time"), DayReport::tr("Voided"),
+                 DayReport::tr("Reason"), DayReport::tr("Items"), DayReport::tr("Tender"));
     for (const RecordedSale& sale : sales) {
         if (sale.state != SaleState::Voided)
             continue;
@@ -330,6 +363,18 @@ QString pageAmount(Money value) {
     return QStringLiteral("$&nbsp;") + text;
 }
 
+QString pageLanguage() {
+    // The translation names its language; without one the pages are in English.
+    return DayReport::tr("en", "the language of the pages, as <html lang> names it: de, fr, es");
+}
+
+QString pageDate(QDate date) {
+    const QString language = pageLanguage();
+    if (language == u"en")
+        return QLocale::c().toString(date, QStringLiteral("dddd d MMMM yyyy"));
+    return QLocale(language).toString(date, QLocale::LongFormat);
+}
+
 QString itemRows(const std::vector<DaySummary::ItemTotal>& items) {
     QString rows;
     for (const DaySummary::ItemTotal& item : items)
@@ -344,13 +389,13 @@ QString itemRows(const std::vector<DaySummary::ItemTotal>& items) {
 QString dayReportHtml(const DayName& day, const SalesDay& record, const QString& recordPath) {
     const PageCurrency currency(record.currency.value_or(QStringLiteral("USD")));
     const QString dayText = day.text();
-    const QString dayLong = QLocale::c().toString(day.date, QStringLiteral("dddd d MMMM yyyy"));
+    const QString dayLong = pageDate(day.date);
     QString html;
     html +=
         QStringLiteral(
-            "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n%3"
+            "<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n%3"
             "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-            "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n"
+            "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n"
             "body{font-family:Arial,Helvetica,sans-serif;margin:2em;max-width:44em}\n"
             "h1{color:#1e6e1e}table{border-collapse:collapse;margin-bottom:1.5em}\n"
             "th,td{padding:.25em .8em;border-bottom:1px solid #ddd;text-align:left}\n"
@@ -371,33 +416,42 @@ QString dayReportHtml(const DayName& day, const SalesDay& record, const QString&
             "#figures,#drawer,h2+.pair{break-inside:avoid}"
             ".pair{display:flex;gap:2em;align-items:flex-start}"
             ".pair>div:first-child{flex:none;max-width:45%}.pair h2{margin-top:0}}\n"
-            "</style>\n</head>\n<body>\n<h1>Sales of %2</h1>\n")
-            .arg(dayText, escaped(dayLong),
-                 record.close ? QString::fromLatin1(DayFiles::FinalMark) + u'\n' : QString());
+            "</style>\n</head>\n<body>\n<h1>%2</h1>\n")
+            .arg(escaped(DayReport::tr("Tillwick: sales of %1").arg(dayText)),
+                 escaped(DayReport::tr("Sales of %1").arg(dayLong)),
+                 record.close ? QString::fromLatin1(DayFiles::FinalMark) + u'\n' : QString(),
+                 pageLanguage());
     if (day.part > 1)
-        html += QStringLiteral("<p id=\"part\">The day opened %1 on this date (an earlier one "
-                               "was closed): its name is %2.</p>\n")
-                    .arg(day.part == 2 ? QStringLiteral("second")
-                                       : QStringLiteral("as number %1").arg(day.part),
-                         dayText);
+        html += QStringLiteral("<p id=\"part\">%1</p>\n")
+                    .arg(day.part == 2
+                             ? DayReport::tr("The day opened second on this date (an earlier one "
+                                             "was closed): its name is %1.")
+                                   .arg(dayText)
+                             : DayReport::tr("The day opened as number %1 on this date (an "
+                                             "earlier one was closed): its name is %2.")
+                                   .arg(QString::number(day.part), dayText));
     if (record.close)
-        html += QStringLiteral("<p id=\"final\" class=\"final\">Closed on %1 at %2: this page "
-                               "is final.</p>\n")
-                    .arg(escaped(record.close->time.toString(QStringLiteral("yyyy-MM-dd"))),
-                         timeOf(record.close->time));
+        html +=
+            QStringLiteral("<p id=\"final\" class=\"final\">%1</p>\n")
+                .arg(DayReport::tr("Closed on %1 at %2: this page is final.")
+                         .arg(escaped(record.close->time.toString(QStringLiteral("yyyy-MM-dd"))),
+                              timeOf(record.close->time)));
 
     if (!record.error.isEmpty()) {
-        html += QStringLiteral("<p>The sales record %1 could not be read: %2.</p>\n")
-                    .arg(escaped(QDir::toNativeSeparators(recordPath)), escaped(record.error));
+        html += QStringLiteral("<p>%1</p>\n")
+                    .arg(DayReport::tr("The sales record %1 could not be read: %2.")
+                             .arg(escaped(QDir::toNativeSeparators(recordPath)),
+                                  escaped(record.error)));
     } else {
         const DaySummary s = summarize(record);
         if (record.sales.empty())
-            html += QStringLiteral("<p id=\"no-sales\">No sales were recorded on this day.</p>\n");
+            html += QStringLiteral("<p id=\"no-sales\">%1</p>\n")
+                        .arg(DayReport::tr("No sales were recorded on this day."));
         else if (s.sales > 0)
             html += takingsHtml(s);
         else
-            html += QStringLiteral("<p id=\"none-completed\">No sale was completed on this day."
-                                   "</p>\n");
+            html += QStringLiteral("<p id=\"none-completed\">%1</p>\n")
+                        .arg(DayReport::tr("No sale was completed on this day."));
         const QString voided = paidShortHtml(record.sales, s) + voidedHtml(record.sales, s);
         if (!record.drawer.empty() || record.close || s.sales > 0 || s.voided > 0)
             html += drawerHtml(day.date, record, s, voided);
@@ -407,22 +461,27 @@ QString dayReportHtml(const DayName& day, const SalesDay& record, const QString&
     }
 
     if (!record.damaged.empty()) {
-        html += QStringLiteral("<h2>Damaged lines</h2>\n<p id=\"damaged\">%1 of the record could "
-                               "not be read and %2 left out above:</p>\n<ul class=\"foot\">\n")
-                    .arg(record.damaged.size() == 1
-                             ? QStringLiteral("1 line")
-                             : QStringLiteral("%1 lines").arg(record.damaged.size()),
-                         record.damaged.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        const std::size_t damaged = record.damaged.size();
+        html += QStringLiteral("<h2>%1</h2>\n<p id=\"damaged\">%2</p>\n<ul class=\"foot\">\n")
+                    .arg(DayReport::tr("Damaged lines"),
+                         damaged == 1 ? DayReport::tr("1 line of the record could not be read and "
+                                                      "is left out above:")
+                                      : DayReport::tr("%1 lines of the record could not be read "
+                                                      "and are left out above:")
+                                            .arg(damaged));
         for (const DamagedLine& line : record.damaged)
-            html += QStringLiteral("<li>line %1: %2: <code>%3</code></li>\n")
-                        .arg(line.line)
-                        .arg(escaped(line.why), escaped(line.text));
+            html +=
+                QStringLiteral("<li>%1: <code>%2</code></li>\n")
+                    .arg(
+                        escaped(
+                            DayReport::tr("line %1: %2").arg(QString::number(line.line), line.why)),
+                        escaped(line.text));
         html += QStringLiteral("</ul>\n");
     }
-    html += QStringLiteral("<p class=\"foot\">From the sales record %1, read %2.</p>\n"
-                           "</body>\n</html>\n")
-                .arg(escaped(QDir::toNativeSeparators(recordPath)),
-                     escaped(timeText(QDateTime::currentDateTime())));
+    html += QStringLiteral("<p class=\"foot\">%1</p>\n</body>\n</html>\n")
+                .arg(DayReport::tr("From the sales record %1, read %2.")
+                         .arg(escaped(QDir::toNativeSeparators(recordPath)),
+                              escaped(timeText(QDateTime::currentDateTime()))));
     return html;
 }
 
@@ -435,7 +494,7 @@ WrittenReport writeDayPage(const DayFiles& days, const DayName& day) {
     if (fileSystem.statLink(QFile::encodeName(recordPath).constData(), &status) < 0 &&
         errno == ENOENT) {
         written.noDay = true;
-        written.error = QStringLiteral("the sales record holds no day %1").arg(day.text());
+        written.error = DayReport::tr("the sales record holds no day %1").arg(day.text());
         return written;
     }
     const SalesDay record = readSalesDay(recordPath, fileSystem);
@@ -447,7 +506,7 @@ WrittenReport writeDayPage(const DayFiles& days, const DayName& day) {
         return written;
     }
     if (!QDir().mkpath(days.folder())) {
-        written.error = QStringLiteral("the folder %1 could not be created")
+        written.error = DayReport::tr("the folder %1 could not be created")
                             .arg(QDir::toNativeSeparators(days.folder()));
         return written;
     }

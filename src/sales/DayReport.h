@@ -28,6 +28,11 @@ private:
     MoneyFormat format_;
     const MoneyFormat* outer_;
 };
+// The language the pages are written in, as <html lang> names it ("en", "de"): the register's.
+QString pageLanguage();
+// A day's date written out in the pages' language: "Monday 2 March 2026", "Montag, 2. März 2026".
+QString pageDate(QDate date);
+
 // The rows of a page's items table: name, units, money before tax.
 QString itemRows(const std::vector<DaySummary::ItemTotal>& items);
 

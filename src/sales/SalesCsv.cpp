@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SalesCsv.h"
 
+#include <QCoreApplication>
 #include <QTimeZone>
 #include <algorithm>
 #include <array>
@@ -360,26 +361,32 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         return false;
     };
     if (!bytes.isValidUtf8())
-        return bad(QStringLiteral("not UTF-8 text"));
+        return bad(QCoreApplication::translate("tillwick::sales::SalesCsv", "not UTF-8 text"));
     // A byte order mark at the start is not part of the text (QString::fromUtf8 skips it too).
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes = bytes.sliced(3);
     Fields fields;
     if (!splitFields(bytes, fields))
-        return bad(QStringLiteral("broken quotes"));
+        return bad(QCoreApplication::translate("tillwick::sales::SalesCsv", "broken quotes"));
     into = RecordLine();
     const bool earlier = fields.count == OldColumnCount;
     if (!earlier && fields.count != ColumnCount)
-        return bad(QStringLiteral("%1 columns instead of %2").arg(fields.count).arg(ColumnCount));
+        return bad(
+            QCoreApplication::translate("tillwick::sales::SalesCsv", "%1 columns instead of %2")
+                .arg(fields.count)
+                .arg(ColumnCount));
     into.earlierForm = earlier;
     const auto time = readTimeParts(fields[Time]);
     if (!time) {
         if (earlier)
-            return bad(QStringLiteral("no time of sale at the end (cut short?)"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "no time of sale at the end (cut short?)"));
         // An 11-column line with a field too many has its time at the end.
         if (readTimeParts(fields[Note]))
-            return bad(QStringLiteral("12 columns instead of 11"));
-        return bad(QStringLiteral("no time in its time column (cut short?)"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "12 columns instead of 11"));
+        return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                               "no time in its time column (cut short?)"));
     }
     if (timeAsWritten)
         *timeAsWritten = *time;
@@ -390,11 +397,13 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         return kind == QByteArrayView(k.name.data(), k.name.size());
     });
     if (found == Kinds.end())
-        return bad(QStringLiteral("an unknown kind of line"));
+        return bad(
+            QCoreApplication::translate("tillwick::sales::SalesCsv", "an unknown kind of line"));
     into.kind = found->kind;
     using Kind = RecordLine::Kind;
     if (earlier && into.kind != Kind::Item && into.kind != Kind::Coupon && into.kind != Kind::Sale)
-        return bad(QStringLiteral("11 columns instead of 12"));
+        return bad(
+            QCoreApplication::translate("tillwick::sales::SalesCsv", "11 columns instead of 12"));
 
     // A sale's number counts from 1; the drawer's lines other than a void carry 0.
     const QByteArrayView number = fields[SaleNumber];
@@ -407,14 +416,17 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         sale = sale * 10 + (c - '0'); // at most 15 digits: never overflows when they are digits
     }
     if (!numberOk)
-        return bad(ofTheDay ? QStringLiteral("a line of the drawer with a sale number")
-                            : QStringLiteral("no sale number"));
+        return bad(
+            ofTheDay ? QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a line of the drawer with a sale number")
+                     : QCoreApplication::translate("tillwick::sales::SalesCsv", "no sale number"));
     into.sale = sale;
 
     if (!earlier) {
         const auto note = unescapedBytes(fields[Note]);
         if (!note)
-            return bad(QStringLiteral("a note with a broken %-escape"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a note with a broken %-escape"));
         into.note = *note;
     }
     // Which columns a kind of line fills; every other column is empty.
@@ -440,7 +452,8 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
     case Kind::Delete:
         if (earlier) {
             if (!onlyThese({Name, Price}) || !readAmount(fields[Price], into.price))
-                return bad(QStringLiteral("an item without a price"));
+                return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                       "an item without a price"));
             into.name = QString::fromUtf8(fields[Name]);
             if (into.name.startsWith(u'\''))
                 into.name.remove(0, 1);
@@ -448,47 +461,58 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         }
         if (!onlyThese({Name, Price, Tax, Total}) || !readAmount(fields[Price], into.price) ||
             !taxAndTotal() || !into.total)
-            return bad(QStringLiteral("an item without its price, tax or total"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "an item without its price, tax or total"));
         if (const auto name = unescapedBytes(fields[Name]))
             into.name = *name;
         else
-            return bad(QStringLiteral("a name with a broken %-escape"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a name with a broken %-escape"));
         return true;
     case Kind::Tender:
         if (!onlyThese({Tax, Total}) || !taxAndTotal() || !into.total)
-            return bad(QStringLiteral("a tender without its tax or total"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a tender without its tax or total"));
         return true;
     case Kind::Coupon:
         if (!onlyThese({Coupon}) || !readAmount(fields[Coupon], into.coupon))
-            return bad(QStringLiteral("a coupon without an amount"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a coupon without an amount"));
         return true;
     case Kind::Paid:
         if (!onlyThese({Paid, ChangeColumn}) || !paidAndChange() || !into.paid)
-            return bad(QStringLiteral("an amount paid without its change"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "an amount paid without its change"));
         return true;
     case Kind::Sale: {
         Money tender;
         if (!onlyThese({Tax, Total, Tender, Paid, ChangeColumn, Coupon}) || !taxAndTotal() ||
             !into.total || !readAmount(fields[Tender], tender))
-            return bad(QStringLiteral("a sale without its tax, total or tender"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a sale without its tax, total or tender"));
         into.tender = tender;
         if (!fields[Coupon].isEmpty() && !readAmount(fields[Coupon], into.coupon))
-            return bad(QStringLiteral("a cash rounding that is not a number"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a cash rounding that is not a number"));
         if (fields[Paid].isEmpty() != fields[ChangeColumn].isEmpty())
-            return bad(QStringLiteral("an amount paid without its change"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "an amount paid without its change"));
         if (!paidAndChange())
-            return bad(QStringLiteral("an amount paid or change that is not a number"));
+            return bad(QCoreApplication::translate(
+                "tillwick::sales::SalesCsv", "an amount paid or change that is not a number"));
         return true;
     }
     case Kind::Unfinished:
     case Kind::Interrupted:
         if (!onlyThese({Tax, Total}) || !taxAndTotal())
-            return bad(QStringLiteral("a closing line with more than its tax and total"));
+            return bad(QCoreApplication::translate(
+                "tillwick::sales::SalesCsv", "a closing line with more than its tax and total"));
         return true;
     case Kind::Void: {
         Money tender;
         if (!onlyThese({Tender}) || !readAmount(fields[Tender], tender))
-            return bad(QStringLiteral("a void without the tender it takes back"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a void without the tender it takes back"));
         into.tender = tender;
         return true;
     }
@@ -497,7 +521,8 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
     case Kind::PayOut: {
         Money amount;
         if (!onlyThese({Total}) || !readAmount(fields[Total], amount) || amount < Money())
-            return bad(QStringLiteral("a line of the drawer without its amount"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a line of the drawer without its amount"));
         into.total = amount;
         return true;
     }
@@ -507,7 +532,8 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
                                  return c >= 'A' && c <= 'Z';
                              });
         if (!onlyThese({Name}) || !isoCode)
-            return bad(QStringLiteral("a currency line without an ISO 4217 code"));
+            return bad(QCoreApplication::translate("tillwick::sales::SalesCsv",
+                                                   "a currency line without an ISO 4217 code"));
         into.name = QString::fromLatin1(code);
         return true;
     }
@@ -515,12 +541,13 @@ bool readLine(QByteArrayView bytes, RecordLine& into, QString& why, RecordTime* 
         Money counted;
         if (!onlyThese({Price, Total}) || !readAmount(fields[Price], into.price) ||
             !readAmount(fields[Total], counted) || counted < Money())
-            return bad(QStringLiteral("a close without the cash expected and counted"));
+            return bad(QCoreApplication::translate(
+                "tillwick::sales::SalesCsv", "a close without the cash expected and counted"));
         into.total = counted;
         return true;
     }
     }
-    return bad(QStringLiteral("an unknown kind of line"));
+    return bad(QCoreApplication::translate("tillwick::sales::SalesCsv", "an unknown kind of line"));
 }
 
 } // namespace tillwick::sales

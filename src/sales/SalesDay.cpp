@@ -138,9 +138,11 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         if (read.kind == RecordLine::Kind::Currency) {
             // A day has one currency, named before its first amount.
             if (day.currency || day.sales.size() + open.size() + day.drawer.size() > 0 || day.close)
-                day.damaged.push_back({lineNumber,
-                                       QStringLiteral("a currency named after the day began"),
-                                       shownText(line)});
+                day.damaged.push_back(
+                    {lineNumber,
+                     QCoreApplication::translate("tillwick::sales::SalesDay",
+                                                 "a currency named after the day began"),
+                     shownText(line)});
             else
                 day.currency = read.name;
             continue;

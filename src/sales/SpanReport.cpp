@@ -6,6 +6,7 @@
 #include "SalesCsv.h"
 #include "files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -17,6 +18,11 @@
 
 namespace tillwick::sales {
 
+// The texts of the span's page, in the language the register speaks.
+class SpanReport {
+    Q_DECLARE_TR_FUNCTIONS(tillwick::sales::SpanReport)
+};
+
 namespace {
 
 QString dateText(QDate date) {
@@ -25,10 +31,10 @@ QString dateText(QDate date) {
 
 QString overShortText(Money value) {
     if (value == Money())
-        return QStringLiteral("even");
+        return SpanReport::tr("even");
     if (value > Money())
-        return pageAmount(value) + QStringLiteral(" over");
-    return pageAmount(Money().minus(value).value_or(Money())) + QStringLiteral(" short");
+        return SpanReport::tr("%1 over").arg(pageAmount(value));
+    return SpanReport::tr("%1 short").arg(pageAmount(Money().minus(value).value_or(Money())));
 }
 
 // Reads and sums the days' files, several at once when there are many: each file is read whole
@@ -86,19 +92,27 @@ const QString Style = QStringLiteral(
     ".short{color:#000}.foot{font-size:8pt;color:#333}}\n");
 
 QString dayRows(const SpanSummary& span) {
+    // The texts of the rows, looked up once for all of them.
+    const QString language = pageLanguage();
+    const bool english = language == u"en";
+    const QLocale locale = english ? QLocale::c() : QLocale(language);
+    const QString partText = SpanReport::tr(
+        " (%1 day)", "%1: the day's number on its date; the English has an ordinal (2nd), the "
+                     "other languages get the number (2) and write its ordinal mark themselves");
+    const QString unreadable = SpanReport::tr("could not be read: %1");
+    const QString notClosed = SpanReport::tr("not closed");
+    const QString damagedText = SpanReport::tr("(%1 damaged)");
     QString html;
     for (const SpanSummary::Day& day : span.days) {
-        QString label =
-            QLocale::c().toString(day.date, QStringLiteral("ddd ")) + dateText(day.date);
+        QString label = locale.toString(day.date, QStringLiteral("ddd ")) + dateText(day.date);
         if (day.part > 1)
-            label += QStringLiteral(" (%1 day)").arg(ordinal(day.part));
+            label += partText.arg(english ? ordinal(day.part) : QString::number(day.part));
         if (span.linkDays)
             label = QStringLiteral("<a href=\"%1\">%2</a>")
                         .arg(DayFiles::pageFileName({day.date, day.part}).toHtmlEscaped(), label);
         if (!day.error.isEmpty()) {
-            html += QStringLiteral("<tr><th scope=\"row\">%1</th><td colspan=\"6\">could not be "
-                                   "read: %2</td></tr>\n")
-                        .arg(label, day.error.toHtmlEscaped());
+            html += QStringLiteral("<tr><th scope=\"row\">%1</th><td colspan=\"6\">%2</td></tr>\n")
+                        .arg(label, unreadable.arg(day.error).toHtmlEscaped());
             continue;
         }
         const DaySummary& s = day.figures;
@@ -111,10 +125,11 @@ QString dayRows(const SpanSummary& span) {
                           .arg(overShortText(*s.overShort))
                     : QStringLiteral("<td class=\"n\">%1</td>").arg(overShortText(*s.overShort));
         else
-            state = QStringLiteral("<td class=\"n\">not closed</td>");
+            state = QStringLiteral("<td class=\"n\">%1</td>").arg(notClosed);
         QString notes;
         if (day.damaged > 0)
-            notes = QStringLiteral(" <span class=\"foot\">(%1 damaged)</span>").arg(day.damaged);
+            notes =
+                QStringLiteral(" <span class=\"foot\">%1</span>").arg(damagedText.arg(day.damaged));
         html += QStringLiteral("<tr><th scope=\"row\">%1%2</th><td class=\"n\">%3</td>"
                                "<td class=\"n\">%4</td><td class=\"n\">%5</td>"
                                "<td class=\"n\">%6</td><td class=\"n\">%7</td>%8</tr>\n")
@@ -217,32 +232,40 @@ SpanSummary summarizeSpan(const QString& folder, QDate from, QDate to,
 QString spanReportHtml(const SpanSummary& span, const QString& folder) {
     const QString fromText = dateText(span.from), toText = dateText(span.to);
     const QString title =
-        span.from == span.to ? fromText : QStringLiteral("%1 to %2").arg(fromText, toText);
+        span.from == span.to
+            ? fromText
+            : SpanReport::tr("%1 to %2", "from one date to another").arg(fromText, toText);
     QString html;
     html.reserve(4096 + qsizetype(span.days.size()) * 400 + qsizetype(span.items.size()) * 120);
-    html += QStringLiteral(
-                "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-                "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-                "style-src 'unsafe-inline'\">\n<title>Tillwick: sales of %1</title>\n<style>\n%2"
-                "</style>\n</head>\n<body>\n<h1>Sales of %1</h1>\n")
-                .arg(title, Style);
+    html +=
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%4\">\n<head>\n<meta charset=\"utf-8\">\n"
+                       "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+                       "style-src 'unsafe-inline'\">\n<title>%1</title>\n<style>\n%3"
+                       "</style>\n</head>\n<body>\n<h1>%2</h1>\n")
+            .arg(SpanReport::tr("Tillwick: sales of %1").arg(title).toHtmlEscaped(),
+                 SpanReport::tr("Sales of %1").arg(title).toHtmlEscaped(), Style, pageLanguage());
 
     if (!span.error.isEmpty()) {
-        html += QStringLiteral("<p id=\"unreadable\">The folder of the sales record could not be "
-                               "read: %1.</p>\n")
-                    .arg(span.error.toHtmlEscaped());
+        html += QStringLiteral("<p id=\"unreadable\">%1</p>\n")
+                    .arg(SpanReport::tr("The folder of the sales record could not be read: %1.")
+                             .arg(span.error)
+                             .toHtmlEscaped());
     } else if (span.days.empty()) {
-        html += QStringLiteral("<p id=\"no-days\">No sales were recorded in these days.</p>\n");
+        html += QStringLiteral("<p id=\"no-days\">%1</p>\n")
+                    .arg(SpanReport::tr("No sales were recorded in these days."));
     } else {
         const qint64 count = qint64(span.days.size());
-        html +=
-            QStringLiteral("<p id=\"span\">%1 with a sales record.</p>\n")
-                .arg(count == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(count));
-        html +=
-            QStringLiteral("<table id=\"days\">\n<thead><tr><th>Day</th><th class=\"n\">Sales</th>"
-                           "<th class=\"n\">Gross (with tax)</th><th class=\"n\">Tax</th>"
-                           "<th class=\"n\">Cash taken</th><th class=\"n\">Voided</th>"
-                           "<th class=\"n\">Over or short</th></tr></thead>\n<tbody>\n");
+        html += QStringLiteral("<p id=\"span\">%1</p>\n")
+                    .arg(count == 1 ? SpanReport::tr("1 day with a sales record.")
+                                    : SpanReport::tr("%1 days with a sales record.").arg(count));
+        html += QStringLiteral("<table id=\"days\">\n<thead><tr><th>%1</th><th class=\"n\">%2</th>"
+                               "<th class=\"n\">%3</th><th class=\"n\">%4</th>"
+                               "<th class=\"n\">%5</th><th class=\"n\">%6</th>"
+                               "<th class=\"n\">%7</th></tr></thead>\n<tbody>\n")
+                    .arg(SpanReport::tr("Day"), SpanReport::tr("Sales"),
+                         SpanReport::tr("Gross (with tax)"), SpanReport::tr("Tax"),
+                         SpanReport::tr("Cash taken"), SpanReport::tr("Voided"),
+                         SpanReport::tr("Over or short"));
         html += dayRows(span);
         // A total row for each currency: amounts of two currencies are never added.
         const bool mixed = span.byCurrency.size() > 1;
@@ -252,58 +275,66 @@ QString spanReportHtml(const SpanSummary& span, const QString& folder) {
             const QString overShort =
                 t.closedDays == 0
                     ? QString()
-                    : QStringLiteral("%1 <span class=\"foot\">(%2 closed)</span>")
+                    : QStringLiteral("%1 <span class=\"foot\">%2</span>")
                           .arg(overShortText(t.overShort),
-                               t.closedDays == 1 ? QStringLiteral("1 day")
-                                                 : QStringLiteral("%1 days").arg(t.closedDays));
+                               t.closedDays == 1
+                                   ? SpanReport::tr("(1 day closed)")
+                                   : SpanReport::tr("(%1 days closed)").arg(t.closedDays));
             html += QStringLiteral("<tr><th scope=\"row\">%1</th>"
                                    "<td class=\"n\">%2</td><td class=\"n\">%3</td>"
                                    "<td class=\"n\">%4</td><td class=\"n\">%5</td>"
                                    "<td class=\"n\">%6</td><td class=\"n\">%7</td></tr>")
-                        .arg(mixed ? QStringLiteral("Total in %1").arg(t.currency)
-                                   : QStringLiteral("Total"),
+                        .arg(mixed ? SpanReport::tr("Total in %1").arg(t.currency)
+                                   : SpanReport::tr("Total"),
                              QString::number(t.sales), pageAmount(t.gross), pageAmount(t.tax),
                              pageAmount(t.cash), QString::number(t.voided), overShort);
         }
         html += QStringLiteral("</tfoot>\n</table>\n");
         if (mixed)
-            html += QStringLiteral("<p id=\"currencies\">These days were sold in %1 currencies: "
-                                   "each has its own total, and no sum adds two of them.</p>\n")
-                        .arg(span.byCurrency.size());
+            html += QStringLiteral("<p id=\"currencies\">%1</p>\n")
+                        .arg(SpanReport::tr("These days were sold in %1 currencies: each has its "
+                                            "own total, and no sum adds two of them.")
+                                 .arg(span.byCurrency.size()));
         if (span.tooLarge)
-            html += QStringLiteral("<p>Some sums are too large for the register; the figures "
-                                   "above leave out what did not fit.</p>\n");
-        html += QStringLiteral("<p class=\"foot\">Sales are those completed with New and not "
-                               "voided; cash taken is what they put into the drawer: each final "
-                               "tender to the cent, or what was paid when it was less. A day runs "
-                               "from its first sale until it is closed with the count of the "
-                               "drawer, and is listed under the date it trades on (that of its "
-                               "first sale); over or short is "
-                               "the count less the cash the drawer should hold.");
+            html += QStringLiteral("<p>%1</p>\n")
+                        .arg(SpanReport::tr("Some sums are too large for the register; the figures "
+                                            "above leave out what did "
+                                            "not fit."));
+        QString note = SpanReport::tr(
+            "Sales are those completed with New and not voided; cash taken is what they put into "
+            "the drawer: each final tender to the cent, or what was paid when it was less. A day "
+            "runs from its first sale until it is closed with the count of the drawer, and is "
+            "listed under the date it trades on (that of its first sale); over or short is the "
+            "count less the cash the drawer should hold.");
         if (span.notCounted > 0)
-            html += QStringLiteral(" %1 rung up but not completed %2 left out: see the "
-                                   "days' own pages.")
-                        .arg(span.notCounted == 1 ? QStringLiteral("1 sale")
-                                                  : QStringLiteral("%1 sales").arg(span.notCounted),
-                             span.notCounted == 1 ? QStringLiteral("is") : QStringLiteral("are"));
-        html += QStringLiteral("</p>\n");
+            note += u' ' + (span.notCounted == 1
+                                ? SpanReport::tr("1 sale rung up but not completed is left out: "
+                                                 "see the days' own pages.")
+                                : SpanReport::tr("%1 sales rung up but not completed are left "
+                                                 "out: see the days' own pages.")
+                                      .arg(span.notCounted));
+        html += QStringLiteral("<p class=\"foot\">%1</p>\n").arg(note.toHtmlEscaped());
 
         for (const SpanSummary::Totals& t : span.byCurrency) {
             const PageCurrency currency(t.currency);
-            html += QStringLiteral("<h2>Items sold%1</h2>\n<table id=\"items%2\">\n<thead><tr>"
-                                   "<th>Item</th><th class=\"n\">Units</th>"
-                                   "<th class=\"n\">Money (before tax)</th></tr></thead>\n"
+            html += QStringLiteral("<h2>%1</h2>\n<table id=\"items%2\">\n<thead><tr>"
+                                   "<th>%3</th><th class=\"n\">%4</th>"
+                                   "<th class=\"n\">%5</th></tr></thead>\n"
                                    "<tbody>\n")
-                        .arg(mixed ? QStringLiteral(" in %1").arg(t.currency) : QString(),
-                             mixed ? QStringLiteral("-") + t.currency : QString());
+                        .arg(mixed ? SpanReport::tr("Items sold in %1").arg(t.currency)
+                                   : SpanReport::tr("Items sold"),
+                             mixed ? QStringLiteral("-") + t.currency : QString(),
+                             SpanReport::tr("Item"), SpanReport::tr("Units"),
+                             SpanReport::tr("Money (before tax)"));
             html += itemRows(t.items);
             html += QStringLiteral("</tbody>\n</table>\n");
         }
     }
-    html += QStringLiteral("<p class=\"foot\">From the sales record in %1, read %2.</p>\n"
-                           "</body>\n</html>\n")
-                .arg(QDir::toNativeSeparators(folder).toHtmlEscaped(),
-                     timeText(QDateTime::currentDateTime()).toHtmlEscaped());
+    html +=
+        QStringLiteral("<p class=\"foot\">%1</p>\n</body>\n</html>\n")
+            .arg(SpanReport::tr("From the sales record in %1, read %2.")
+                     .arg(QDir::toNativeSeparators(folder), timeText(QDateTime::currentDateTime()))
+                     .toHtmlEscaped());
     return html;
 }
 
@@ -320,7 +351,7 @@ WrittenReport writeSpanReport(const DayFiles& days, QDate from, QDate to, bool l
     SpanSummary span = summarizeSpan(folder, from, to, fileSystem);
     span.linkDays = linkDays;
     if (!QDir().mkpath(folder)) {
-        written.error = QStringLiteral("the folder %1 could not be created")
+        written.error = SpanReport::tr("the folder %1 could not be created")
                             .arg(QDir::toNativeSeparators(folder));
         return written;
     }

@@ -4,6 +4,7 @@
 
 #include "files/AtomicFile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,13 +32,15 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        why = QStringLiteral("it is not JSON (%1 at byte %2)")
-                  .arg(error.errorString())
-                  .arg(error.offset);
+        why =
+            QCoreApplication::translate("tillwick::SettingsFile", "it is not JSON (%1 at byte %2)")
+                .arg(error.errorString())
+                .arg(error.offset);
         return std::nullopt;
     }
     if (!document.isObject()) {
-        why = QStringLiteral("it holds no object of settings");
+        why =
+            QCoreApplication::translate("tillwick::SettingsFile", "it holds no object of settings");
         return std::nullopt;
     }
     const QJsonObject object = document.object();
@@ -47,7 +50,8 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
     if (object.contains(u"currency")) {
         const QJsonValue value = object.value(u"currency");
         if (!value.isString() || !IsoCode.match(value.toString()).hasMatch()) {
-            why = QStringLiteral("its currency is not a code of three capital letters");
+            why = QCoreApplication::translate(
+                "tillwick::SettingsFile", "its currency is not a code of three capital letters");
             return std::nullopt;
         }
         settings.currency = value.toString();
@@ -55,13 +59,16 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
     if (object.contains(u"held")) {
         const QJsonValue value = object.value(u"held");
         if (!value.isArray()) {
-            why = QStringLiteral("its notes and coins held are not a list");
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its notes and coins held are not a list");
             return std::nullopt;
         }
         QStringList held;
         for (const QJsonValue piece : value.toArray()) {
             if (!piece.isString() || !Piece.match(piece.toString()).hasMatch()) {
-                why = QStringLiteral("a note or coin held is not a face value such as \"0.05\"");
+                why = QCoreApplication::translate(
+                    "tillwick::SettingsFile",
+                    "a note or coin held is not a face value such as \"0.05\"");
                 return std::nullopt;
             }
             held.append(piece.toString());
@@ -71,7 +78,8 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
     if (object.contains(u"cashRounding")) {
         const QJsonValue value = object.value(u"cashRounding");
         if (!value.isBool()) {
-            why = QStringLiteral("its cash rounding is neither true nor false");
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its cash rounding is neither true nor false");
             return std::nullopt;
         }
         settings.cashRounding = value.toBool();
@@ -79,7 +87,8 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
     if (object.contains(u"language")) {
         const QJsonValue value = object.value(u"language");
         if (!value.isString() || !SettingsFile::languages().contains(value.toString())) {
-            why = QStringLiteral("its language is not one the register speaks (%1)")
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its language is not one the register speaks (%1)")
                       .arg(SettingsFile::languages().join(QStringLiteral(", ")));
             return std::nullopt;
         }
@@ -119,9 +128,11 @@ SettingsFile::Loaded SettingsFile::load() const {
     const int fd = fileSystem_.openFile(name.constData(), O_RDONLY);
     if (fd < 0) {
         if (errno != ENOENT)
-            loaded.problem = QStringLiteral("The settings file %1 could not be read: %2. The "
+            loaded.problem =
+                QCoreApplication::translate("tillwick::SettingsFile",
+                                            "The settings file %1 could not be read: %2. The "
                                             "register uses its defaults.")
-                                 .arg(native(path_), qt_error_string(errno));
+                    .arg(native(path_), qt_error_string(errno));
         return loaded;
     }
     QByteArray bytes(LargestFile + 1, Qt::Uninitialized);
@@ -130,16 +141,19 @@ SettingsFile::Loaded SettingsFile::load() const {
     const int readError = errno;
     fileSystem_.closeFile(fd);
     if (got < 0) {
-        loaded.problem = QStringLiteral("The settings file %1 could not be read: %2. The register "
+        loaded.problem =
+            QCoreApplication::translate("tillwick::SettingsFile",
+                                        "The settings file %1 could not be read: %2. The register "
                                         "uses its defaults.")
-                             .arg(native(path_), qt_error_string(readError));
+                .arg(native(path_), qt_error_string(readError));
         return loaded;
     }
     bytes.truncate(qsizetype(got));
     QString why;
     std::optional<Settings> read;
     if (got > LargestFile)
-        why = QStringLiteral("it is far larger than a settings file");
+        why = QCoreApplication::translate("tillwick::SettingsFile",
+                                          "it is far larger than a settings file");
     else
         read = fromJson(bytes, why);
     if (read) {
@@ -151,15 +165,19 @@ SettingsFile::Loaded SettingsFile::load() const {
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (fileSystem_.renameFile(name.constData(), QFile::encodeName(aside).constData()) == 0) {
         loaded.keptAs = aside;
-        loaded.problem = QStringLiteral("The settings file %1 is damaged: %2. It is kept as %3, "
+        loaded.problem =
+            QCoreApplication::translate("tillwick::SettingsFile",
+                                        "The settings file %1 is damaged: %2. It is kept as %3, "
                                         "and the register uses its defaults.")
-                             .arg(native(path_), why, native(aside));
+                .arg(native(path_), why, native(aside));
     } else {
         damagedInPlace_ = true;
-        loaded.problem = QStringLiteral("The settings file %1 is damaged: %2, and could not be "
+        loaded.problem =
+            QCoreApplication::translate("tillwick::SettingsFile",
+                                        "The settings file %1 is damaged: %2, and could not be "
                                         "kept aside (%3). The register uses its defaults and "
                                         "will not write over it.")
-                             .arg(native(path_), why, qt_error_string(errno));
+                .arg(native(path_), why, qt_error_string(errno));
     }
     return loaded;
 }
@@ -167,14 +185,17 @@ SettingsFile::Loaded SettingsFile::load() const {
 bool SettingsFile::save(const Settings& settings, QString* error) const {
     if (damagedInPlace_) {
         if (error)
-            *error = QStringLiteral("the damaged settings file %1 is still there: move it away "
-                                    "first")
+            *error = QCoreApplication::translate(
+                         "tillwick::SettingsFile",
+                         "the damaged settings file %1 is still there: move it away "
+                         "first")
                          .arg(native(path_));
         return false;
     }
     if (!QDir().mkpath(QFileInfo(path_).path())) {
         if (error)
-            *error = QStringLiteral("the folder %1 could not be created")
+            *error = QCoreApplication::translate("tillwick::SettingsFile",
+                                                 "the folder %1 could not be created")
                          .arg(native(QFileInfo(path_).path()));
         return false;
     }

@@ -17,12 +17,18 @@
 #include "checkout/view/ChangeWindow.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/view/BrowseWindow.h"
+#include "sales/DayReport.h"
+#include "sales/view/DayWindow.h"
+#include "settings/Settings.h"
+#include "settings/view/SettingsWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTabBar>
@@ -72,7 +78,8 @@ void measure(const QWidget* window, Misfits& found) {
         if (label->text().isEmpty() || !label->pixmap().isNull())
             continue;
         const QFontMetrics metrics(label->font());
-        const QString text = label->text();
+        // A label with a buddy draws its mnemonic's ampersand as an underline.
+        const QString text = label->buddy() ? shownText(label->text()) : label->text();
         if (label->height() >= 2 * metrics.lineSpacing()) {
             const int width = label->width();
             const int height =
@@ -111,6 +118,13 @@ void measure(const QWidget* window, Misfits& found) {
     }
 }
 
+// The seller's money in euros, as written where `locale` is spoken: "200 €", "0,05 €".
+SellerMoney euros(const QLocale& locale) {
+    Settings settings;
+    settings.currency = QStringLiteral("EUR");
+    return sellerMoney(settings, locale);
+}
+
 // Every window of the register in `language`, measured as it is built (before it is shown).
 Misfits measureWindows(const QString& language) {
     installTranslations(*qApp, language);
@@ -118,11 +132,24 @@ Misfits measureWindows(const QString& language) {
     test::ScriptedInteraction port;
     const HelpPage help({}, [](const QUrl&) { return true; });
     RegisterWindow window(port, help);
-    window.purchasePage(); // the Purchase tab, built before it is shown
+    // The Purchase tab, built before it is shown, with a tender rounded as cash.
+    window.purchasePage()
+        ->findChild<QLabel*>(QStringLiteral("lblRounding"))
+        ->setText(QCoreApplication::translate("tillwick::Sale", "Rounded %1")
+                      .arg(QStringLiteral("+0,02 €")));
     measure(&window, found);
     QObject::connect(&window, &RegisterWindow::dayWindowBuilt, &window,
                      [&found](QWidget* day) { measure(day, found); });
     window.showDayWindow();
+
+    // The Settings window over a day still open, the currency locked with its note.
+    QTemporaryDir data;
+    const SettingsFile file(data.path());
+    SettingsWindow settings(file, Settings(), QLocale(QLocale::German, QLocale::Germany), true,
+                            port);
+    settings.adjustSize();
+    settings.layout()->activate();
+    measure(&settings, found);
 
     const Change change = Change::compute(QStringLiteral("20"), QStringLiteral("$ 12.34"));
     ChangeWindow changeWindow(QStringLiteral("$ 20"), QStringLiteral("$ 12.34"), change, port);
@@ -146,6 +173,63 @@ private slots:
         QStandardPaths::setTestModeEnabled(true);
     }
     void cleanup() { installTranslations(*qApp, QStringLiteral("en")); }
+
+    // The day window's count of the euro's notes and coins: each value fits its label in every
+    // language, as the desktop writes it.
+    void euroCountLabelsFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("en, Ireland") << "en" << QLocale(QLocale::English, QLocale::Ireland);
+        QTest::newRow("de, Germany") << "de" << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("de, Austria") << "de" << QLocale(QLocale::German, QLocale::Austria);
+        QTest::newRow("fr, France") << "fr" << QLocale(QLocale::French, QLocale::France);
+        QTest::newRow("es, Spain") << "es" << QLocale(QLocale::Spanish, QLocale::Spain);
+    }
+    void euroCountLabelsFit() {
+        QFETCH(QString, language);
+        QFETCH(QLocale, locale);
+        installTranslations(*qApp, language);
+        test::ScriptedInteraction port;
+        const HelpPage help({}, [](const QUrl&) { return true; });
+        RegisterWindow window(port, help);
+        sales::DayWindow* day = window.showDayWindow();
+        day->setMoney(euros(locale));
+        const auto labels =
+            day->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblPiece")));
+        QCOMPARE(labels.size(), qsizetype(euros(locale).held.size()));
+        Misfits found;
+        measure(day, found);
+        QStringList misfits;
+        for (auto it = found.begin(); it != found.end(); ++it)
+            if (it.key().contains(u"/lblPiece"))
+                misfits.append(QStringLiteral("%1 \"%2\": needs %3 px, has %4")
+                                   .arg(it.key(), it->text)
+                                   .arg(it->need)
+                                   .arg(it->room));
+        QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+        QVERIFY(labels.constFirst()->text().contains(u'€'));
+    }
+
+    // The day's and the span's pages say which language they are written in.
+    void pagesAreInTheLanguageInUse_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("sunday");
+        QTest::newRow("en") << "en"
+                            << "Sunday 1 March 2026";
+        QTest::newRow("de") << "de"
+                            << "Sonntag, 1. März 2026";
+        QTest::newRow("fr") << "fr"
+                            << "dimanche 1 mars 2026";
+        QTest::newRow("es") << "es"
+                            << "domingo, 1 de marzo de 2026";
+    }
+    void pagesAreInTheLanguageInUse() {
+        QFETCH(QString, language);
+        QFETCH(QString, sunday);
+        installTranslations(*qApp, language);
+        QCOMPARE(sales::pageLanguage(), language);
+        QCOMPARE(sales::pageDate(QDate(2026, 3, 1)), sunday);
+    }
 
     void everyTextFitsItsControl_data() {
         QTest::addColumn<QString>("language");
@@ -190,6 +274,9 @@ private slots:
         QTest::newRow("es: a tab")            << "es" << "tillwick::RegisterWindow" << "Purchase" << "Venta";
         QTest::newRow("es: the change")       << "es" << "tillwick::ChangeWindow" << "Ammount Paid:" << "Entregado:";
         QTest::newRow("es: a spoken name")    << "es" << "tillwick::ui::Announcer" << "Announcements" << "Avisos";
+        QTest::newRow("de: the rounding")     << "de" << "tillwick::Sale" << "Rounded %1" << "Gerundet %1";
+        QTest::newRow("fr: settings")         << "fr" << "tillwick::SettingsWindow" << "Settings" << "Réglages";
+        QTest::newRow("es: a page's heading") << "es" << "tillwick::sales::DayReport" << "Sales per hour" << "Ventas por hora";
         // clang-format on
     }
     void textsAreTranslated() {

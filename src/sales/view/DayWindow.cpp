@@ -32,6 +32,29 @@ constexpr const char* PieceBoxes[10] = {"txtHundreds", "txtFifties", "txtTwentie
                                         "txtNickels",  "txtPennies"};
 constexpr const char* PieceLabels[10] = {"Label10", "Label11", "Label12", "Label13", "Label14",
                                          "Label15", "Label16", "Label17", "Label18", "Label19"};
+// What a count box of the layout holding no whole number is told with, in the boxes' order.
+constexpr const char* PieceProblems[10] = {
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of hundreds, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of fifties, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of twenties, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of tens, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of fives, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of ones, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of quarters, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of dimes, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of nickels, \"%1\", is not a whole number."),
+    QT_TRANSLATE_NOOP("tillwick::sales::DayWindow",
+                      "The count of pennies, \"%1\", is not a whole number."),
+};
 // Pieces of other currencies, counted in a grid of label and box: five to a row, three rows.
 constexpr std::size_t CountColumns = 5;
 constexpr std::size_t MostCountedPieces = 15;
@@ -197,7 +220,9 @@ void DayWindow::refresh() {
 
     // A day in the seller's currency shows in the seller's form and is counted in the pieces
     // the drawer holds; a day in another currency (before the seller changed it) in that one's.
-    const QString dayCurrency = day.currency.value_or(QStringLiteral("USD"));
+    // A day not yet begun begins in the seller's; a record naming none is in US dollars.
+    const QString dayCurrency =
+        day.currency.value_or(current.exists ? QStringLiteral("USD") : money_.currency().code());
     if (dayCurrency == money_.currency().code()) {
         format_ = money_.format;
         sales_->setFormat(format_);
@@ -273,8 +298,10 @@ std::optional<DrawerCount> DayWindow::typedCount(QString* problem) const {
         const qint64 pieces = text.toLongLong(&ok);
         if (!ok || pieces < 0) {
             if (problem)
-                *problem = tr("The count of %1, \"%2\", is not a whole number.")
-                               .arg(pieceBoxes_[i]->accessibleName().toLower(), text);
+                *problem = pieceBoxes_ == layoutBoxes_
+                               ? tr(PieceProblems[i]).arg(text)
+                               : tr("The count of %1, \"%2\", is not a whole number.")
+                                     .arg(pieceBoxes_[i]->accessibleName(), text);
             return std::nullopt;
         }
         count.pieces.push_back({countPieces_[i], pieces});
@@ -320,6 +347,7 @@ void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool origi
                 const int x = 120 + int(i % CountColumns) * 1440;
                 const int y = 4500 + int(i / CountColumns) * 420;
                 auto* label = new QLabel(format_.piece(piece), this);
+                label->setObjectName(QStringLiteral("lblPiece%1").arg(i + 1));
                 label->setFont(font);
                 label->setGeometry(ui::toPixels({x, y + 30, 660, 255}));
                 auto* box = new QLineEdit(this);
@@ -331,9 +359,9 @@ void DayWindow::arrangeCount(const std::vector<Denomination>& pieces, bool origi
                 ui::guardWithKeyFilter(box, KeyFilter::DigitsOnly, interaction_);
                 label->setBuddy(box);
                 box->setAccessibleName(piece.kind == PieceKind::Note
-                                           ? QStringLiteral("%1 notes").arg(format_.piece(piece))
-                                           : QStringLiteral("%1 coins").arg(format_.piece(piece)));
-                box->setAccessibleDescription(QStringLiteral("How many of them are in the drawer"));
+                                           ? tr("%1 notes").arg(format_.piece(piece))
+                                           : tr("%1 coins").arg(format_.piece(piece)));
+                box->setAccessibleDescription(tr("How many of them are in the drawer"));
                 connect(box, &QLineEdit::textChanged, this, &DayWindow::showCount);
                 label->show();
                 box->show();
@@ -379,7 +407,8 @@ void DayWindow::failed(const QString& what) {
 }
 
 std::optional<Money> DayWindow::askAmount(const QString& title, const QString& text,
-                                          const QString& meaning, bool zeroTaken) {
+                                          const QString& meaning, const QString& refused,
+                                          bool zeroTaken) {
     const QString typed = interaction_.prompt(title, text).trimmed();
     if (typed.isEmpty())
         return std::nullopt;
@@ -390,10 +419,7 @@ std::optional<Money> DayWindow::askAmount(const QString& title, const QString& t
         return std::nullopt;
     }
     if (*read < Money() || (*read == Money() && !zeroTaken)) {
-        interaction_.message(zeroTaken
-                                 ? tr("The %1 cannot be less than zero: %2.").arg(meaning, typed)
-                                 : tr("The %1 must be more than zero, not %2.").arg(meaning, typed),
-                             MessageIcon::Exclamation);
+        interaction_.message(refused.arg(typed), MessageIcon::Exclamation);
         return std::nullopt;
     }
     return *read;
@@ -450,7 +476,7 @@ void DayWindow::setOpeningFloat() {
         askAmount(tr("Opening Float"),
                   tr("How much cash is in the drawer at the start of the day? (0 "
                      "sets a mistaken float back)"),
-                  tr("opening float"), true);
+                  tr("opening float"), tr("The opening float cannot be less than zero: %1."), true);
     if (!amount)
         return;
     if (!book_.setOpeningFloat(*amount)) {
@@ -463,7 +489,8 @@ void DayWindow::setOpeningFloat() {
 
 void DayWindow::payIn() {
     const std::optional<Money> amount =
-        askAmount(tr("Pay In"), tr("How much money is put into the drawer?"), tr("amount paid in"));
+        askAmount(tr("Pay In"), tr("How much money is put into the drawer?"), tr("amount paid in"),
+                  tr("The amount paid in must be more than zero, not %1."));
     if (!amount)
         return;
     const std::optional<QString> reason = askReason(
@@ -480,8 +507,9 @@ void DayWindow::payIn() {
 }
 
 void DayWindow::payOut() {
-    const std::optional<Money> amount = askAmount(
-        tr("Pay Out"), tr("How much money is taken out of the drawer?"), tr("amount paid out"));
+    const std::optional<Money> amount =
+        askAmount(tr("Pay Out"), tr("How much money is taken out of the drawer?"),
+                  tr("amount paid out"), tr("The amount paid out must be more than zero, not %1."));
     if (!amount)
         return;
     const std::optional<QString> reason =

@@ -82,9 +82,12 @@ private:
     void openPage();
 
     // Asks for an amount under `title`; a cancel gives nothing, and so does an amount that is
-    // not a positive number of dollars (or zero, where `zeroTaken`), after a message.
+    // not a positive number of dollars (or zero, where `zeroTaken`), after a message: `meaning`
+    // names the amount where it cannot be read, `refused` (with %1 for the amount as typed) says
+    // why a number below zero, or zero where it is not taken, is refused.
     std::optional<Money> askAmount(const QString& title, const QString& text,
-                                   const QString& meaning, bool zeroTaken = false);
+                                   const QString& meaning, const QString& refused,
+                                   bool zeroTaken = false);
     // Asks for a reason under `title`; nothing when cancelled or left empty.
     std::optional<QString> askReason(const QString& title, const QString& text);
     // The count typed into the close panel; nothing when nothing is typed yet. `problem` is set
