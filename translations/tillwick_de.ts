@@ -609,6 +609,10 @@
         <source>What rounding the cash total changed</source>
         <translation>Um wie viel die Rundung den Barbetrag geändert hat</translation>
     </message>
+    <message>
+        <source>Amount Paid (Do Not Type &apos;%1&apos;) :</source>
+        <translation>Gegeben (ohne &apos;%1&apos; eingeben):</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::RegisterWindow</name>

@@ -609,6 +609,10 @@
         <source>What rounding the cash total changed</source>
         <translation>Lo que el redondeo cambió en el total en efectivo</translation>
     </message>
+    <message>
+        <source>Amount Paid (Do Not Type &apos;%1&apos;) :</source>
+        <translation>Entregado (sin escribir &apos;%1&apos;):</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::RegisterWindow</name>

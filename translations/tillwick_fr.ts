@@ -609,6 +609,10 @@
         <source>What rounding the cash total changed</source>
         <translation>Ce que l’arrondi a changé au total en espèces</translation>
     </message>
+    <message>
+        <source>Amount Paid (Do Not Type &apos;%1&apos;) :</source>
+        <translation>Montant reçu (sans taper &apos;%1&apos;) :</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::RegisterWindow</name>
