@@ -94,18 +94,28 @@ QStringList Change::breakdown(Money amount, const SellerMoney& money) {
         }
         return lines;
     }
-    const auto pieces = money.pieces(amount);
-    if (!pieces) {
+    // Where the pieces held cannot make the amount (a drawer without the smallest coins and no
+    // rounding to match), the most they can make is paid out, and what is left over is said.
+    Money made = amount;
+    auto pieces = money.pieces(made);
+    const Money unit = money.currency().smallestUnit();
+    const Money smallest = money.held.empty() ? Money() : money.held.back().value;
+    while (!pieces && made > Money() && unit > Money() && amount.minus(made) < smallest) {
+        made = made.minus(unit).value_or(Money());
+        pieces = money.pieces(made);
+    }
+    if (pieces) {
+        for (const PieceCount& piece : *pieces)
+            lines.append(
+                QCoreApplication::translate("tillwick::Change", "%1 × %2", "count × note or coin")
+                    .arg(piece.count)
+                    .arg(money.format.piece(piece.piece)));
+    }
+    const Money left = pieces ? amount.minus(made).value_or(amount) : amount;
+    if (left > Money())
         lines.append(QCoreApplication::translate("tillwick::Change",
                                                  "%1 cannot be made from the notes and coins held")
-                         .arg(money.format.display(amount)));
-        return lines;
-    }
-    for (const PieceCount& piece : *pieces)
-        lines.append(
-            QCoreApplication::translate("tillwick::Change", "%1 × %2", "count × note or coin")
-                .arg(piece.count)
-                .arg(money.format.piece(piece.piece)));
+                         .arg(money.format.display(left)));
     return lines;
 }
 

@@ -139,6 +139,9 @@ void TestSellerMoney::changeIsCountedInThePiecesHeld_data() {
     QTest::newRow("60 cents from 50 and 20 cent coins only is three 20s")
         << "EUR" << "de_DE" << QStringList{"0.50", "0.20"} << false << "1" << "0.40" << "0,60\u00a0€"
         << QStringList{"3 × 0,20\u00a0€"};
+    QTest::newRow("pieces that cannot make the change: the most they can, and the rest said")
+        << "MXN" << "es_MX" << QStringList() << false << "20" << "17.47" << "$2.53"
+        << QStringList{"1 × $2", "1 × $0.50", "$0.03 cannot be made from the notes and coins held"};
     QTest::newRow("euros with rounding on: the change is counted from the rounded due")
         << "EUR" << "de_DE" << QStringList() << true << "20,00" << "17.50" << "2,50\u00a0€"
         << QStringList{"1 × 2\u00a0€", "1 × 0,50\u00a0€"};
