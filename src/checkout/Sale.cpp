@@ -8,6 +8,8 @@
 #include "inventory/Inventory.h"
 #include "port/Interaction.h"
 
+#include <algorithm>
+
 namespace tillwick {
 
 namespace {
@@ -315,6 +317,7 @@ void Sale::newSale() {
     if (answer != QLatin1StringView("yes") && answer != tr("yes"))
         return;
     close(SaleEnd::Completed);
+    setPayment(PaymentMethod::Cash, Money());
     totalBeforeCoupons_ = Money();
     coupons_.clear();
     paid_.reset();
@@ -328,9 +331,108 @@ void Sale::newSale() {
     interaction_.announce(tr("Sale cleared"));
 }
 
+void Sale::setPayment(PaymentMethod method, Money card) {
+    const bool changed = method != method_ || card != splitCard_;
+    method_ = method;
+    splitCard_ = card;
+    if (!changed)
+        return;
+    // The tender is paid another way: a payment computed before no longer stands.
+    if (state_ == SaleState::Paid)
+        state_ = SaleState::Tendered;
+    paid_.reset();
+    change_.reset();
+    showTender();
+    emit paymentChanged(method_);
+}
+
+void Sale::payInCash() {
+    if (!panelShown_) {
+        interaction_.beep();
+        return;
+    }
+    setPayment(PaymentMethod::Cash, Money());
+    interaction_.announce(tr("Paid in cash: %1").arg(tenderText_));
+}
+
+void Sale::payByCard() {
+    if (!panelShown_) {
+        interaction_.beep();
+        return;
+    }
+    setPayment(PaymentMethod::Card, Money());
+    interaction_.announce(tr("Paid by card: %1").arg(tenderText_));
+}
+
+void Sale::paySplit() {
+    if (!panelShown_) {
+        interaction_.beep();
+        return;
+    }
+    const QString answer =
+        interaction_.prompt(tr("Card and Cash"), tr("How much of %1 is paid by card? The rest is "
+                                                    "paid in cash.")
+                                                     .arg(money_.format.display(runningTotal_)));
+    if (answer.isEmpty())
+        return;
+    const auto card = money_.format.read(answer);
+    if (!card) {
+        interaction_.message(
+            unreadableTextMessage(tr("the amount paid by card"), answer, card.error()),
+            MessageIcon::Exclamation);
+        return;
+    }
+    if (*card <= Money() || *card > runningTotal_) {
+        interaction_.message(tr("The amount paid by card must be more than nothing and at most "
+                                "the tender, %1: not %2.")
+                                 .arg(money_.format.display(runningTotal_), answer),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    if (*card == runningTotal_)
+        setPayment(PaymentMethod::Card, Money());
+    else
+        setPayment(PaymentMethod::Split, *card);
+    interaction_.announce(paymentText());
+}
+
+Money Sale::cardPart() const {
+    switch (method_) {
+    case PaymentMethod::Cash:
+        return Money();
+    case PaymentMethod::Card:
+        return runningTotal_;
+    case PaymentMethod::Split:
+        // A tender that fell below the card's part since is paid by card whole.
+        return std::min(splitCard_, runningTotal_);
+    }
+    return Money();
+}
+
+Money Sale::cashPart() const {
+    return runningTotal_.minus(cardPart()).value_or(Money());
+}
+
+QString Sale::paymentText() const {
+    switch (method_) {
+    case PaymentMethod::Cash:
+        return tr("Cash");
+    case PaymentMethod::Card:
+        return tr("Card");
+    case PaymentMethod::Split:
+        return tr("%1 by card, %2 in cash")
+            .arg(money_.format.display(cardPart()), money_.format.display(cashDue()));
+    }
+    return {};
+}
+
 std::optional<Change> Sale::computeChange(const QString& paidText) {
     if (paidText.isEmpty())
         return std::nullopt;
+    if (method_ == PaymentMethod::Card && panelShown_) {
+        interaction_.message(tr("This sale is paid by card: there is no change to give."));
+        return std::nullopt;
+    }
     Change change = Change::compute(paidText, cashDue(), money_);
     if (!change.ok()) {
         interaction_.message(change.problem(), MessageIcon::Exclamation);
@@ -364,7 +466,9 @@ EndedSale Sale::asEnded() const {
     sale.total = totalBeforeCoupons_;
     sale.coupons = coupons_;
     sale.tender = runningTotal_;
-    sale.rounding = cashDue().minus(runningTotal_).value_or(Money());
+    sale.rounding = cashDue().minus(cashPart()).value_or(Money());
+    sale.method = method_;
+    sale.card = cardPart();
     sale.paid = paid_;
     sale.change = change_;
     return sale;
@@ -379,14 +483,16 @@ void Sale::setTotalText(const QString& text) {
 
 Money Sale::cashDue() const {
     // Without rounding the tender is due as it stands, a fraction of a cent included: the
-    // change is rounded once, as it is counted out.
-    if (!money_.roundsCash())
-        return runningTotal_;
-    return money_.cashDue(runningTotal_).value_or(runningTotal_);
+    // change is rounded once, as it is counted out. A card is never rounded.
+    const Money cash = cashPart();
+    if (!money_.roundsCash() || cash == Money())
+        return cash;
+    return money_.cashDue(cash).value_or(cash);
 }
 
 void Sale::showTender() {
-    const Money due = cashDue();
+    // What the customer pays in all: the card's part as it stands, the cash part rounded.
+    const Money due = cardPart().plus(cashDue()).value_or(runningTotal_);
     setTenderText(money_.format.display(due));
     const Money rounding = due.minus(runningTotal_).value_or(Money());
     if (rounding == Money()) {

@@ -85,6 +85,18 @@ public:
     // Asks for "yes", then ends the sale, which counts from then on, and clears the purchase for
     // the next customer.
     void newSale();
+    // How the customer pays the tender, after Done: in cash (as always, the default), all by
+    // card (never rounded, no change), or split (asks how much by card; the rest in cash, with
+    // its rounding and change). Before Done there is no tender to pay: a beep. A payment
+    // computed before no longer stands.
+    void payInCash();
+    void payByCard();
+    void paySplit();
+    PaymentMethod payment() const { return method_; }
+    // The part of the tender paid by card: all of it for Card, the amount given for Split.
+    Money cardPart() const;
+    // How the tender is paid, for the person: "Cash", "Card", "5,00 € by card, 7,30 € in cash".
+    QString paymentText() const;
     // The change for the amount paid against the final tender; nothing for an empty amount,
     // and nothing, with a message, for one that cannot be read.
     std::optional<Change> computeChange(const QString& paidText);
@@ -100,6 +112,7 @@ signals:
     void totalTextChanged(const QString& text);
     void tenderTextChanged(const QString& text);
     void roundingTextChanged(const QString& text);
+    void paymentChanged(tillwick::PaymentMethod method);
     // setMoney() gave the sale another money: what names the currency shows it afresh.
     void moneyChanged();
     void panelShownChanged(bool shown);
@@ -126,8 +139,10 @@ private:
     // Shows the tender as cash is paid: the running total rounded by the cash rounding, with
     // the rounding beside it.
     void showTender();
-    // The cash due for the tender as it stands.
+    // The cash due for the tender as it stands: its cash part, rounded where cash is.
     Money cashDue() const;
+    Money cashPart() const;
+    void setPayment(PaymentMethod method, Money card);
     void setTenderText(const QString& text);
     void setRoundingText(const QString& text);
     void setPanelShown(bool shown);
@@ -155,6 +170,8 @@ private:
     std::vector<Money> coupons_;
     std::optional<Money> paid_;
     std::optional<Money> change_;
+    PaymentMethod method_ = PaymentMethod::Cash;
+    Money splitCard_; // Split: the part by card
 };
 
 } // namespace tillwick
