@@ -128,8 +128,8 @@ class DayCase(unittest.TestCase):
     def report(self, *args):
         """Runs `tillwick --report ARGS` on the case's data folder and clock, with no display (so no
         browser either), and returns its standard output."""
-        env = dict(self.desk.env, **self.env)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+        env = self.desk.app_environment(self.env)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         binary = os.environ.get("TILLWICK_BIN") or os.path.join(harness.REPO, "build", "default",
                                                                 "bin", "tillwick")
