@@ -301,7 +301,8 @@ class Desktop:
             "NO_AT_BRIDGE": "0",
             "LC_ALL": "C.UTF-8",
         })
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+        # LANGUAGE goes before LC_ALL for gettext (Orca would speak the runner's language).
+        for name in ("LANGUAGE", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                      "AT_SPI_BUS_ADDRESS", "QT_ACCESSIBILITY", "SESSION_MANAGER"):
             self.env.pop(name, None)
         try:
