@@ -56,8 +56,10 @@ QStringList unnamedControls(QAccessibleInterface* root, QStringList& seen) {
         const QString objectName = child->object() ? child->object()->objectName() : QString();
         if (isControl(child->role()) && !child->state().invisible) {
             seen.append(objectName);
+            // A figure speaks its own text, empty while there is none to show.
             if (child->text(QAccessible::Name).trimmed().isEmpty() && objectName != "lblPaid" &&
-                objectName != "lblTotal" && objectName != "lblChange")
+                objectName != "lblTotal" && objectName != "lblChange" &&
+                objectName != "lblRounding")
                 problems.append(objectName + ": no name");
             const bool silent = child->role() == QAccessible::StaticText ||
                                 child->role() == QAccessible::PushButton ||

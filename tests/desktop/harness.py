@@ -25,6 +25,14 @@ on it, and heard() / wait_heard() read what was said.
     desk.key("Tab")
     desk.wait_heard(["Item Name"], since=mark)
 
+The register runs in the C.UTF-8 locale (LANG, with no LANGUAGE and no LC_* variable), so the
+locale of whoever runs the tests never changes what it shows. A start can ask for another:
+
+    app = desk.start_app(env={"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}, language="de")
+
+where language names the translation the program speaks, so that controls are found by their
+accessible names in it (see Texts); app.tr("Change") gives a text as it shows.
+
 Must run under /usr/bin/python3 (the Debian Python with python3-gi). Use one Desktop per
 process: the AT-SPI client library binds to the first accessibility bus it meets. Start and
 quit as many programs on it as needed.
@@ -41,6 +49,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 DEFAULT_DISPLAYS = range(41, 50)
@@ -116,6 +125,47 @@ CONTROLS = {
 
 class DesktopError(RuntimeError):
     pass
+
+
+# The locale the register runs in unless a start asks for another.
+APP_LOCALE = {"LANG": "C.UTF-8"}
+
+
+def _without_mnemonic(text):
+    """A button's text as its accessible name has it: "E&xit" is "Exit", "&&" is "&"."""
+    return re.sub(r"&(.)", r"\1", text) if text else text
+
+
+class Texts:
+    """The register's texts in one language, read from translations/tillwick_<language>.ts:
+    tr(source) is what the program shows for the English source text (the source itself where
+    the file has no translation for it, as the program does)."""
+
+    def __init__(self, language):
+        self.language = language
+        self._by_source = {}  # source -> {context: translation}
+        path = os.path.join(REPO, "translations", "tillwick_%s.ts" % language)
+        for context in ElementTree.parse(path).getroot().iter("context"):
+            name = context.findtext("name")
+            for message in context.iter("message"):
+                translation = message.find("translation")
+                if translation is None or not translation.text or \
+                        translation.get("type") in ("obsolete", "vanished"):
+                    continue
+                source = _without_mnemonic(message.findtext("source"))
+                self._by_source.setdefault(source, {})[name] = \
+                    _without_mnemonic(translation.text)
+
+    def tr(self, source, context=None):
+        found = self._by_source.get(source)
+        if not found:
+            return source
+        if context is not None:
+            return found.get(context, source)
+        if len(set(found.values())) > 1:
+            raise DesktopError("%r has several %s translations (%s): name the context"
+                               % (source, self.language, found))
+        return next(iter(found.values()))
 
 
 def contains_in_order(text, words):
@@ -251,7 +301,8 @@ class Desktop:
             "NO_AT_BRIDGE": "0",
             "LC_ALL": "C.UTF-8",
         })
-        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+        # LANGUAGE goes before LC_ALL for gettext (Orca would speak the runner's language).
+        for name in ("LANGUAGE", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
                      "AT_SPI_BUS_ADDRESS", "QT_ACCESSIBILITY", "SESSION_MANAGER"):
             self.env.pop(name, None)
         try:
@@ -389,20 +440,35 @@ class Desktop:
 
     # ---- the program
 
-    def start_app(self, binary=None, env=None, timeout=20):
-        """Starts the register and waits until its main window shows on the accessibility bus."""
+    def app_environment(self, env=None):
+        """The environment the register runs in: this desktop's, in the C.UTF-8 locale with no
+        LANGUAGE and no LC_* variable (see APP_LOCALE), then env on top; a name set to None in
+        env is left out."""
+        app_env = {name: value for name, value in self.env.items()
+                   if not name.startswith("LC_") and name != "LANGUAGE"}
+        app_env.update(APP_LOCALE)
+        app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        app_env["QT_QPA_PLATFORM"] = "xcb"
+        for name, value in (env or {}).items():
+            if value is None:
+                app_env.pop(name, None)
+            else:
+                app_env[name] = value
+        return app_env
+
+    def start_app(self, binary=None, env=None, timeout=20, language=None):
+        """Starts the register and waits until its main window shows on the accessibility bus.
+        env: variables over app_environment()'s. language: the translation the program speaks
+        ("de"), whose accessible names find its controls; English when None."""
         binary = binary or os.environ.get("TILLWICK_BIN") or os.path.join(
             REPO, "build", "default", "bin", "tillwick")
         if not os.access(binary, os.X_OK):
             raise DesktopError("no program at " + binary)
-        app_env = dict(self.env)
-        app_env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        app_env["QT_QPA_PLATFORM"] = "xcb"
-        app_env.update(env or {})
+        app_env = self.app_environment(env)
         log = open(os.path.join(self.tmp, "app-%d.log" % len(self.apps)), "w")
         proc = self._spawn("tillwick", [binary], env=app_env, cwd=self.home, stdout=log,
                            stderr=subprocess.STDOUT)
-        app = App(self, proc)
+        app = App(self, proc, Texts(language) if language and language != "en" else None)
         app.wait_ready(timeout)
         self.apps.append(app)
         return app
@@ -594,10 +660,11 @@ def _pump():
 class App:
     """The running register as seen through AT-SPI."""
 
-    def __init__(self, desktop, proc):
+    def __init__(self, desktop, proc, texts=None):
         self.desktop = desktop
         self.proc = proc
         self.pid = proc.pid
+        self.texts = texts  # a Texts when the program speaks another language than English
         self.Atspi = _atspi()
         self.accessible = None
         self._found = {}
@@ -650,6 +717,16 @@ class App:
 
     # ---- finding controls
 
+    def tr(self, source, context=None):
+        """A text of the program as it shows in the language it speaks."""
+        return self.texts.tr(source, context) if self.texts else source
+
+    def control(self, object_name):
+        """(role name, accessible name) of a control of CONTROLS, the name in the program's
+        language; (None, None) for one not listed."""
+        role, name = CONTROLS.get(object_name, (None, None))
+        return role, (self.tr(name) if name else name)
+
     def find(self, object_name, window=None):
         """The accessible of the control with this object name, in window (default: main)."""
         key = (object_name, window)
@@ -673,7 +750,7 @@ class App:
         return getattr(self.Atspi.Role, role_name.upper().replace(" ", "_"))
 
     def _search(self, root, object_name):
-        role, name = CONTROLS.get(object_name, (None, None))
+        role, name = self.control(object_name)
         hidden = None
         stack = [root]
         while stack:

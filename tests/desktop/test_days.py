@@ -106,15 +106,24 @@ class DayCase(unittest.TestCase):
             f.write("@%s\n" % at)
         os.replace(self.clock_file + ".new", self.clock_file)
 
-    def start(self, inventory=True):
-        # Where libfaketime knows no FAKETIME_DISABLE_SHM (Debian 12), a semaphore a faked
-        # program left locked goes before the next one starts: taking its name away leaves any
-        # program still holding it as it is.
-        for stale in glob.glob("/dev/shm/sem.faketime_sem_*"):
+    @staticmethod
+    def drop_faketime_semaphores():
+        """Where libfaketime knows no FAKETIME_DISABLE_SHM (Debian 12), the semaphore and shared
+        memory a faked program left behind go before the next one starts: a program whose
+        process id is an old one's met them and ended ("shm_open failed: File exists"). Taking
+        a name away leaves any program still holding it as it is; shared memory named after a
+        process of this namespace that is still running stays."""
+        stale = glob.glob("/dev/shm/sem.faketime_sem_*") + [
+            path for path in glob.glob("/dev/shm/faketime_shm_*")
+            if not os.path.exists("/proc/" + path.rsplit("_", 1)[-1])]
+        for path in stale:
             try:
-                os.unlink(stale)
+                os.unlink(path)
             except OSError:
                 pass
+
+    def start(self, inventory=True):
+        self.drop_faketime_semaphores()
         self.app = self.desk.start_app(env=self.env)
         self.move_window("Tillwick", 0, 200)
         if inventory:
@@ -128,11 +137,12 @@ class DayCase(unittest.TestCase):
     def report(self, *args):
         """Runs `tillwick --report ARGS` on the case's data folder and clock, with no display (so no
         browser either), and returns its standard output."""
-        env = dict(self.desk.env, **self.env)
-        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+        env = self.desk.app_environment(self.env)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         binary = os.environ.get("TILLWICK_BIN") or os.path.join(harness.REPO, "build", "default",
                                                                 "bin", "tillwick")
+        self.drop_faketime_semaphores()
         out = subprocess.run([binary, "--report", *args], env=env, capture_output=True,
                              text=True, timeout=30)
         self.assertEqual(out.returncode, 0, out.stdout + out.stderr)
