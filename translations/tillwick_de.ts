@@ -602,16 +602,28 @@
         <translation>Das Wechselgeld zeigen und wie es herausgegeben wird</translation>
     </message>
     <message>
-        <source>Cash rounding</source>
-        <translation>Rundung</translation>
-    </message>
-    <message>
         <source>What rounding the cash total changed</source>
         <translation>Um wie viel die Rundung den Barbetrag geändert hat</translation>
     </message>
     <message>
         <source>Amount Paid (Do Not Type &apos;%1&apos;) :</source>
         <translation>Gegeben (ohne &apos;%1&apos; eingeben):</translation>
+    </message>
+    <message>
+        <source>How the tender is paid: F5 in cash, F6 by card, F7 part by card and the rest in cash; a click chooses too</source>
+        <translation>Wie bezahlt wird: F5 bar, F6 mit Karte, F7 ein Teil mit Karte und der Rest bar; auch per Klick wählbar</translation>
+    </message>
+    <message>
+        <source>In cash	F5</source>
+        <translation>Bar	F5</translation>
+    </message>
+    <message>
+        <source>By card	F6</source>
+        <translation>Mit Karte	F6</translation>
+    </message>
+    <message>
+        <source>Part by card, the rest in cash	F7</source>
+        <translation>Teils Karte, Rest bar	F7</translation>
     </message>
 </context>
 <context>
@@ -770,6 +782,50 @@
     <message>
         <source>Rounded %1</source>
         <translation>Gerundet %1</translation>
+    </message>
+    <message>
+        <source>Paid in cash: %1</source>
+        <translation>Barzahlung: %1</translation>
+    </message>
+    <message>
+        <source>Paid by card: %1</source>
+        <translation>Kartenzahlung: %1</translation>
+    </message>
+    <message>
+        <source>Card and Cash</source>
+        <translation>Karte und bar</translation>
+    </message>
+    <message>
+        <source>How much of %1 is paid by card? The rest is paid in cash.</source>
+        <translation>Wie viel von %1 wird mit Karte bezahlt? Der Rest wird bar bezahlt.</translation>
+    </message>
+    <message>
+        <source>the amount paid by card</source>
+        <translation>der mit Karte bezahlte Betrag</translation>
+    </message>
+    <message>
+        <source>The amount paid by card must be more than nothing and at most the tender, %1: not %2.</source>
+        <translation>Der mit Karte bezahlte Betrag muss größer als null und höchstens der zu zahlende Betrag %1 sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>%1 by card, %2 in cash</source>
+        <translation>%1 mit Karte, %2 bar</translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation>Barzahlung</translation>
+    </message>
+    <message>
+        <source>Paid by card</source>
+        <translation>Kartenzahlung</translation>
+    </message>
+    <message>
+        <source>Card %1 + cash</source>
+        <translation>Karte %1 + bar</translation>
+    </message>
+    <message>
+        <source>This sale is paid by card: there is no change to give.</source>
+        <translation>Dieser Verkauf wird mit Karte bezahlt: Es gibt kein Wechselgeld.</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1466,14 @@
         <source>the folder %1 could not be created</source>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>Taken by card</source>
+        <translation>Kartenzahlungen</translation>
+    </message>
+    <message>
+        <source>Taken in all</source>
+        <translation>Einnahmen gesamt</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::DaySales</name>
@@ -1951,6 +2015,14 @@
     <message>
         <source>The amount paid out must be more than zero, not %1.</source>
         <translation>Der Entnahmebetrag muss größer als null sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Karte:</translation>
+    </message>
+    <message>
+        <source>Taken:</source>
+        <translation>Gesamt:</translation>
     </message>
 </context>
 <context>

@@ -602,16 +602,28 @@
         <translation>Mostrar el cambio y cómo devolverlo</translation>
     </message>
     <message>
-        <source>Cash rounding</source>
-        <translation>Redondeo</translation>
-    </message>
-    <message>
         <source>What rounding the cash total changed</source>
         <translation>Lo que el redondeo cambió en el total en efectivo</translation>
     </message>
     <message>
         <source>Amount Paid (Do Not Type &apos;%1&apos;) :</source>
         <translation>Entregado (sin escribir &apos;%1&apos;):</translation>
+    </message>
+    <message>
+        <source>How the tender is paid: F5 in cash, F6 by card, F7 part by card and the rest in cash; a click chooses too</source>
+        <translation>Forma de pago: F5 en efectivo, F6 con tarjeta, F7 una parte con tarjeta y el resto en efectivo; también se elige con un clic</translation>
+    </message>
+    <message>
+        <source>In cash	F5</source>
+        <translation>En efectivo	F5</translation>
+    </message>
+    <message>
+        <source>By card	F6</source>
+        <translation>Con tarjeta	F6</translation>
+    </message>
+    <message>
+        <source>Part by card, the rest in cash	F7</source>
+        <translation>Una parte con tarjeta, el resto en efectivo	F7</translation>
     </message>
 </context>
 <context>
@@ -770,6 +782,50 @@
     <message>
         <source>Rounded %1</source>
         <translation>Redondeo %1</translation>
+    </message>
+    <message>
+        <source>Paid in cash: %1</source>
+        <translation>Pago en efectivo: %1</translation>
+    </message>
+    <message>
+        <source>Paid by card: %1</source>
+        <translation>Pago con tarjeta: %1</translation>
+    </message>
+    <message>
+        <source>Card and Cash</source>
+        <translation>Tarjeta y efectivo</translation>
+    </message>
+    <message>
+        <source>How much of %1 is paid by card? The rest is paid in cash.</source>
+        <translation>¿Cuánto de %1 se paga con tarjeta? El resto se paga en efectivo.</translation>
+    </message>
+    <message>
+        <source>the amount paid by card</source>
+        <translation>el importe pagado con tarjeta</translation>
+    </message>
+    <message>
+        <source>The amount paid by card must be more than nothing and at most the tender, %1: not %2.</source>
+        <translation>El importe pagado con tarjeta debe ser mayor que cero y como máximo el importe a pagar, %1: no %2.</translation>
+    </message>
+    <message>
+        <source>%1 by card, %2 in cash</source>
+        <translation>%1 con tarjeta, %2 en efectivo</translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation>Pago en efectivo</translation>
+    </message>
+    <message>
+        <source>Paid by card</source>
+        <translation>Pago con tarjeta</translation>
+    </message>
+    <message>
+        <source>Card %1 + cash</source>
+        <translation>Tarjeta %1 + efectivo</translation>
+    </message>
+    <message>
+        <source>This sale is paid by card: there is no change to give.</source>
+        <translation>Esta venta se paga con tarjeta: no hay cambio que dar.</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1466,14 @@
         <source>the folder %1 could not be created</source>
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>Taken by card</source>
+        <translation>Cobrado con tarjeta</translation>
+    </message>
+    <message>
+        <source>Taken in all</source>
+        <translation>Total cobrado</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::DaySales</name>
@@ -1951,6 +2015,14 @@
     <message>
         <source>The amount paid out must be more than zero, not %1.</source>
         <translation>El importe de la salida debe ser mayor que cero, no %1.</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Tarjeta:</translation>
+    </message>
+    <message>
+        <source>Taken:</source>
+        <translation>Total:</translation>
     </message>
 </context>
 <context>

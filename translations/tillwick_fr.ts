@@ -602,16 +602,28 @@
         <translation>Afficher la monnaie à rendre et comment la rendre</translation>
     </message>
     <message>
-        <source>Cash rounding</source>
-        <translation>Arrondi</translation>
-    </message>
-    <message>
         <source>What rounding the cash total changed</source>
         <translation>Ce que l’arrondi a changé au total en espèces</translation>
     </message>
     <message>
         <source>Amount Paid (Do Not Type &apos;%1&apos;) :</source>
         <translation>Montant reçu (sans taper &apos;%1&apos;) :</translation>
+    </message>
+    <message>
+        <source>How the tender is paid: F5 in cash, F6 by card, F7 part by card and the rest in cash; a click chooses too</source>
+        <translation>Mode de paiement : F5 en espèces, F6 par carte, F7 une partie par carte et le reste en espèces ; un clic permet aussi de choisir</translation>
+    </message>
+    <message>
+        <source>In cash	F5</source>
+        <translation>En espèces	F5</translation>
+    </message>
+    <message>
+        <source>By card	F6</source>
+        <translation>Par carte	F6</translation>
+    </message>
+    <message>
+        <source>Part by card, the rest in cash	F7</source>
+        <translation>Une partie par carte, le reste en espèces	F7</translation>
     </message>
 </context>
 <context>
@@ -770,6 +782,50 @@
     <message>
         <source>Rounded %1</source>
         <translation>Arrondi %1</translation>
+    </message>
+    <message>
+        <source>Paid in cash: %1</source>
+        <translation>Paiement en espèces : %1</translation>
+    </message>
+    <message>
+        <source>Paid by card: %1</source>
+        <translation>Paiement par carte : %1</translation>
+    </message>
+    <message>
+        <source>Card and Cash</source>
+        <translation>Carte et espèces</translation>
+    </message>
+    <message>
+        <source>How much of %1 is paid by card? The rest is paid in cash.</source>
+        <translation>Quelle part de %1 est payée par carte ? Le reste est payé en espèces.</translation>
+    </message>
+    <message>
+        <source>the amount paid by card</source>
+        <translation>le montant payé par carte</translation>
+    </message>
+    <message>
+        <source>The amount paid by card must be more than nothing and at most the tender, %1: not %2.</source>
+        <translation>Le montant payé par carte doit être supérieur à zéro et au plus égal au montant à payer, %1 : pas %2.</translation>
+    </message>
+    <message>
+        <source>%1 by card, %2 in cash</source>
+        <translation>%1 par carte, %2 en espèces</translation>
+    </message>
+    <message>
+        <source>Paid in cash</source>
+        <translation>Paiement en espèces</translation>
+    </message>
+    <message>
+        <source>Paid by card</source>
+        <translation>Paiement par carte</translation>
+    </message>
+    <message>
+        <source>Card %1 + cash</source>
+        <translation>Carte %1 + espèces</translation>
+    </message>
+    <message>
+        <source>This sale is paid by card: there is no change to give.</source>
+        <translation>Cette vente est payée par carte : il n’y a pas de monnaie à rendre.</translation>
     </message>
 </context>
 <context>
@@ -1410,6 +1466,14 @@
         <source>the folder %1 could not be created</source>
         <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
+    <message>
+        <source>Taken by card</source>
+        <translation>Encaissé par carte</translation>
+    </message>
+    <message>
+        <source>Taken in all</source>
+        <translation>Total encaissé</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::DaySales</name>
@@ -1951,6 +2015,14 @@
     <message>
         <source>The amount paid out must be more than zero, not %1.</source>
         <translation>Le montant du retrait doit être supérieur à zéro, pas %1.</translation>
+    </message>
+    <message>
+        <source>Card:</source>
+        <translation>Carte :</translation>
+    </message>
+    <message>
+        <source>Taken:</source>
+        <translation>Total :</translation>
     </message>
 </context>
 <context>

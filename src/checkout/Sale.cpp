@@ -393,7 +393,9 @@ void Sale::paySplit() {
         setPayment(PaymentMethod::Card, Money());
     else
         setPayment(PaymentMethod::Split, *card);
-    interaction_.announce(paymentText());
+    interaction_.announce(
+        tr("%1 by card, %2 in cash")
+            .arg(money_.format.display(cardPart()), money_.format.display(cashDue())));
 }
 
 Money Sale::cardPart() const {
@@ -416,12 +418,11 @@ Money Sale::cashPart() const {
 QString Sale::paymentText() const {
     switch (method_) {
     case PaymentMethod::Cash:
-        return tr("Cash");
+        return tr("Paid in cash");
     case PaymentMethod::Card:
-        return tr("Card");
+        return tr("Paid by card");
     case PaymentMethod::Split:
-        return tr("%1 by card, %2 in cash")
-            .arg(money_.format.display(cardPart()), money_.format.display(cashDue()));
+        return tr("Card %1 + cash").arg(money_.format.display(cardPart()));
     }
     return {};
 }

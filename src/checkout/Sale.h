@@ -95,7 +95,8 @@ public:
     PaymentMethod payment() const { return method_; }
     // The part of the tender paid by card: all of it for Card, the amount given for Split.
     Money cardPart() const;
-    // How the tender is paid, for the person: "Cash", "Card", "5,00 € by card, 7,30 € in cash".
+    // How the tender is paid, in short for the person: "Paid in cash", "Paid by card",
+    // "Card 5,00 € + cash".
     QString paymentText() const;
     // The change for the amount paid against the final tender; nothing for an empty amount,
     // and nothing, with a message, for one that cannot be read.

@@ -92,9 +92,20 @@ QString takingsHtml(const DaySummary& s) {
                     .arg(DayReport::tr("Cash rounding"),
                          s.rounding > Money() ? QStringLiteral("+") : QString(),
                          pageAmount(s.rounding));
-    html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">%1</th><td>%2</td>"
-                           "</tr>\n</table>\n")
-                .arg(DayReport::tr("Cash taken"), pageAmount(s.cash));
+    // Card payments beside the cash: the drawer holds only the cash.
+    if (s.card != Money()) {
+        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">%1</th><td>%2</td></tr>\n")
+                    .arg(DayReport::tr("Cash taken"), pageAmount(s.cash));
+        html += QStringLiteral("<tr id=\"card\"><th scope=\"row\">%1</th><td>%2</td></tr>\n")
+                    .arg(DayReport::tr("Taken by card"), pageAmount(s.card));
+        html += QStringLiteral("<tr id=\"taken\" class=\"big\"><th scope=\"row\">%1</th>"
+                               "<td>%2</td></tr>\n</table>\n")
+                    .arg(DayReport::tr("Taken in all"), pageAmount(s.taken));
+    } else {
+        html += QStringLiteral("<tr class=\"big\"><th scope=\"row\">%1</th><td>%2</td>"
+                               "</tr>\n</table>\n")
+                    .arg(DayReport::tr("Cash taken"), pageAmount(s.cash));
+    }
     if (s.tooLarge)
         html += QStringLiteral("<p>%1</p>\n")
                     .arg(DayReport::tr("Some sums are too large for the register; the figures "

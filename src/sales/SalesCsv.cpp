@@ -312,6 +312,33 @@ std::optional<QString> unescapedText(QStringView written) {
     return unescapedBytes(written.toUtf8());
 }
 
+QString paymentNote(const EndedSale& sale) {
+    switch (sale.method) {
+    case PaymentMethod::Cash:
+        return {};
+    case PaymentMethod::Card:
+        return QStringLiteral("card");
+    case PaymentMethod::Split:
+        return QStringLiteral("card ") + sale.card.text();
+    }
+    return {};
+}
+
+void readPaymentNote(QStringView note, EndedSale& sale) {
+    sale.method = PaymentMethod::Cash;
+    sale.card = Money();
+    if (note == u"card") {
+        sale.method = PaymentMethod::Card;
+        sale.card = sale.tender;
+    } else if (note.startsWith(u"card ")) {
+        const auto card = Money::fromText(note.sliced(5));
+        if (card && *card > Money() && *card <= sale.tender) {
+            sale.method = *card == sale.tender ? PaymentMethod::Card : PaymentMethod::Split;
+            sale.card = *card;
+        }
+    }
+}
+
 QByteArray lineText(const RecordLine& line) {
     std::array<QByteArray, ColumnCount> fields;
     fields[SaleNumber] = QByteArray::number(line.sale);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "checkout/EndedSale.h"
 #include "money/Money.h"
 
 #include <QByteArray>
@@ -34,7 +35,9 @@ namespace tillwick::sales {
 //              paid, change, coupon      is cash taken (paid and change empty when none stands);
 //                                        where cash totals are rounded, the coupon column holds
 //                                        the rounding, signed: the cash due is tender + rounding
-//                                        (empty when the tender needed none)
+//                                        (empty when the tender needed none); the note says how
+//                                        the tender was paid: empty in cash, "card" all by card,
+//                                        "card 5.00" that much by card and the rest in cash
 //   unfinished tax, total                closes a sale the program ended without New
 //   interrupted tax, total               closes a sale found open at the next start
 //
@@ -130,6 +133,11 @@ struct RecordLine {
     // Whether it is a line of the drawer rather than a step of a sale.
     bool ofTheDrawer() const { return kind >= Kind::Void; }
 };
+
+// How a sale's tender was paid, as its `sale` line's note says it ("", "card", "card 5.00"), and
+// back. A note that is none of these reads as cash (the earlier record had no such note).
+QString paymentNote(const EndedSale& sale);
+void readPaymentNote(QStringView note, EndedSale& sale);
 
 // The line in the 12-column form, ending in CRLF.
 QByteArray lineText(const RecordLine& line);

@@ -272,6 +272,8 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
         if (read.kind == RecordLine::Kind::Sale) {
             pending.tender = read.tender;
             sale.rounding = read.coupon;
+            sale.tender = *read.tender;
+            readPaymentNote(read.note, sale);
             sale.paid = read.paid;
             sale.change = read.change;
             pending.lastStep = time;
@@ -331,9 +333,10 @@ SalesDay parseSalesDay(const QByteArray& bytes) {
 
 namespace {
 
-// The cash a sale was due: its tender with the cash rounding, to the cent.
+// The cash a sale was due: its tender less the card's part, with the cash rounding, to the cent.
 Money cashDue(const EndedSale& sale) {
-    return sale.tender.plus(sale.rounding).value_or(sale.tender).roundedToCents(CashRounding);
+    const Money cash = sale.tender.minus(sale.card).value_or(sale.tender);
+    return cash.plus(sale.rounding).value_or(cash).roundedToCents(CashRounding);
 }
 
 } // namespace
@@ -388,6 +391,7 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
         const Money cash = cashTaken(sale);
         add(summary.cash, cash);
         add(summary.rounding, sale.rounding);
+        add(summary.card, sale.card);
         if (const auto shortBy = paidShortBy(sale)) {
             ++summary.paidShort;
             add(summary.shortBy, *shortBy);
@@ -429,6 +433,7 @@ DaySummary summarize(const std::vector<RecordedSale>& sales) {
         summary.averageSale = Money::fromRaw(cents * cent);
     }
     summary.expected = summary.cash;
+    summary.taken = summary.cash.plus(summary.card).value_or(summary.cash);
     sortLargestFirst(summary.items);
     return summary;
 }

@@ -104,6 +104,8 @@ struct DaySummary {
     Money couponsTakenOff;        // those that took off, as a positive amount
     Money cash;                   // what went into the drawer (cashTaken), whole cents
     Money rounding;               // the cash rounding of the completed sales, signed, in all
+    Money card;                   // what the completed sales took by card
+    Money taken;                  // cash + card
     qint64 paidShort = 0;         // completed sales paid less than their tender
     Money shortBy;                // what those sales were paid short of, in all
     std::vector<ItemTotal> items; // most money first

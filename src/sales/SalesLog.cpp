@@ -537,6 +537,7 @@ bool SalesLog::endSale(const EndedSale& sale, SaleEnd end, const QDateTime& at) 
     if (end == SaleEnd::Completed) {
         closing.tender = sale.tender;
         closing.coupon = sale.rounding;
+        closing.note = paymentNote(sale);
         if (sale.paid && sale.change) {
             closing.paid = sale.paid;
             closing.change = sale.change;

@@ -57,6 +57,7 @@ private slots:
     void eachStepReachesTheRecordAsItHappens();
     void aStepNotWrittenIsToldOncePerSale();
     void cashIsRoundedInTheSellersMoney();
+    void cardAndSplitPayments();
 
 private:
     void run(const QStringList& commands);
@@ -720,6 +721,60 @@ void TestSale::cashIsRoundedInTheSellersMoney() {
     QCOMPARE(journal->ended[0].tender, test::money("1.47"));
     QCOMPARE(journal->ended[0].rounding, test::money("-0.02"));
     QCOMPARE(sale->roundingText(), QString());
+}
+
+// Card payments beside cash, in Swiss francs (cash always rounded to 0.05): a card is never
+// rounded and gives no change; a split rounds and changes only its cash part; the choice before
+// Done is refused with a beep, and a later coupon keeps the card's part.
+void TestSale::cardAndSplitPayments() {
+    Settings settings;
+    settings.currency = QStringLiteral("CHF");
+    sale->setMoney(sellerMoney(settings, QLocale(QStringLiteral("de_CH"))));
+    // How de_CH writes francs differs between Qt's versions of the CLDR: the amounts are what
+    // this test is about.
+    const auto chf = [this](const char* amount) {
+        return sale->money().format.display(test::money(amount));
+    };
+    inventory->setTaxText(QStringLiteral("0"));
+    addItem("Zopf", "12.32", "5", "12");
+    QVERIFY(sale->enter("12"));
+    sale->payByCard(); // before Done: nothing to pay yet
+    QCOMPARE(port->beeps, 1);
+    QCOMPARE(sale->payment(), PaymentMethod::Cash);
+    sale->done();
+    QCOMPARE(sale->tenderText(), chf("12.30")); // cash: rounded
+
+    sale->payByCard();
+    QCOMPARE(sale->payment(), PaymentMethod::Card);
+    QCOMPARE(sale->tenderText(), chf("12.32")); // a card is never rounded
+    QCOMPARE(sale->roundingText(), QString());
+    QVERIFY(!sale->computeChange(QStringLiteral("20")));
+    QCOMPARE(port->messages.size(), 1); // no change to give
+
+    port->expectPrompt("Card and Cash", "5");
+    sale->paySplit(); // 5 by card, 7.32 in cash: 7.30
+    QCOMPARE(sale->payment(), PaymentMethod::Split);
+    QCOMPARE(sale->tenderText(), chf("12.30"));
+    QCOMPARE(sale->roundingText(), QStringLiteral("Rounded ") + chf("-0.02"));
+    const auto change = sale->computeChange(QStringLiteral("10"));
+    QVERIFY(change);
+    QCOMPARE(change->amount(), test::money("2.7")); // 10 - 7.30
+
+    port->expectPrompt("Card and Cash", "13"); // more than the tender: refused, nothing changes
+    sale->paySplit();
+    QCOMPARE(port->messages.size(), 2);
+    QCOMPARE(sale->cardPart(), test::money("5"));
+
+    port->expectPrompt("Delete All?", "yes");
+    sale->newSale();
+    QCOMPARE(journal->ended.size(), 1u);
+    const EndedSale& ended = journal->ended[0];
+    QCOMPARE(ended.method, PaymentMethod::Split);
+    QCOMPARE(ended.card, test::money("5"));
+    QCOMPARE(ended.tender, test::money("12.32"));
+    QCOMPARE(ended.rounding, test::money("-0.02"));
+    QCOMPARE(*ended.paid, test::money("10"));
+    QCOMPARE(sale->payment(), PaymentMethod::Cash); // the next sale starts in cash
 }
 
 QTEST_GUILESS_MAIN(TestSale)

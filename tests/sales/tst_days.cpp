@@ -76,6 +76,7 @@ private slots:
     void aSecondEndOfASaleIsADamagedLine();
     void aDayInEurosWithCashRoundingClosesEven();
     void aSpanNeverAddsTwoCurrencies();
+    void cardPaymentsStayOutOfTheDrawer();
 
 private:
     QString record(const DayName& day) const { return log_->days().recordPath(day); }
@@ -417,6 +418,55 @@ void TestDays::aSpanNeverAddsTwoCurrencies() {
     QVERIFY(html.contains("Total in USD") && html.contains("Total in EUR"));
     QVERIFY(html.contains("id=\"currencies\""));
     QVERIFY(!html.contains("36")); // 12 + 24 is no figure of the page
+}
+
+// Cash, card and split sales through the close: the record marks each payment, the drawer
+// expects the cash alone, a void of a card sale leaves it as it is, and a record without the
+// mark (every earlier one) reads as cash.
+void TestDays::cardPaymentsStayOutOfTheDrawer() {
+    now_ = at(QDate(2026, 12, 14), 10);
+    QVERIFY(book_->setOpeningFloat(money("20")));
+    EndedSale cash = test::saleShape(1); // 12.00 in cash
+    EndedSale card = test::saleShape(1); // 12.00 by card
+    card.method = PaymentMethod::Card;
+    card.card = card.tender;
+    EndedSale split = test::saleShape(1); // 5 by card, 7 in cash, paid 10, change 3
+    split.method = PaymentMethod::Split;
+    split.card = money("5");
+    split.paid = money("10");
+    split.change = money("3");
+    EndedSale voided = card; // a card sale voided later
+    for (const EndedSale& sale : {cash, card, split, voided}) {
+        now_ = now_.addSecs(60);
+        QVERIFY(log_->append(sale, now_).ok());
+    }
+    QVERIFY(book_->voidSale(4, QStringLiteral("rung up twice")));
+
+    const QByteArray file = contents(record({now_.date()}));
+    QVERIFY2(file.contains(",card\r\n") && file.contains(",card 5\r\n"), file.constData());
+    const SalesDay day = readSalesDay(record({now_.date()}));
+    QCOMPARE(day.sales.at(1).sale.method, PaymentMethod::Card);
+    QCOMPARE(day.sales.at(2).sale.method, PaymentMethod::Split);
+    QCOMPARE(day.sales.at(2).sale.card, money("5"));
+    const DaySummary summary = book_->summary();
+    QCOMPARE(summary.cash, money("19"));     // 12 + 7
+    QCOMPARE(summary.card, money("17"));     // 12 + 5
+    QCOMPARE(summary.taken, money("36"));    // what the three sales took
+    QCOMPARE(summary.voidedTender, Money()); // the card sale voided took no cash
+    QCOMPARE(summary.expected, money("39")); // float 20 + cash 19
+    QVERIFY(book_->closeDay(DrawerCount{{}, money("39")}));
+    QCOMPARE(book_->summary().overShort, std::optional<Money>(Money()));
+    const QByteArray page = contents(book_->closedPage());
+    QVERIFY(page.contains("id=\"card\"") && page.contains("id=\"taken\""));
+
+    // The mark is the sale line's note: without one, cash.
+    EndedSale read = test::saleShape(1);
+    readPaymentNote(u"", read);
+    QCOMPARE(read.method, PaymentMethod::Cash);
+    readPaymentNote(u"card 13", read); // more than the tender: not a card part, cash
+    QCOMPARE(read.method, PaymentMethod::Cash);
+    readPaymentNote(u"card 12", read); // all of it
+    QCOMPARE(read.method, PaymentMethod::Card);
 }
 
 QTEST_GUILESS_MAIN(TestDays)

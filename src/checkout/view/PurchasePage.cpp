@@ -8,13 +8,16 @@
 #include "checkout/Sale.h"
 #include "inventory/Inventory.h"
 #include "ui/Branding.h"
+#include "ui/ClickableLabel.h"
 #include "ui/ColumnGroup.h"
 #include "ui/ColumnView.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tillwick {
 
@@ -78,6 +81,32 @@ void PurchasePage::build() {
     nameCurrency();
     connect(&sale_, &Sale::moneyChanged, this, nameCurrency);
 
+    // How the tender is paid, beside the amount paid's caption: F5 in cash, F6 by card, F7 part
+    // by card; a click on it offers the three.
+    auto* payment = c.get<ui::ClickableLabel>("lblPayment");
+    const auto showPayment = [this, payment] { payment->setText(sale_.paymentText()); };
+    showPayment();
+    connect(&sale_, &Sale::paymentChanged, this, showPayment);
+    connect(&sale_, &Sale::moneyChanged, this, showPayment);
+    connect(&sale_, &Sale::tenderTextChanged, this, showPayment);
+    const auto choices = [this](QMenu* menu) {
+        menu->addAction(tr("In cash\tF5"), &sale_, &Sale::payInCash);
+        menu->addAction(tr("By card\tF6"), &sale_, &Sale::payByCard);
+        menu->addAction(tr("Part by card, the rest in cash\tF7"), &sale_, &Sale::paySplit);
+    };
+    connect(payment, &ui::ClickableLabel::clicked, this, [this, payment, choices] {
+        QMenu menu(this);
+        choices(&menu);
+        menu.exec(payment->mapToGlobal(QPoint(0, payment->height())));
+    });
+    for (const auto& [key, command] : {std::pair{Qt::Key_F5, &Sale::payInCash},
+                                       {Qt::Key_F6, &Sale::payByCard},
+                                       {Qt::Key_F7, &Sale::paySplit}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, &sale_, command);
+    }
+
     // Where cash totals are rounded, the rounding shows beside the tender's caption.
     auto* rounding = c.get<QLabel>("lblRounding");
     rounding->setText(sale_.roundingText());
@@ -92,9 +121,16 @@ void PurchasePage::build() {
     QWidget* changeButton = c.command("cmdChange", this, &PurchasePage::computeChange);
 
     // The tender panel shows from Done to New.
-    const QList<QWidget*> tenderPanel{c.get<QLabel>("lblTender"),  rounding, tender,
-                                      c.get<QLabel>("lblSpecial"), subtract, addToTotal,
-                                      c.get<QLabel>("lblChange"),  txtPaid_, changeButton};
+    const QList<QWidget*> tenderPanel{c.get<QLabel>("lblTender"),
+                                      rounding,
+                                      payment,
+                                      tender,
+                                      c.get<QLabel>("lblSpecial"),
+                                      subtract,
+                                      addToTotal,
+                                      c.get<QLabel>("lblChange"),
+                                      txtPaid_,
+                                      changeButton};
     const auto showPanel = [tenderPanel](bool shown) {
         for (QWidget* control : tenderPanel)
             control->setVisible(shown);

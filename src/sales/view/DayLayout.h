@@ -38,6 +38,10 @@ inline constexpr Control Controls[] = {
     label ("lblVoided",     {3840, 3780, 1200, 255}).font(Figure).rightAligned(),
     label ("Label6",        {5280, 3780, 960,  255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Expected:")),
     label ("lblExpected",   {6240, 3780, 1080, 255}).font(Result).rightAligned(),
+    label ("Label23",       {7380, 3480, 660,  255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Card:")),
+    label ("lblCard",       {8040, 3480, 840,  255}).font(Figure).rightAligned(),
+    label ("Label24",       {7380, 3780, 660,  255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Taken:")),
+    label ("lblTaken",      {8040, 3780, 840,  255}).font(Figure).rightAligned(),
 
     label ("Label7",        {120,  4200, 7200, 255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Count the drawer: how many of each bill and coin, or the total")).font(Heading),
     label ("Label10",       {120,  4500, 1320, 255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Hundreds")),

@@ -104,6 +104,8 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     paidOutLabel_ = c.get<QLabel>("lblPaidOut");
     voidedLabel_ = c.get<QLabel>("lblVoided");
     expectedLabel_ = c.get<QLabel>("lblExpected");
+    cardLabel_ = c.get<QLabel>("lblCard");
+    takenLabel_ = c.get<QLabel>("lblTaken");
     countedLabel_ = c.get<QLabel>("lblCounted");
     differenceLabel_ = c.get<QLabel>("lblDifference");
     for (std::size_t i = 0; i < std::size(PieceBoxes); ++i) {
@@ -245,6 +247,8 @@ void DayWindow::refresh() {
             ? tr("none")
             : QStringLiteral("%1 (%2)").arg(summary.voided).arg(shown(summary.voidedTender)));
     expectedLabel_->setText(shown(summary.expected));
+    cardLabel_->setText(shown(summary.card));
+    takenLabel_->setText(shown(summary.taken));
 
     QString heading = tr("Day of %1, %2: %3 %4")
                           .arg(current.name.shown(), closed_ ? tr("closed") : tr("open"))

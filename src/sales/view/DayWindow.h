@@ -114,6 +114,8 @@ private:
     QLabel* paidOutLabel_;
     QLabel* voidedLabel_;
     QLabel* expectedLabel_;
+    QLabel* cardLabel_;  // what the sales took by card: not in the drawer
+    QLabel* takenLabel_; // cash and card
     QLabel* countedLabel_;
     QLabel* differenceLabel_;
     std::vector<QLineEdit*> pieceBoxes_;    // the boxes in use, as countPieces_
