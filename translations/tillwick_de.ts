@@ -882,6 +882,10 @@
         <source>the folder %1 could not be created</source>
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
+    <message>
+        <source>its card payments are neither true nor false</source>
+        <translation>die Kartenzahlung ist weder true noch false</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::SettingsWindow</name>
@@ -932,6 +936,14 @@
     <message>
         <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>Take cards beside cash (F5 cash, F6 card, F7 part by card)</source>
+        <translation>Kartenzahlung neben Bargeld (F5 bar, F6 Karte, F7 teils Karte)</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Zahlungen:</translation>
     </message>
 </context>
 <context>

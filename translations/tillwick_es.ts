@@ -882,6 +882,10 @@
         <source>the folder %1 could not be created</source>
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
+    <message>
+        <source>its card payments are neither true nor false</source>
+        <translation>el pago con tarjeta no es ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::SettingsWindow</name>
@@ -932,6 +936,14 @@
     <message>
         <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
         <translation>No se pudieron guardar los ajustes en %1: %2. No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Take cards beside cash (F5 cash, F6 card, F7 part by card)</source>
+        <translation>Aceptar tarjeta además de efectivo (F5 efectivo, F6 tarjeta, F7 parte con tarjeta)</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Pagos:</translation>
     </message>
 </context>
 <context>

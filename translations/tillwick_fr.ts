@@ -882,6 +882,10 @@
         <source>the folder %1 could not be created</source>
         <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
+    <message>
+        <source>its card payments are neither true nor false</source>
+        <translation>le paiement par carte n’est ni true ni false</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::SettingsWindow</name>
@@ -932,6 +936,14 @@
     <message>
         <source>The settings could not be saved in %1: %2. Nothing was changed.</source>
         <translation>Les réglages n’ont pas pu être enregistrés dans %1 : %2. Rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Take cards beside cash (F5 cash, F6 card, F7 part by card)</source>
+        <translation>Accepter la carte en plus des espèces (F5 espèces, F6 carte, F7 en partie par carte)</translation>
+    </message>
+    <message>
+        <source>Payments:</source>
+        <translation>Paiements :</translation>
     </message>
 </context>
 <context>

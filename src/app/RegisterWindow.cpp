@@ -196,6 +196,7 @@ void RegisterWindow::askAboutOpenDay() {
 void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Settings& settings) {
     settingsFile_ = std::move(file);
     settings_ = settings;
+    sale_->setCardPayments(settings.cardPayments.value_or(false));
     SellerMoney money = sellerMoney(settings, QLocale());
     // A day open in another currency keeps it until it is closed: its cash is counted in it.
     const sales::DayBook::Current current = dayBook_->current();
@@ -238,6 +239,7 @@ void RegisterWindow::showSettings(QWidget* over) {
                           interaction, parent);
     connect(&window, &SettingsWindow::applied, this, [this](const Settings& chosen) {
         settings_ = chosen;
+        sale_->setCardPayments(chosen.cardPayments.value_or(false));
         const QString before = money_.currency().code();
         SellerMoney money = sellerMoney(chosen, QLocale());
         // The currency of a day still open stays (the window keeps it so; a day opened since

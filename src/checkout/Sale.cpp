@@ -346,7 +346,18 @@ void Sale::setPayment(PaymentMethod method, Money card) {
     emit paymentChanged(method_);
 }
 
+void Sale::setCardPayments(bool taken) {
+    if (taken == cardPayments_)
+        return;
+    cardPayments_ = taken;
+    if (!taken)
+        setPayment(PaymentMethod::Cash, Money());
+    emit paymentChanged(method_);
+}
+
 void Sale::payInCash() {
+    if (!cardPayments_)
+        return;
     if (!panelShown_) {
         interaction_.beep();
         return;
@@ -356,6 +367,8 @@ void Sale::payInCash() {
 }
 
 void Sale::payByCard() {
+    if (!cardPayments_)
+        return;
     if (!panelShown_) {
         interaction_.beep();
         return;
@@ -365,6 +378,8 @@ void Sale::payByCard() {
 }
 
 void Sale::paySplit() {
+    if (!cardPayments_)
+        return;
     if (!panelShown_) {
         interaction_.beep();
         return;

@@ -89,6 +89,9 @@ public:
     // card (never rounded, no change), or split (asks how much by card; the rest in cash, with
     // its rounding and change). Before Done there is no tender to pay: a beep. A payment
     // computed before no longer stands.
+    // Whether cards are taken beside cash (a setting, off by default: cash only).
+    bool cardPayments() const { return cardPayments_; }
+    void setCardPayments(bool taken);
     void payInCash();
     void payByCard();
     void paySplit();
@@ -172,6 +175,7 @@ private:
     std::optional<Money> paid_;
     std::optional<Money> change_;
     PaymentMethod method_ = PaymentMethod::Cash;
+    bool cardPayments_ = false;
     Money splitCard_; // Split: the part by card
 };
 

@@ -84,6 +84,15 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
         }
         settings.cashRounding = value.toBool();
     }
+    if (object.contains(u"cardPayments")) {
+        const QJsonValue value = object.value(u"cardPayments");
+        if (!value.isBool()) {
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its card payments are neither true nor false");
+            return std::nullopt;
+        }
+        settings.cardPayments = value.toBool();
+    }
     if (object.contains(u"language")) {
         const QJsonValue value = object.value(u"language");
         if (!value.isString() || !SettingsFile::languages().contains(value.toString())) {
@@ -107,6 +116,8 @@ QByteArray toJson(const Settings& settings) {
         object.insert(u"cashRounding", *settings.cashRounding);
     if (settings.language)
         object.insert(u"language", *settings.language);
+    if (settings.cardPayments)
+        object.insert(u"cardPayments", *settings.cardPayments);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -20,6 +20,7 @@ struct Settings {
     std::optional<QStringList> held;  // the notes and coins the drawer holds, as counted: "0.05"
     std::optional<bool> cashRounding; // round cash totals where the currency allows a choice
     std::optional<QString> language;  // "de", "fr", "es", "en"
+    std::optional<bool> cardPayments; // take cards beside cash (F5, F6, F7 on the Purchase tab)
 
     bool operator==(const Settings&) const = default;
 };

@@ -41,6 +41,8 @@ SettingsChoices::SettingsChoices(const Settings& current, const QLocale& desktop
     }
     if (currency_.optionalCashStep())
         roundCash_ = current.cashRounding.value_or(false);
+    cardPayments_ = current.cardPayments.value_or(false);
+    base_ = current;
 }
 
 QStringList SettingsChoices::currencyCodes() {
@@ -156,13 +158,18 @@ QString SettingsChoices::refusal() const {
 }
 
 Settings SettingsChoices::settings() const {
-    Settings settings;
+    Settings settings = base_;
     settings.currency = chosenCurrency_;
+    settings.held.reset();
     if (held_ != usualValues(currency_))
         settings.held = held_;
+    settings.cashRounding.reset();
     if (roundCash_)
         settings.cashRounding = true;
     settings.language = language_;
+    settings.cardPayments.reset();
+    if (cardPayments_)
+        settings.cardPayments = true;
     return settings;
 }
 

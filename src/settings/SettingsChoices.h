@@ -68,6 +68,8 @@ public:
     };
     RoundingRow roundingRow() const;
     bool roundsCash() const { return roundCash_; }
+    bool cardPayments() const { return cardPayments_; }
+    void setCardPayments(bool take) { cardPayments_ = take; }
     // Only where the currency offers a choice.
     void setRoundsCash(bool round);
     // The step cash totals are rounded to with the choices made.
@@ -94,6 +96,8 @@ private:
     Currency currency_;
     QStringList held_;
     bool roundCash_ = false;
+    bool cardPayments_ = false;
+    Settings base_; // what the window was opened with: what it does not choose stays as it is
     std::optional<QString> language_;
 };
 

@@ -738,6 +738,9 @@ void TestSale::cardAndSplitPayments() {
     inventory->setTaxText(QStringLiteral("0"));
     addItem("Zopf", "12.32", "5", "12");
     QVERIFY(sale->enter("12"));
+    sale->payByCard(); // cards not taken (the setting is off): nothing, not even a beep
+    QCOMPARE(port->beeps, 0);
+    sale->setCardPayments(true);
     sale->payByCard(); // before Done: nothing to pay yet
     QCOMPARE(port->beeps, 1);
     QCOMPARE(sale->payment(), PaymentMethod::Cash);

@@ -66,9 +66,9 @@ private slots:
         QTest::addColumn<bool>("dayOpen");
         QTest::addColumn<QStringList>("order");
         // clang-format off
-        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "cmdOK", "cmdCancel"};
-        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "cmdOK", "cmdCancel"};
-        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "cmdOK", "cmdCancel"};
+        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "chkCardPayments", "cmdOK", "cmdCancel"};
         // clang-format on
     }
     void tabReachesEveryControlInOrder() {

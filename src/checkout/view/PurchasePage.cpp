@@ -99,12 +99,14 @@ void PurchasePage::build() {
         choices(&menu);
         menu.exec(payment->mapToGlobal(QPoint(0, payment->height())));
     });
+    QList<QShortcut*> paymentKeys;
     for (const auto& [key, command] : {std::pair{Qt::Key_F5, &Sale::payInCash},
                                        {Qt::Key_F6, &Sale::payByCard},
                                        {Qt::Key_F7, &Sale::paySplit}}) {
         auto* shortcut = new QShortcut(QKeySequence(key), this);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, &sale_, command);
+        paymentKeys.append(shortcut);
     }
 
     // Where cash totals are rounded, the rounding shows beside the tender's caption.
@@ -131,12 +133,18 @@ void PurchasePage::build() {
                                       c.get<QLabel>("lblChange"),
                                       txtPaid_,
                                       changeButton};
-    const auto showPanel = [tenderPanel](bool shown) {
+    // The payment shows with the panel where cards are taken.
+    const auto showPanel = [this, tenderPanel, payment, paymentKeys](bool shown) {
         for (QWidget* control : tenderPanel)
             control->setVisible(shown);
+        payment->setVisible(shown && sale_.cardPayments());
+        for (QShortcut* key : paymentKeys)
+            key->setEnabled(sale_.cardPayments());
     };
     showPanel(sale_.panelShown());
     connect(&sale_, &Sale::panelShownChanged, this, showPanel);
+    connect(&sale_, &Sale::paymentChanged, this,
+            [this, showPanel] { showPanel(sale_.panelShown()); });
 
     focusOrder_.head = {enter, txtPurchase_, names, prices, total, tax, done, newSale};
     focusOrder_.tail = {tender, subtract, addToTotal, txtPaid_, changeButton, deleteLine};

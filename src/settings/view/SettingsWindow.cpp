@@ -141,6 +141,17 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     form->addRow(caption(QStringLiteral("lblLanguage"), languageCaption, cboLanguage, this),
                  languageColumn);
 
+    // The counter: cards taken beside cash.
+    chkCardPayments_ =
+        new QCheckBox(tr("Take cards beside cash (F5 cash, F6 card, F7 part by card)"), this);
+    chkCardPayments_->setObjectName(QStringLiteral("chkCardPayments"));
+    chkCardPayments_->setChecked(choices_.cardPayments());
+    auto* paymentsCaption = new QLabel(tr("Payments:"), this);
+    paymentsCaption->setObjectName(QStringLiteral("lblPayments"));
+    form->addRow(paymentsCaption, chkCardPayments_);
+    connect(chkCardPayments_, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setCardPayments(checked); });
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);
@@ -155,7 +166,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     setTabOrder(lstHeld, chkRounding);
     setTabOrder(chkRounding, roundingRule_);
     setTabOrder(roundingRule_, cboLanguage);
-    setTabOrder(cboLanguage, cmdOK);
+    setTabOrder(cboLanguage, chkCardPayments_);
+    setTabOrder(chkCardPayments_, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     fillPieces();

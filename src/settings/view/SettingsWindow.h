@@ -58,6 +58,7 @@ private:
     QCheckBox* chkRounding = nullptr;
     QLabel* roundingRule_ = nullptr;
     QComboBox* cboLanguage = nullptr;
+    QCheckBox* chkCardPayments_ = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };
