@@ -68,9 +68,7 @@ public:
         return log_.tendered(taxPercent, total);
     }
     bool couponTaken(Money signedAmount) override { return log_.couponTaken(signedAmount); }
-    bool paymentTaken(Money paid, Money change) override {
-        return log_.paymentTaken(paid, change);
-    }
+    bool paymentTaken(Money paid, Money change) override { return log_.paymentTaken(paid, change); }
     bool saleEnded(const EndedSale& sale, SaleEnd end) override {
         const qint64 number = log_.openSale();
         const bool ended = log_.saleEnded(sale, end);
@@ -396,8 +394,8 @@ void RegisterWindow::printLastReceipt() {
 void RegisterWindow::printReceipt(const sales::RecordedSale& sale, bool copy) {
     const receipt::Seller seller{settings_.sellerName.value_or(QString()),
                                  settings_.sellerAddress.value_or(QString())};
-    const receipt::Receipt receipt = receipt::ReceiptMaker::make(
-        sale.sale, sale.number, sale.time, seller, money_.format, copy);
+    const receipt::Receipt receipt =
+        receipt::ReceiptMaker::make(sale.sale, sale.number, sale.time, seller, money_.format, copy);
     QString name = QStringLiteral("receipt-%1-%2")
                        .arg(sale.time.toString(QStringLiteral("yyyy-MM-dd-HHmmss")))
                        .arg(sale.number);

@@ -127,7 +127,8 @@ Receipt ReceiptMaker::make(const EndedSale& sale, qint64 number, const QDateTime
     if (cash && sale.rounding != Money())
         row(Row::Kind::Rounding, tr("Cash rounding"), sale.rounding);
     if (card)
-        row(Row::Kind::Card, tr("Card"), sale.method == PaymentMethod::Card ? sale.tender : sale.card);
+        row(Row::Kind::Card, tr("Card"),
+            sale.method == PaymentMethod::Card ? sale.tender : sale.card);
     if (cash) {
         // What was handed over, or else the cash due: the tender less the card's part, rounded.
         const std::optional<Money> due = sale.paid ? sale.paid : [&]() -> std::optional<Money> {

@@ -119,7 +119,8 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
         return true;
     };
     if (!flag(u"receipts", settings.receipts,
-              QT_TRANSLATE_NOOP("tillwick::SettingsFile", "its receipts are neither true nor false")) ||
+              QT_TRANSLATE_NOOP("tillwick::SettingsFile",
+                                "its receipts are neither true nor false")) ||
         !text(u"sellerName", settings.sellerName, SettingsFile::MaxSellerName,
               QT_TRANSLATE_NOOP("tillwick::SettingsFile",
                                 "the seller's name is not a text of at most %1 characters")) ||

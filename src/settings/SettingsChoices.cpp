@@ -182,7 +182,8 @@ Settings SettingsChoices::settings() const {
         settings.sellerName = receipts_.sellerName.trimmed();
     if (!receipts_.sellerAddress.trimmed().isEmpty())
         settings.sellerAddress = receipts_.sellerAddress.trimmed();
-    if (receipts_.paper != defaults.paper && SettingsFile::receiptPapers().contains(receipts_.paper))
+    if (receipts_.paper != defaults.paper &&
+        SettingsFile::receiptPapers().contains(receipts_.paper))
         settings.receiptPaper = receipts_.paper;
     if (!receipts_.printer.isEmpty())
         settings.receiptPrinter = receipts_.printer;

@@ -122,7 +122,8 @@ private slots:
             "--------------------------------",
             "Cash                      4,85 €"};
         // clang-format on
-        expected.replaceInStrings(QStringLiteral(" €"), QStringLiteral("\u00a0€")); // as German writes it
+        expected.replaceInStrings(QStringLiteral(" €"),
+                                  QStringLiteral("\u00a0€")); // as German writes it
         QCOMPARE(plainText(receipt, 32), expected);
     }
 };

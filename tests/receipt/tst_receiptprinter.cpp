@@ -90,8 +90,7 @@ private slots:
         QCOMPARE(text.exitCode(), 0);
         const QStringList read = QString::fromUtf8(text.readAllStandardOutput()).split(u'\n');
         QCOMPARE(simplified(read), simplified(plainText(receipt, lineWidth(paper))));
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{"receipt-7.pdf"});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"receipt-7.pdf"});
     }
 
     // A long sale on a sheet goes on to a second page; on a roll it stays one page.
@@ -104,8 +103,8 @@ private slots:
             sale.items.push_back({QStringLiteral("Item %1").arg(i), money("1")});
         sale.total = money("120");
         sale.tender = sale.total;
-        const Receipt receipt = ReceiptMaker::make(sale, 1, QDateTime::currentDateTime(), {},
-                                                   MoneyFormat());
+        const Receipt receipt =
+            ReceiptMaker::make(sale, 1, QDateTime::currentDateTime(), {}, MoneyFormat());
         for (const auto& [paper, pages] : {std::pair{Paper::A4, 3}, {Paper::Roll80, 1}}) {
             printer_->setOutput({paper, QString(), dir_->path()});
             QSignalSpy printed(printer_.get(), &ReceiptPrinter::printed);
@@ -152,8 +151,9 @@ private slots:
         printer_->print(aReceipt(3), QStringLiteral("receipt-3"));
         QVERIFY(printed.wait(10000));
         QCOMPARE(interaction_->messages.size(), 1);
-        QVERIFY2(interaction_->messages.first().text.contains(QStringLiteral("could not be created")),
-                 qPrintable(interaction_->messages.first().text));
+        QVERIFY2(
+            interaction_->messages.first().text.contains(QStringLiteral("could not be created")),
+            qPrintable(interaction_->messages.first().text));
         QCOMPARE(printed.first().at(1).toString(), QString());
     }
 

@@ -14,9 +14,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QListWidget>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>

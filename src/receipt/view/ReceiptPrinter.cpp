@@ -66,7 +66,8 @@ JobResult writePdf(const QStringList& lines, const Output& output, const QString
     }
     const QString path = QDir(output.pdfFolder).filePath(name + QStringLiteral(".pdf"));
     if (!QDir().mkpath(output.pdfFolder)) {
-        result.error = translated("the folder %1 could not be created")
+        result.error = translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                                    "the folder %1 could not be created"))
                            .arg(QDir::toNativeSeparators(output.pdfFolder));
         return result;
     }
@@ -87,13 +88,18 @@ JobResult printOnPrinter(const QStringList& lines, const Output& output, const Q
     if (info.isNull()) {
         result.error =
             output.printer.isEmpty()
-                ? translated("no printer is set up on this computer")
-                : translated("the printer \"%1\" is not set up on this computer").arg(output.printer);
+                ? translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                               "no printer is set up on this computer"))
+                : translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                               "the printer \"%1\" is not set up on this computer"))
+                      .arg(output.printer);
         return result;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     if (!printer.isValid()) {
-        result.error = translated("the printer \"%1\" cannot be used").arg(info.printerName());
+        result.error = translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                                    "the printer \"%1\" cannot be used"))
+                           .arg(info.printerName());
         return result;
     }
     printer.setDocName(title);
@@ -101,7 +107,9 @@ JobResult printOnPrinter(const QStringList& lines, const Output& output, const Q
     result.error = render(lines, output.paper, printer);
     if (result.error.isEmpty() &&
         (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted))
-        result.error = translated("the printer \"%1\" did not take it").arg(info.printerName());
+        result.error = translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                                    "the printer \"%1\" did not take it"))
+                           .arg(info.printerName());
     return result;
 }
 
@@ -125,9 +133,10 @@ QString render(const QStringList& lines, Paper paper, QPagedPaintDevice& device)
         const QFontMetricsF metrics(font, &device);
         const double height = 2 * RollMargin + millimetres(metrics.lineSpacing(), dpi) *
                                                    double(std::max<qsizetype>(lines.size(), 1));
-        onePage = device.setPageSize(QPageSize(QSizeF(rollWidth(paper), std::ceil(height)),
-                                               QPageSize::Millimeter,
-                                               translated("Receipt roll"), QPageSize::ExactMatch));
+        onePage = device.setPageSize(QPageSize(
+            QSizeF(rollWidth(paper), std::ceil(height)), QPageSize::Millimeter,
+            translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter", "Receipt roll")),
+            QPageSize::ExactMatch));
         device.setPageMargins(QMarginsF(RollMargin, RollMargin, RollMargin, RollMargin),
                               QPageLayout::Millimeter);
     } else {
@@ -137,7 +146,8 @@ QString render(const QStringList& lines, Paper paper, QPagedPaintDevice& device)
     }
     QPainter painter;
     if (!painter.begin(&device))
-        return translated("it could not be started");
+        return translated(
+            QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter", "it could not be started"));
     painter.setFont(font);
     const QFontMetricsF metrics(font, &device);
     const double bottom = painter.viewport().height();
@@ -146,14 +156,16 @@ QString render(const QStringList& lines, Paper paper, QPagedPaintDevice& device)
         // A page that could not be made as long as the roll's text goes on to the next.
         if (!onePage && y + metrics.descent() > bottom && y > metrics.ascent()) {
             if (!device.newPage())
-                return translated("its next page could not be started");
+                return translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                                    "its next page could not be started"));
             y = metrics.ascent();
         }
         painter.drawText(QPointF(0, y), line);
         y += metrics.lineSpacing();
     }
     if (!painter.end())
-        return translated("it could not be finished");
+        return translated(
+            QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter", "it could not be finished"));
     return {};
 }
 
@@ -187,8 +199,8 @@ void ReceiptPrinter::print(const Receipt& receipt, const QString& name) {
                                      .arg(title, result->error),
                                  MessageIcon::Exclamation);
         else if (!result->file.isEmpty())
-            interaction_.announce(tr("%1: receipt written to %2")
-                                      .arg(title, QDir::toNativeSeparators(result->file)));
+            interaction_.announce(
+                tr("%1: receipt written to %2").arg(title, QDir::toNativeSeparators(result->file)));
         else
             interaction_.announce(tr("%1: receipt printed").arg(title));
         emit printed(result->error, result->file);
