@@ -24,11 +24,12 @@ TILLWICK_RUN_PACKAGES=(
 )
 # What the test suite adds (./test): "clang" and "libclang-rt-dev" (libFuzzer and the sanitizer
 # runtimes) stand for the release's own clang version (14 on 12, 19 on 13, 21 on 14); the
-# benchmark library; the checks of the menu entry and metainfo; faketime for day boundaries.
+# benchmark library; the checks of the menu entry and metainfo; faketime for day boundaries;
+# poppler-utils (pdftotext, pdfinfo), which read the receipts' PDF files back.
 TILLWICK_TEST_PACKAGES=(
     clang libclang-rt-dev
     libbenchmark-dev
-    desktop-file-utils appstream faketime
+    desktop-file-utils appstream faketime poppler-utils
     # The real-desktop tier: a private X server and session, a window manager, X input and the
     # clipboard, AT-SPI from Python, Orca, and speech-dispatcher (whose generic module writes what
     # Orca says to a file).

@@ -44,6 +44,14 @@
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
         <translation>Mit den geführten Scheinen und Münzen lässt sich %1, der kleinste Barbetrag, nicht bilden. Führen Sie eine kleinere Münze.</translation>
     </message>
+    <message>
+        <source>The seller&apos;s name is longer than %1 characters.</source>
+        <translation>Der Name des Verkäufers ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The seller&apos;s address is longer than %1 characters.</source>
+        <translation>Die Anschrift des Verkäufers ist länger als %1 Zeichen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -684,6 +692,18 @@
         <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
         <translation>Der noch offene Tag läuft in %1: Die Kasse arbeitet in %1 weiter, bis der Tag abgeschlossen ist; danach gilt %2.</translation>
     </message>
+    <message>
+        <source>No sale of the day is completed yet: there is no receipt to print.</source>
+        <translation>Heute ist noch kein Verkauf abgeschlossen: Es gibt keinen Beleg zu drucken.</translation>
+    </message>
+    <message>
+        <source>Printing a copy of the receipt of sale %1</source>
+        <translation>Kopie des Belegs von Verkauf %1 wird gedruckt</translation>
+    </message>
+    <message>
+        <source>Printing the receipt of sale %1</source>
+        <translation>Beleg von Verkauf %1 wird gedruckt</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::Sale</name>
@@ -883,8 +903,32 @@
         <translation>der Ordner %1 konnte nicht angelegt werden</translation>
     </message>
     <message>
+        <source>its receipts are neither true nor false</source>
+        <translation>ihre Belege sind weder true noch false</translation>
+    </message>
+    <message>
+        <source>the seller&apos;s name is not a text of at most %1 characters</source>
+        <translation>der Name des Verkäufers ist kein Text von höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>the seller&apos;s address is not a text of at most %1 characters</source>
+        <translation>die Anschrift des Verkäufers ist kein Text von höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>its receipt after each sale is neither true nor false</source>
+        <translation>ihr Beleg nach jedem Verkauf ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>its receipt printer is not a name of at most %1 characters</source>
+        <translation>ihr Belegdrucker ist kein Name von höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>its receipt paper is not one of %1</source>
+        <translation>ihr Belegpapier ist keines von %1</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
-        <translation>die Kartenzahlung ist weder true noch false</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,8 +986,64 @@
         <translation>Kartenzahlung neben Bargeld (F5 bar, F6 Karte, F7 teils Karte)</translation>
     </message>
     <message>
+        <source>&amp;Receipts</source>
+        <translation>&amp;Belege</translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Belege</translation>
+    </message>
+    <message>
+        <source>F8 prints the last sale&apos;s receipt; the day window prints any sale&apos;s again</source>
+        <translation>F8 druckt den Beleg des letzten Verkaufs; das Tagesfenster druckt den Beleg jedes Verkaufs erneut</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s &amp;name:</source>
+        <translation>&amp;Name des Verkäufers:</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s a&amp;ddress:</source>
+        <translation>A&amp;nschrift des Verkäufers:</translation>
+    </message>
+    <message>
+        <source>Roll, 80 mm wide</source>
+        <translation>Rolle, 80 mm breit</translation>
+    </message>
+    <message>
+        <source>Roll, 58 mm wide</source>
+        <translation>Rolle, 58 mm breit</translation>
+    </message>
+    <message>
+        <source>A4 sheet</source>
+        <translation>A4-Blatt</translation>
+    </message>
+    <message>
+        <source>Letter sheet</source>
+        <translation>Letter-Blatt</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s default printer</source>
+        <translation>Standarddrucker des Desktops</translation>
+    </message>
+    <message>
+        <source>PDF files in the receipts folder</source>
+        <translation>PDF-Dateien im Belegordner</translation>
+    </message>
+    <message>
+        <source>Pr&amp;inter:</source>
+        <translation>D&amp;rucker:</translation>
+    </message>
+    <message>
+        <source>Print a receipt after each &amp;sale</source>
+        <translation>Nach jedem &amp;Verkauf einen Beleg drucken</translation>
+    </message>
+    <message>
         <source>Payments:</source>
-        <translation>Zahlungen:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1187,108 @@
     <message>
         <source>it is not a regular file</source>
         <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::receipt::ReceiptMaker</name>
+    <message>
+        <source>COPY</source>
+        <translation>KOPIE</translation>
+    </message>
+    <message>
+        <source>Sale %1</source>
+        <translation>Verkauf %1</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Zwischensumme</translation>
+    </message>
+    <message>
+        <source>Tax %1%</source>
+        <translation>Steuer %1 %</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Gutschein</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Aufschlag</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>Zu zahlen</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Rundung</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Bar</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Wechselgeld</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::receipt::ReceiptPrinter</name>
+    <message>
+        <source>%1: the receipt could not be printed: %2. The sale is recorded all the same.</source>
+        <translation>%1: Der Beleg konnte nicht gedruckt werden: %2. Der Verkauf ist trotzdem gebucht.</translation>
+    </message>
+    <message>
+        <source>%1: receipt written to %2</source>
+        <translation>%1: Beleg nach %2 geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: receipt printed</source>
+        <translation>%1: Beleg gedruckt</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>der Ordner %1 konnte nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer</source>
+        <translation>auf diesem Computer ist kein Drucker eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not set up on this computer</source>
+        <translation>der Drucker „%1“ ist auf diesem Computer nicht eingerichtet</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cannot be used</source>
+        <translation>der Drucker „%1“ kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take it</source>
+        <translation>der Drucker „%1“ hat ihn nicht angenommen</translation>
+    </message>
+    <message>
+        <source>Receipt roll</source>
+        <translation>Belegrolle</translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation>er konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>its next page could not be started</source>
+        <translation>seine nächste Seite konnte nicht begonnen werden</translation>
+    </message>
+    <message>
+        <source>it could not be finished</source>
+        <translation>er konnte nicht abgeschlossen werden</translation>
     </message>
 </context>
 <context>
@@ -2033,8 +2235,24 @@
         <translation>Karte:</translation>
     </message>
     <message>
+        <source>Print Receipt</source>
+        <translation>Beleg drucken</translation>
+    </message>
+    <message>
+        <source>Prints the selected sale&apos;s receipt again, marked as a copy (F8 prints the last sale&apos;s)</source>
+        <translation>Druckt den Beleg des gewählten Verkaufs erneut, als Kopie gekennzeichnet (F8 druckt den des letzten Verkaufs)</translation>
+    </message>
+    <message>
+        <source>Select the sale whose receipt to print in the list first.</source>
+        <translation>Wählen Sie zuerst in der Liste den Verkauf, dessen Beleg gedruckt werden soll.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is %2: only a sale ended with New has a receipt.</source>
+        <translation>Verkauf %1 ist %2: Nur ein mit „Neu“ abgeschlossener Verkauf hat einen Beleg.</translation>
+    </message>
+    <message>
         <source>Taken:</source>
-        <translation>Gesamt:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

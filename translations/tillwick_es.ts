@@ -44,6 +44,14 @@
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
         <translation>Con los billetes y monedas de la caja no se puede formar %1, el menor importe en efectivo. Añada una moneda más pequeña.</translation>
     </message>
+    <message>
+        <source>The seller&apos;s name is longer than %1 characters.</source>
+        <translation>El nombre del vendedor tiene más de %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The seller&apos;s address is longer than %1 characters.</source>
+        <translation>La dirección del vendedor tiene más de %1 caracteres.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -684,6 +692,18 @@
         <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
         <translation>El día aún abierto está en %1: la caja sigue en %1 hasta que se cierre el día; después pasa a %2.</translation>
     </message>
+    <message>
+        <source>No sale of the day is completed yet: there is no receipt to print.</source>
+        <translation>Todavía no se ha completado ninguna venta del día: no hay ticket que imprimir.</translation>
+    </message>
+    <message>
+        <source>Printing a copy of the receipt of sale %1</source>
+        <translation>Imprimiendo una copia del ticket de la venta %1</translation>
+    </message>
+    <message>
+        <source>Printing the receipt of sale %1</source>
+        <translation>Imprimiendo el ticket de la venta %1</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::Sale</name>
@@ -883,8 +903,32 @@
         <translation>no se pudo crear la carpeta %1</translation>
     </message>
     <message>
+        <source>its receipts are neither true nor false</source>
+        <translation>sus tickets no son ni true ni false</translation>
+    </message>
+    <message>
+        <source>the seller&apos;s name is not a text of at most %1 characters</source>
+        <translation>el nombre del vendedor no es un texto de como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>the seller&apos;s address is not a text of at most %1 characters</source>
+        <translation>la dirección del vendedor no es un texto de como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>its receipt after each sale is neither true nor false</source>
+        <translation>su ticket tras cada venta no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>its receipt printer is not a name of at most %1 characters</source>
+        <translation>su impresora de tickets no es un nombre de como mucho %1 caracteres</translation>
+    </message>
+    <message>
+        <source>its receipt paper is not one of %1</source>
+        <translation>su papel de ticket no es uno de %1</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
-        <translation>el pago con tarjeta no es ni true ni false</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,8 +986,64 @@
         <translation>Aceptar tarjeta además de efectivo (F5 efectivo, F6 tarjeta, F7 parte con tarjeta)</translation>
     </message>
     <message>
+        <source>&amp;Receipts</source>
+        <translation>&amp;Tickets</translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <source>F8 prints the last sale&apos;s receipt; the day window prints any sale&apos;s again</source>
+        <translation>F8 imprime el ticket de la última venta; la ventana del día vuelve a imprimir el de cualquier venta</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s &amp;name:</source>
+        <translation>&amp;Nombre del vendedor:</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s a&amp;ddress:</source>
+        <translation>&amp;Dirección del vendedor:</translation>
+    </message>
+    <message>
+        <source>Roll, 80 mm wide</source>
+        <translation>Rollo de 80 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 58 mm wide</source>
+        <translation>Rollo de 58 mm</translation>
+    </message>
+    <message>
+        <source>A4 sheet</source>
+        <translation>Hoja A4</translation>
+    </message>
+    <message>
+        <source>Letter sheet</source>
+        <translation>Hoja Carta</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papel:</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s default printer</source>
+        <translation>Impresora predeterminada del escritorio</translation>
+    </message>
+    <message>
+        <source>PDF files in the receipts folder</source>
+        <translation>Archivos PDF en la carpeta de tickets</translation>
+    </message>
+    <message>
+        <source>Pr&amp;inter:</source>
+        <translation>Imp&amp;resora:</translation>
+    </message>
+    <message>
+        <source>Print a receipt after each &amp;sale</source>
+        <translation>Imprimir un ticket tras cada &amp;venta</translation>
+    </message>
+    <message>
         <source>Payments:</source>
-        <translation>Pagos:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1187,108 @@
     <message>
         <source>it is not a regular file</source>
         <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::receipt::ReceiptMaker</name>
+    <message>
+        <source>COPY</source>
+        <translation>COPIA</translation>
+    </message>
+    <message>
+        <source>Sale %1</source>
+        <translation>Venta %1</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Subtotal</translation>
+    </message>
+    <message>
+        <source>Tax %1%</source>
+        <translation>Impuesto %1 %</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Cupón</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Recargo</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>A pagar</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Redondeo</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Tarjeta</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Efectivo</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Cambio</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::receipt::ReceiptPrinter</name>
+    <message>
+        <source>%1: the receipt could not be printed: %2. The sale is recorded all the same.</source>
+        <translation>%1: no se pudo imprimir el ticket: %2. La venta queda registrada de todos modos.</translation>
+    </message>
+    <message>
+        <source>%1: receipt written to %2</source>
+        <translation>%1: ticket guardado en %2</translation>
+    </message>
+    <message>
+        <source>%1: receipt printed</source>
+        <translation>%1: ticket impreso</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>no se pudo crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer</source>
+        <translation>no hay ninguna impresora configurada en este ordenador</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not set up on this computer</source>
+        <translation>la impresora «%1» no está configurada en este ordenador</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cannot be used</source>
+        <translation>la impresora «%1» no se puede usar</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take it</source>
+        <translation>la impresora «%1» no lo aceptó</translation>
+    </message>
+    <message>
+        <source>Receipt roll</source>
+        <translation>Rollo de tickets</translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation>no se pudo empezar</translation>
+    </message>
+    <message>
+        <source>its next page could not be started</source>
+        <translation>no se pudo empezar su página siguiente</translation>
+    </message>
+    <message>
+        <source>it could not be finished</source>
+        <translation>no se pudo terminar</translation>
     </message>
 </context>
 <context>
@@ -2033,8 +2235,24 @@
         <translation>Tarjeta:</translation>
     </message>
     <message>
+        <source>Print Receipt</source>
+        <translation>Imprimir ticket</translation>
+    </message>
+    <message>
+        <source>Prints the selected sale&apos;s receipt again, marked as a copy (F8 prints the last sale&apos;s)</source>
+        <translation>Vuelve a imprimir el ticket de la venta elegida, marcado como copia (F8 imprime el de la última venta)</translation>
+    </message>
+    <message>
+        <source>Select the sale whose receipt to print in the list first.</source>
+        <translation>Elija primero en la lista la venta cuyo ticket quiere imprimir.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is %2: only a sale ended with New has a receipt.</source>
+        <translation>La venta %1 está %2: solo una venta terminada con «Nuevo» tiene ticket.</translation>
+    </message>
+    <message>
         <source>Taken:</source>
-        <translation>Total:</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

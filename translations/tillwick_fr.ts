@@ -44,6 +44,14 @@
         <source>The notes and coins held cannot make %1, the smallest cash amount. Hold a smaller coin.</source>
         <translation>Les billets et pièces de la caisse ne permettent pas de faire %1, le plus petit montant en espèces. Ajoutez une pièce plus petite.</translation>
     </message>
+    <message>
+        <source>The seller&apos;s name is longer than %1 characters.</source>
+        <translation>Le nom du vendeur dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>The seller&apos;s address is longer than %1 characters.</source>
+        <translation>L’adresse du vendeur dépasse %1 caractères.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -684,6 +692,18 @@
         <source>The day still open is in %1: the register goes on in %1 until the day is closed; then %2 takes over.</source>
         <translation>La journée encore ouverte est en %1 : la caisse reste en %1 jusqu’à la clôture de la journée ; ensuite, %2 prend le relais.</translation>
     </message>
+    <message>
+        <source>No sale of the day is completed yet: there is no receipt to print.</source>
+        <translation>Aucune vente du jour n’est encore terminée : il n’y a pas de ticket à imprimer.</translation>
+    </message>
+    <message>
+        <source>Printing a copy of the receipt of sale %1</source>
+        <translation>Impression d’une copie du ticket de la vente %1</translation>
+    </message>
+    <message>
+        <source>Printing the receipt of sale %1</source>
+        <translation>Impression du ticket de la vente %1</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::Sale</name>
@@ -883,8 +903,32 @@
         <translation>le dossier %1 n’a pas pu être créé</translation>
     </message>
     <message>
+        <source>its receipts are neither true nor false</source>
+        <translation>ses tickets ne sont ni true ni false</translation>
+    </message>
+    <message>
+        <source>the seller&apos;s name is not a text of at most %1 characters</source>
+        <translation>le nom du vendeur n’est pas un texte d’au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>the seller&apos;s address is not a text of at most %1 characters</source>
+        <translation>l’adresse du vendeur n’est pas un texte d’au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>its receipt after each sale is neither true nor false</source>
+        <translation>son ticket après chaque vente n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>its receipt printer is not a name of at most %1 characters</source>
+        <translation>son imprimante de tickets n’est pas un nom d’au plus %1 caractères</translation>
+    </message>
+    <message>
+        <source>its receipt paper is not one of %1</source>
+        <translation>son papier de ticket n’est pas l’un de %1</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
-        <translation>le paiement par carte n’est ni true ni false</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -942,8 +986,64 @@
         <translation>Accepter la carte en plus des espèces (F5 espèces, F6 carte, F7 en partie par carte)</translation>
     </message>
     <message>
+        <source>&amp;Receipts</source>
+        <translation>&amp;Tickets</translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <source>F8 prints the last sale&apos;s receipt; the day window prints any sale&apos;s again</source>
+        <translation>F8 imprime le ticket de la dernière vente ; la fenêtre du jour réimprime celui de n’importe quelle vente</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s &amp;name:</source>
+        <translation>&amp;Nom du vendeur :</translation>
+    </message>
+    <message>
+        <source>Seller&apos;s a&amp;ddress:</source>
+        <translation>A&amp;dresse du vendeur :</translation>
+    </message>
+    <message>
+        <source>Roll, 80 mm wide</source>
+        <translation>Rouleau de 80 mm</translation>
+    </message>
+    <message>
+        <source>Roll, 58 mm wide</source>
+        <translation>Rouleau de 58 mm</translation>
+    </message>
+    <message>
+        <source>A4 sheet</source>
+        <translation>Feuille A4</translation>
+    </message>
+    <message>
+        <source>Letter sheet</source>
+        <translation>Feuille Letter</translation>
+    </message>
+    <message>
+        <source>&amp;Paper:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s default printer</source>
+        <translation>Imprimante par défaut du bureau</translation>
+    </message>
+    <message>
+        <source>PDF files in the receipts folder</source>
+        <translation>Fichiers PDF dans le dossier des tickets</translation>
+    </message>
+    <message>
+        <source>Pr&amp;inter:</source>
+        <translation>Imp&amp;rimante :</translation>
+    </message>
+    <message>
+        <source>Print a receipt after each &amp;sale</source>
+        <translation>Imprimer un ticket après chaque &amp;vente</translation>
+    </message>
+    <message>
         <source>Payments:</source>
-        <translation>Paiements :</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1187,108 @@
     <message>
         <source>it is not a regular file</source>
         <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::receipt::ReceiptMaker</name>
+    <message>
+        <source>COPY</source>
+        <translation>COPIE</translation>
+    </message>
+    <message>
+        <source>Sale %1</source>
+        <translation>Vente %1</translation>
+    </message>
+    <message>
+        <source>Subtotal</source>
+        <translation>Sous-total</translation>
+    </message>
+    <message>
+        <source>Tax %1%</source>
+        <translation>Taxe %1 %</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Coupon</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <source>Added</source>
+        <translation>Ajout</translation>
+    </message>
+    <message>
+        <source>To pay</source>
+        <translation>À payer</translation>
+    </message>
+    <message>
+        <source>Cash rounding</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Cash</source>
+        <translation>Espèces</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Monnaie</translation>
+    </message>
+</context>
+<context>
+    <name>tillwick::receipt::ReceiptPrinter</name>
+    <message>
+        <source>%1: the receipt could not be printed: %2. The sale is recorded all the same.</source>
+        <translation>%1 : le ticket n’a pas pu être imprimé : %2. La vente est tout de même enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1: receipt written to %2</source>
+        <translation>%1 : ticket écrit dans %2</translation>
+    </message>
+    <message>
+        <source>%1: receipt printed</source>
+        <translation>%1 : ticket imprimé</translation>
+    </message>
+    <message>
+        <source>the folder %1 could not be created</source>
+        <translation>le dossier %1 n’a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>no printer is set up on this computer</source>
+        <translation>aucune imprimante n’est configurée sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; is not set up on this computer</source>
+        <translation>l’imprimante « %1 » n’est pas configurée sur cet ordinateur</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; cannot be used</source>
+        <translation>l’imprimante « %1 » ne peut pas être utilisée</translation>
+    </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take it</source>
+        <translation>l’imprimante « %1 » ne l’a pas accepté</translation>
+    </message>
+    <message>
+        <source>Receipt roll</source>
+        <translation>Rouleau de tickets</translation>
+    </message>
+    <message>
+        <source>it could not be started</source>
+        <translation>il n’a pas pu être commencé</translation>
+    </message>
+    <message>
+        <source>its next page could not be started</source>
+        <translation>sa page suivante n’a pas pu être commencée</translation>
+    </message>
+    <message>
+        <source>it could not be finished</source>
+        <translation>il n’a pas pu être terminé</translation>
     </message>
 </context>
 <context>
@@ -2033,8 +2235,24 @@
         <translation>Carte :</translation>
     </message>
     <message>
+        <source>Print Receipt</source>
+        <translation>Imprimer ticket</translation>
+    </message>
+    <message>
+        <source>Prints the selected sale&apos;s receipt again, marked as a copy (F8 prints the last sale&apos;s)</source>
+        <translation>Réimprime le ticket de la vente choisie, marqué comme copie (F8 imprime celui de la dernière vente)</translation>
+    </message>
+    <message>
+        <source>Select the sale whose receipt to print in the list first.</source>
+        <translation>Choisissez d’abord dans la liste la vente dont le ticket est à imprimer.</translation>
+    </message>
+    <message>
+        <source>Sale %1 is %2: only a sale ended with New has a receipt.</source>
+        <translation>La vente %1 est %2 : seule une vente terminée par « Nouveau » a un ticket.</translation>
+    </message>
+    <message>
         <source>Taken:</source>
-        <translation>Total :</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,8 @@
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
 #include "port/Interaction.h"
+#include "receipt/Receipt.h"
+#include "receipt/view/ReceiptPrinter.h"
 #include "sales/DayBook.h"
 #include "sales/SalesLog.h"
 #include "sales/view/DayPages.h"
@@ -49,6 +51,44 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
     return nullptr;
 }
 
+// The sales record, telling the register of each sale New completed there.
+class EndingJournal final : public SaleJournal {
+public:
+    EndingJournal(sales::SalesLog& log, std::function<void(qint64)> completed)
+        : log_(log)
+        , completed_(std::move(completed)) {}
+
+    bool itemRungUp(const QString& name, Money price, Money taxPercent, Money total) override {
+        return log_.itemRungUp(name, price, taxPercent, total);
+    }
+    bool itemDeleted(const QString& name, Money price, Money taxPercent, Money total) override {
+        return log_.itemDeleted(name, price, taxPercent, total);
+    }
+    bool tendered(Money taxPercent, Money total) override {
+        return log_.tendered(taxPercent, total);
+    }
+    bool couponTaken(Money signedAmount) override { return log_.couponTaken(signedAmount); }
+    bool paymentTaken(Money paid, Money change) override { return log_.paymentTaken(paid, change); }
+    bool saleEnded(const EndedSale& sale, SaleEnd end) override {
+        const qint64 number = log_.openSale();
+        const bool ended = log_.saleEnded(sale, end);
+        if (ended && end == SaleEnd::Completed && number > 0)
+            completed_(number);
+        return ended;
+    }
+    void flush() override { log_.flush(); }
+    QString lastError() const override { return log_.lastError(); }
+
+private:
+    sales::SalesLog& log_;
+    std::function<void(qint64)> completed_;
+};
+
+// A sale of the record by its day and number.
+QString saleKey(const sales::RecordedSale& sale) {
+    return sale.time.date().toString(Qt::ISODate) + u'#' + QString::number(sale.number);
+}
+
 } // namespace
 
 void installAccessibility() {
@@ -70,7 +110,10 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , salesLog_(std::make_unique<sales::SalesLog>(
           QDir(file_->folder()).filePath(QStringLiteral("records"))))
     , dayBook_(std::make_unique<sales::DayBook>(*salesLog_))
-    , journal_(salesLog_.get()) {
+    , endingJournal_(std::make_unique<EndingJournal>(
+          *salesLog_, [this](qint64 number) { saleCompleted(number); }))
+    , journal_(endingJournal_.get())
+    , receiptPrinter_(std::make_unique<receipt::ReceiptPrinter>(interaction)) {
     sale_ = new Sale(*inventory_, interaction, journal_, this);
     // The day window shows the day as it is written: a sale ended, a void, a move of the drawer.
     salesLog_->setOnChange([this] {
@@ -146,6 +189,12 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     dayKey->setContext(Qt::ApplicationShortcut);
     connect(dayKey, &QShortcut::activated, this, [this] { showDayWindow(); });
 
+    // F8, while receipts are on, prints the last completed sale's receipt.
+    receiptKey_ = new QShortcut(QKeySequence(Qt::Key_F8), this);
+    receiptKey_->setContext(Qt::ApplicationShortcut);
+    connect(receiptKey_, &QShortcut::activated, this, &RegisterWindow::printLastReceipt);
+    useReceiptSettings();
+
     tabs_->switchByKeysIn(this);
     setFocusOrder();
     tabs_->tabBar()->setFocus();
@@ -217,6 +266,7 @@ void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Setti
         }
     }
     setMoney(money);
+    useReceiptSettings();
 }
 
 void RegisterWindow::setMoney(const SellerMoney& money) {
@@ -251,6 +301,7 @@ void RegisterWindow::showSettings(QWidget* over) {
             money = sellerMoney(kept, QLocale());
         }
         setMoney(money);
+        useReceiptSettings();
     });
     window.exec();
 }
@@ -287,6 +338,7 @@ sales::DayWindow* RegisterWindow::showDayWindow() {
                                           dayInteraction_ ? *dayInteraction_ : interaction_, this);
         dayWindow_->setMoney(money_);
         dayWindow_->setSettingsCommand([this] { showSettings(dayWindow_); });
+        useReceiptSettings();
         emit dayWindowBuilt(dayWindow_);
     }
     dayWindow_->setWindowState(dayWindow_->windowState() & ~Qt::WindowMinimized);
@@ -294,6 +346,67 @@ sales::DayWindow* RegisterWindow::showDayWindow() {
     dayWindow_->raise();
     dayWindow_->activateWindow();
     return dayWindow_;
+}
+
+void RegisterWindow::useReceiptSettings() {
+    const bool on = settings_.receipts.value_or(false);
+    receipt::Output output;
+    output.paper = receipt::paperNamed(settings_.receiptPaper.value_or(QString()));
+    const QString printer = settings_.receiptPrinter.value_or(QString());
+    if (printer == QLatin1StringView(ReceiptToPdf))
+        output.pdfFolder = QDir(file_->folder()).filePath(QStringLiteral("receipts"));
+    else
+        output.printer = printer;
+    receiptPrinter_->setOutput(output);
+    receiptKey_->setEnabled(on);
+    if (dayWindow_) {
+        if (on)
+            dayWindow_->setReceiptCommand(
+                [this](const sales::RecordedSale& sale) { printReceipt(sale, true); });
+        else
+            dayWindow_->setReceiptCommand({});
+    }
+}
+
+void RegisterWindow::saleCompleted(qint64 number) {
+    if (!settings_.receipts.value_or(false) || !settings_.receiptAfterSale.value_or(false))
+        return;
+    for (const sales::RecordedSale& sale : dayBook_->day().sales)
+        if (sale.number == number && sale.state == sales::SaleState::Completed)
+            printReceipt(sale, false);
+}
+
+void RegisterWindow::printLastReceipt() {
+    if (!settings_.receipts.value_or(false))
+        return;
+    const sales::SalesDay day = dayBook_->day();
+    const sales::RecordedSale* last = nullptr;
+    for (const sales::RecordedSale& sale : day.sales)
+        if (sale.state == sales::SaleState::Completed && (!last || sale.number > last->number))
+            last = &sale;
+    if (!last) {
+        interaction_.message(tr("No sale of the day is completed yet: there is no receipt to "
+                                "print."),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    printReceipt(*last, receiptsPrinted_.contains(saleKey(*last)));
+}
+
+void RegisterWindow::printReceipt(const sales::RecordedSale& sale, bool copy) {
+    const receipt::Seller seller{settings_.sellerName.value_or(QString()),
+                                 settings_.sellerAddress.value_or(QString())};
+    const receipt::Receipt receipt =
+        receipt::ReceiptMaker::make(sale.sale, sale.number, sale.time, seller, money_.format, copy);
+    QString name = QStringLiteral("receipt-%1-%2")
+                       .arg(sale.time.toString(QStringLiteral("yyyy-MM-dd-HHmmss")))
+                       .arg(sale.number);
+    if (copy)
+        name += QStringLiteral("-copy");
+    receiptsPrinted_.insert(saleKey(sale));
+    interaction_.announce(copy ? tr("Printing a copy of the receipt of sale %1").arg(sale.number)
+                               : tr("Printing the receipt of sale %1").arg(sale.number));
+    receiptPrinter_->print(receipt, name);
 }
 
 void RegisterWindow::closeEvent(QCloseEvent* event) {

@@ -7,10 +7,12 @@
 #include "settings/Settings.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 
 class QPushButton;
+class QShortcut;
 
 namespace tillwick {
 
@@ -28,7 +30,11 @@ namespace sales {
 class DayBook;
 class DayWindow;
 class SalesLog;
+struct RecordedSale;
 } // namespace sales
+namespace receipt {
+class ReceiptPrinter;
+}
 
 // Installs, once for the process, every interface through which assistive technology reads the
 // program: the shared controls' (ui::installAccessibility) and the main window's. main() calls
@@ -92,6 +98,13 @@ public:
     // file, a day kept in its currency); empty when nothing.
     const QString& settingsNotice() const { return settingsNotice_; }
 
+    // Receipts, while the settings turn them on: F8 prints the last completed sale's (a copy when
+    // it was printed already), the day window's Print Receipt a copy of the sale chosen there,
+    // and New prints each completed sale's when the settings say so.
+    void printLastReceipt();
+    void printReceipt(const sales::RecordedSale& sale, bool copy);
+    receipt::ReceiptPrinter& receiptPrinter() { return *receiptPrinter_; }
+
     // The interaction the day window's commands go through, when it is not the register's:
     // the program gives it dialogs that sit over the day window (see dayWindowBuilt).
     void setDayWindowInteraction(Interaction& interaction) { dayInteraction_ = &interaction; }
@@ -115,6 +128,10 @@ private:
     void setFocusOrder();
     // The program ends: the sale in progress is closed in the record as unfinished.
     void endOfRun();
+    // The receipt settings in force: where receipts go, F8 and the day window's button.
+    void useReceiptSettings();
+    // New completed sale `number` in the record.
+    void saleCompleted(qint64 number);
 
     Interaction& interaction_;
     const HelpPage& help_;
@@ -125,6 +142,7 @@ private:
     std::unique_ptr<sales::DayBook> dayBook_;
     QPointer<sales::DayWindow> dayWindow_;
     Interaction* dayInteraction_ = nullptr;
+    std::unique_ptr<SaleJournal> endingJournal_; // the record, telling of each sale completed
     SaleJournal* journal_;
     TabControl* tabs_ = nullptr;
     InventoryPage* inventoryPage_ = nullptr;
@@ -137,6 +155,9 @@ private:
     std::unique_ptr<SettingsFile> settingsFile_;
     Settings settings_;
     QString settingsNotice_;
+    std::unique_ptr<receipt::ReceiptPrinter> receiptPrinter_;
+    QShortcut* receiptKey_ = nullptr;
+    QSet<QString> receiptsPrinted_; // the sales whose receipt was printed, by day and number
 };
 
 } // namespace tillwick

@@ -103,6 +103,57 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
         }
         settings.language = value.toString();
     }
+    // Receipts: a switch, texts of a bounded length, a paper of the list.
+    const auto flag = [&](QStringView key, std::optional<bool>& into, const char* wrong) {
+        if (!object.contains(key))
+            return true;
+        const QJsonValue value = object.value(key);
+        if (!value.isBool()) {
+            why = QCoreApplication::translate("tillwick::SettingsFile", wrong);
+            return false;
+        }
+        into = value.toBool();
+        return true;
+    };
+    const auto text = [&](QStringView key, std::optional<QString>& into, qsizetype longest,
+                          const char* wrong) {
+        if (!object.contains(key))
+            return true;
+        const QJsonValue value = object.value(key);
+        if (!value.isString() || value.toString().size() > longest) {
+            why = QCoreApplication::translate("tillwick::SettingsFile", wrong).arg(longest);
+            return false;
+        }
+        into = value.toString();
+        return true;
+    };
+    if (!flag(u"receipts", settings.receipts,
+              QT_TRANSLATE_NOOP("tillwick::SettingsFile",
+                                "its receipts are neither true nor false")) ||
+        !text(u"sellerName", settings.sellerName, SettingsFile::MaxSellerName,
+              QT_TRANSLATE_NOOP("tillwick::SettingsFile",
+                                "the seller's name is not a text of at most %1 characters")) ||
+        !text(u"sellerAddress", settings.sellerAddress, SettingsFile::MaxSellerAddress,
+              QT_TRANSLATE_NOOP("tillwick::SettingsFile",
+                                "the seller's address is not a text of at most %1 characters")) ||
+        !flag(u"receiptAfterSale", settings.receiptAfterSale,
+              QT_TRANSLATE_NOOP("tillwick::SettingsFile",
+                                "its receipt after each sale is neither true nor false")) ||
+        !text(u"receiptPrinter", settings.receiptPrinter, 200,
+              QT_TRANSLATE_NOOP("tillwick::SettingsFile",
+                                "its receipt printer is not a name of at most %1 characters")))
+        return std::nullopt;
+    if (object.contains(u"receiptPaper")) {
+        const QJsonValue value = object.value(u"receiptPaper");
+        if (value.isString() && SettingsFile::receiptPapers().contains(value.toString())) {
+            settings.receiptPaper = value.toString();
+        } else {
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its receipt paper is not one of %1")
+                      .arg(SettingsFile::receiptPapers().join(QStringLiteral(", ")));
+            return std::nullopt;
+        }
+    }
     return settings;
 }
 
@@ -118,6 +169,18 @@ QByteArray toJson(const Settings& settings) {
         object.insert(u"language", *settings.language);
     if (settings.cardPayments)
         object.insert(u"cardPayments", *settings.cardPayments);
+    if (settings.receipts)
+        object.insert(u"receipts", *settings.receipts);
+    if (settings.sellerName)
+        object.insert(u"sellerName", *settings.sellerName);
+    if (settings.sellerAddress)
+        object.insert(u"sellerAddress", *settings.sellerAddress);
+    if (settings.receiptPaper)
+        object.insert(u"receiptPaper", *settings.receiptPaper);
+    if (settings.receiptAfterSale)
+        object.insert(u"receiptAfterSale", *settings.receiptAfterSale);
+    if (settings.receiptPrinter)
+        object.insert(u"receiptPrinter", *settings.receiptPrinter);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
@@ -131,6 +194,12 @@ const QStringList& SettingsFile::languages() {
     static const QStringList Languages{QStringLiteral("en"), QStringLiteral("de"),
                                        QStringLiteral("fr"), QStringLiteral("es")};
     return Languages;
+}
+
+const QStringList& SettingsFile::receiptPapers() {
+    static const QStringList Papers{QStringLiteral("80mm"), QStringLiteral("58mm"),
+                                    QStringLiteral("A4"), QStringLiteral("Letter")};
+    return Papers;
 }
 
 SettingsFile::Loaded SettingsFile::load() const {

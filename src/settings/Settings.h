@@ -22,8 +22,21 @@ struct Settings {
     std::optional<QString> language;  // "de", "fr", "es", "en"
     std::optional<bool> cardPayments; // take cards beside cash (F5, F6, F7 on the Purchase tab)
 
+    // Receipts, off unless turned on: then F8 prints the last sale's and the day window any
+    // sale's (as a copy).
+    std::optional<bool> receipts;
+    std::optional<QString> sellerName;     // the receipt's heading
+    std::optional<QString> sellerAddress;  // a few lines under the name
+    std::optional<QString> receiptPaper;   // "80mm" (unset), "58mm", "A4", "Letter"
+    std::optional<bool> receiptAfterSale;  // each sale's receipt printed when New completes it
+    std::optional<QString> receiptPrinter; // a printer's name (unset: the desktop's default), or
+                                           // ReceiptToPdf: PDF files in the receipts folder
+
     bool operator==(const Settings&) const = default;
 };
+
+// The receipt printer's name that writes PDF files into the receipts folder instead.
+inline constexpr char ReceiptToPdf[] = "pdf";
 
 // The seller's money as the settings choose it, amounts written as `locale` writes them: the
 // currency set (or the locale's, see Currency::forLocale), the pieces held, and the cash step:
@@ -60,6 +73,11 @@ public:
     static constexpr char FileName[] = ".tillwick-settings.json";
     // The languages the register speaks.
     static const QStringList& languages();
+    // The receipt papers: "80mm" (the default) and "58mm" rolls, "A4", "Letter".
+    static const QStringList& receiptPapers();
+    // The longest seller's name and address taken, in characters.
+    static constexpr qsizetype MaxSellerName = 200;
+    static constexpr qsizetype MaxSellerAddress = 1000;
 
 private:
     QString path_;

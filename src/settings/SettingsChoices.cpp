@@ -41,6 +41,12 @@ SettingsChoices::SettingsChoices(const Settings& current, const QLocale& desktop
     }
     if (currency_.optionalCashStep())
         roundCash_ = current.cashRounding.value_or(false);
+    receipts_.on = current.receipts.value_or(false);
+    receipts_.sellerName = current.sellerName.value_or(QString());
+    receipts_.sellerAddress = current.sellerAddress.value_or(QString());
+    receipts_.paper = current.receiptPaper.value_or(receipts_.paper);
+    receipts_.printer = current.receiptPrinter.value_or(QString());
+    receipts_.afterSale = current.receiptAfterSale.value_or(false);
     cardPayments_ = current.cardPayments.value_or(false);
     base_ = current;
 }
@@ -141,6 +147,12 @@ QString SettingsChoices::languageName(const QString& code) {
 }
 
 QString SettingsChoices::refusal() const {
+    if (receipts_.sellerName.size() > SettingsFile::MaxSellerName)
+        return tr("The seller's name is longer than %1 characters.")
+            .arg(SettingsFile::MaxSellerName);
+    if (receipts_.sellerAddress.size() > SettingsFile::MaxSellerAddress)
+        return tr("The seller's address is longer than %1 characters.")
+            .arg(SettingsFile::MaxSellerAddress);
     if (held_.isEmpty())
         return tr("Check at least one note or coin the drawer holds.");
     const std::vector<Denomination> held = piecesOf(currency_, held_);
@@ -170,6 +182,20 @@ Settings SettingsChoices::settings() const {
     settings.cardPayments.reset();
     if (cardPayments_)
         settings.cardPayments = true;
+    const Receipts defaults;
+    if (receipts_.on)
+        settings.receipts = true;
+    if (!receipts_.sellerName.trimmed().isEmpty())
+        settings.sellerName = receipts_.sellerName.trimmed();
+    if (!receipts_.sellerAddress.trimmed().isEmpty())
+        settings.sellerAddress = receipts_.sellerAddress.trimmed();
+    if (receipts_.paper != defaults.paper &&
+        SettingsFile::receiptPapers().contains(receipts_.paper))
+        settings.receiptPaper = receipts_.paper;
+    if (!receipts_.printer.isEmpty())
+        settings.receiptPrinter = receipts_.printer;
+    if (receipts_.afterSale)
+        settings.receiptAfterSale = true;
     return settings;
 }
 

@@ -81,6 +81,19 @@ public:
     const std::optional<QString>& language() const { return language_; }
     void chooseLanguage(const std::optional<QString>& code) { language_ = code; }
 
+    // Receipts as the seller sets them; settings() keeps only what differs from the defaults
+    // (off, no name or address, an 80 mm roll, the desktop's default printer, none after a sale).
+    struct Receipts {
+        bool on = false;
+        QString sellerName;
+        QString sellerAddress;
+        QString paper = QStringLiteral("80mm");
+        QString printer; // a printer's name; empty: the desktop's default; ReceiptToPdf: PDF files
+        bool afterSale = false;
+    };
+    const Receipts& receipts() const { return receipts_; }
+    void setReceipts(Receipts receipts) { receipts_ = std::move(receipts); }
+
     // Why these choices cannot be saved, for the seller; empty when they can.
     QString refusal() const;
     // The settings the choices give.
@@ -99,6 +112,7 @@ private:
     bool cardPayments_ = false;
     Settings base_; // what the window was opened with: what it does not choose stays as it is
     std::optional<QString> language_;
+    Receipts receipts_;
 };
 
 } // namespace tillwick

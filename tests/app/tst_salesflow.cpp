@@ -11,11 +11,14 @@
 #include "checkout/view/ChangeWindow.h"
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
+#include "inventory/InventoryFile.h"
+#include "receipt/view/ReceiptPrinter.h"
 #include "sales/DayBook.h"
 #include "sales/SalesDay.h"
 #include "sales/SalesLog.h"
 #include "sales/view/DayWindow.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -113,6 +116,64 @@ private slots:
         QCOMPARE(after.sales[1].sale.total, money("2.69"));
         QVERIFY(!after.sales[1].sale.paid && !after.sales[1].sale.change);
         QVERIFY(after.sales[1].sale.coupons.empty());
+    }
+
+    // Receipts off (the default): F8 does nothing and the day window has no Print Receipt. On,
+    // with PDF files and a receipt after each sale: New writes the sale's receipt, F8 and the
+    // day window a copy; the sale goes on meanwhile.
+    void receiptsFollowTheSettings() {
+        const QDir receipts(QDir(window->inventoryFile().folder()).filePath("receipts"));
+        QVERIFY(QDir(receipts).removeRecursively());
+        // The files written, by what follows their time: "2.pdf", "2-copy.pdf".
+        const auto written = [&] {
+            QStringList sales;
+            for (const QString& name : receipts.entryList(QDir::Files, QDir::Name))
+                sales.append(name.section(u'-', 5));
+            return sales;
+        };
+        ringUp("12");
+        port->expectPrompt("Delete All?", "yes");
+        click("cmdNew");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        sales::DayWindow* day = window->showDayWindow();
+        QVERIFY(!test::control<QPushButton>(day, "cmdReceipt")->isVisible());
+        QCOMPARE(window->receiptPrinter().running(), 0);
+        QVERIFY(port->messages.isEmpty());
+        day->close();
+
+        Settings settings;
+        settings.receipts = true;
+        settings.receiptAfterSale = true;
+        settings.receiptPrinter = QString::fromLatin1(ReceiptToPdf);
+        settings.sellerName = "Corner Shop";
+        window->useSettings(std::make_unique<SettingsFile>(window->inventoryFile().folder()),
+                            settings);
+        window->activateWindow();
+        ringUp("7");
+        port->expectPrompt("Delete All?", "yes");
+        click("cmdNew");
+        QTRY_COMPARE(written(), QStringList{"2.pdf"});
+        QVERIFY(port->announcements.contains("Printing the receipt of sale 2"));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F8);
+        QTRY_COMPARE(written(), (QStringList{"2-copy.pdf", "2.pdf"}));
+
+        // The day window prints the sale chosen there, the first, as a copy.
+        day = window->showDayWindow();
+        auto* print = test::control<QPushButton>(day, "cmdReceipt");
+        QVERIFY(print->isVisible());
+        auto* list = test::control<QAbstractItemView>(day, "lstSales");
+        list->setCurrentIndex(list->model()->index(1, 0));
+        print->click();
+        QTRY_COMPARE(written().size(), 3);
+        QVERIFY2(written().contains("1-copy.pdf"), qPrintable(written().join(' ')));
+        QTRY_COMPARE(window->receiptPrinter().running(), 0);
+        QVERIFY2(port->messages.isEmpty(), qPrintable(port->messageTexts().join('\n')));
+
+        window->useSettings(std::make_unique<SettingsFile>(window->inventoryFile().folder()),
+                            Settings());
+        QVERIFY(!print->isVisible());
+        QVERIFY(QDir(receipts).removeRecursively());
     }
 
     // Exit, the close box and the end of the program each end the sale without New: it is

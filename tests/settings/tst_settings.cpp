@@ -10,15 +10,6 @@
 
 using namespace tillwick;
 
-namespace {
-
-Settings euro() {
-    Settings settings;
-    settings.currency = QStringLiteral("EUR");
-    return settings;
-}
-
-} // namespace
 using test::contents;
 using test::put;
 
@@ -32,6 +23,12 @@ public:
         return -1;
     }
 };
+
+Settings inEuros() {
+    Settings settings;
+    settings.currency = QStringLiteral("EUR");
+    return settings;
+}
 
 } // namespace
 
@@ -57,6 +54,12 @@ private slots:
         settings.cashRounding = true;
         settings.language = QStringLiteral("fr");
         settings.cardPayments = true;
+        settings.receipts = true;
+        settings.sellerName = QStringLiteral("Corner Shop");
+        settings.sellerAddress = QStringLiteral("1 Main Street\nSpringfield \"East\"");
+        settings.receiptPaper = QStringLiteral("58mm");
+        settings.receiptAfterSale = true;
+        settings.receiptPrinter = QString::fromLatin1(ReceiptToPdf);
         QVERIFY(file.save(settings));
         QCOMPARE(file.load().settings, settings);
         Settings fewer;
@@ -78,6 +81,12 @@ private slots:
         QTest::newRow("rounding as text")      << QByteArray("{\"cashRounding\": \"yes\"}")   << "its cash rounding is neither true nor false";
         QTest::newRow("card payments as text") << QByteArray("{\"cardPayments\": 1}")        << "its card payments are neither true nor false";
         QTest::newRow("a language not spoken") << QByteArray("{\"language\": \"tlh\"}")       << "its language is not one the register speaks";
+        QTest::newRow("receipts as text")      << QByteArray("{\"receipts\": \"on\"}")        << "its receipts are neither true nor false";
+        QTest::newRow("a name not a text")     << QByteArray("{\"sellerName\": 7}")           << "the seller's name is not a text of at most 200 characters";
+        QTest::newRow("an address far too long") << "{\"sellerAddress\": \"" + QByteArray(1001, 'a') + "\"}" << "the seller's address is not a text of at most 1000 characters";
+        QTest::newRow("a paper not offered")   << QByteArray("{\"receiptPaper\": \"A5\"}")    << "its receipt paper is not one of 80mm, 58mm, A4, Letter";
+        QTest::newRow("after each sale as 1")  << QByteArray("{\"receiptAfterSale\": 1}")    << "its receipt after each sale is neither true nor false";
+        QTest::newRow("a printer not a name")  << QByteArray("{\"receiptPrinter\": null}")   << "its receipt printer is not a name of at most 200 characters";
         QTest::newRow("cut short by a crash")  << QByteArray("{\"currency\": \"EU")           << "it is not JSON";
         // clang-format on
     }
@@ -93,7 +102,7 @@ private slots:
         QCOMPARE(contents(loaded.keptAs), text);
         QVERIFY(!QFile::exists(file.path()));
         // A save then writes a new file beside the one kept.
-        QVERIFY(file.save(euro()));
+        QVERIFY(file.save(inEuros()));
         QCOMPARE(contents(loaded.keptAs), text);
     }
 
@@ -106,7 +115,7 @@ private slots:
         QCOMPARE(loaded.settings, Settings());
         QVERIFY(loaded.problem.contains("could not be kept aside"));
         QString error;
-        QVERIFY(!file.save(euro(), &error));
+        QVERIFY(!file.save(inEuros(), &error));
         QVERIFY(error.contains("is still there"));
         QCOMPARE(contents(file.path()), QByteArray("{oops"));
     }

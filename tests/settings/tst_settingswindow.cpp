@@ -11,8 +11,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -64,19 +68,24 @@ private slots:
     void tabReachesEveryControlInOrder_data() {
         QTest::addColumn<QString>("currency");
         QTest::addColumn<bool>("dayOpen");
+        QTest::addColumn<bool>("receipts");
         QTest::addColumn<QStringList>("order");
         // clang-format off
-        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "chkCardPayments", "cmdOK", "cmdCancel"};
-        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "chkCardPayments", "cmdOK", "cmdCancel"};
-        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "grpReceipts", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("a day open: currency locked")     << "EUR" << true  << false << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("receipts on: their controls")     << "EUR" << false << true  << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "txtSellerName", "txtSellerAddress", "cboReceiptPaper", "cboReceiptPrinter", "chkReceiptAfterSale", "chkCardPayments", "cmdOK", "cmdCancel"};
         // clang-format on
     }
     void tabReachesEveryControlInOrder() {
         QFETCH(QString, currency);
         QFETCH(bool, dayOpen);
+        QFETCH(bool, receipts);
         QFETCH(QStringList, order);
         Settings current;
         current.currency = currency;
+        if (receipts)
+            current.receipts = true;
         SettingsWindow* window = show(current, dayOpen);
         QStringList reached;
         for (int step = 0; step <= order.size(); ++step) {
@@ -114,6 +123,47 @@ private slots:
         QCOMPARE(saved.held->size(), list->count());
         QCOMPARE(saved.currency, std::nullopt);
         QCOMPARE(file_->load().settings, saved);
+    }
+
+    // Receipts are turned on from the keyboard (Space on the group's title), and what is typed
+    // is saved; only what differs from the defaults goes into the file.
+    void receiptsAreSetByKeys() {
+        SettingsWindow* window = show(Settings(), false);
+        QSignalSpy applied(window, &SettingsWindow::applied);
+        auto* group = test::control<QGroupBox>(window, "grpReceipts");
+        auto* name = test::control<QLineEdit>(window, "txtSellerName");
+        QVERIFY(!name->isEnabled());
+        group->setFocus();
+        QTest::keyClick(group, Qt::Key_Space);
+        QVERIFY(group->isChecked());
+        QVERIFY(name->isEnabled());
+        QTest::keyClick(group, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), name);
+        QTest::keyClicks(name, "Corner Shop");
+        QTest::keyClick(name, Qt::Key_Tab);
+        auto* address = test::control<QPlainTextEdit>(window, "txtSellerAddress");
+        QCOMPARE(QApplication::focusWidget(), address);
+        QTest::keyClicks(address, "1 Main Street");
+        QTest::keyClick(address, Qt::Key_Return);
+        QTest::keyClicks(address, "Springfield");
+        QTest::keyClick(address, Qt::Key_Tab);
+        auto* paper = test::control<QComboBox>(window, "cboReceiptPaper");
+        QCOMPARE(QApplication::focusWidget(), paper);
+        QTest::keyClick(paper, Qt::Key_Down);
+        QTest::keyClick(paper, Qt::Key_Tab);
+        auto* printer = test::control<QComboBox>(window, "cboReceiptPrinter");
+        QTest::keyClick(printer, Qt::Key_Down); // PDF files
+        test::control<QPushButton>(window, "cmdOK")->click();
+
+        QCOMPARE(applied.size(), 1);
+        Settings expected;
+        expected.receipts = true;
+        expected.sellerName = QStringLiteral("Corner Shop");
+        expected.sellerAddress = QStringLiteral("1 Main Street\nSpringfield");
+        expected.receiptPaper = QStringLiteral("58mm");
+        expected.receiptPrinter = QStringLiteral("pdf");
+        QCOMPARE(applied.first().first().value<Settings>(), expected);
+        QCOMPARE(file_->load().settings, expected);
     }
 
     // A held set that cannot pay out the smallest cash amount is refused: nothing saved, the

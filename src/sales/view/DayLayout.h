@@ -25,6 +25,8 @@ inline constexpr Control Controls[] = {
     button("cmdFloat",      {7440, 960,  1440, 375}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Opening Float")).speaks(nullptr, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "The cash in the drawer at the start of the day")),
     button("cmdPayIn",      {7440, 1440, 1440, 375}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Pay In")).speaks(nullptr, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Money put into the drawer, with a reason")),
     button("cmdPayOut",     {7440, 1920, 1440, 375}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Pay Out")).speaks(nullptr, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Money taken out of the drawer, with a reason")),
+    // Shown only while receipts are on.
+    button("cmdReceipt",    {7440, 2400, 1440, 375}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Print Receipt")).speaks(nullptr, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Prints the selected sale's receipt again, marked as a copy (F8 prints the last sale's)")),
 
     label ("Label1",        {120,  3480, 1080, 255}, QT_TRANSLATE_NOOP("tillwick::sales::DayWindow", "Float:")),
     label ("lblFloat",      {1200, 3480, 1200, 255}).font(Figure).rightAligned(),

@@ -169,6 +169,8 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
     QPushButton* floatButton = c.command("cmdFloat", this, &DayWindow::setOpeningFloat);
     QPushButton* payInButton = c.command("cmdPayIn", this, &DayWindow::payIn);
     QPushButton* payOutButton = c.command("cmdPayOut", this, &DayWindow::payOut);
+    receiptButton_ = c.command("cmdReceipt", this, &DayWindow::printReceipt);
+    receiptButton_->hide();
     closeButton_ = c.command("cmdCloseDay", this, &DayWindow::closeDay);
     QPushButton* pageButton = c.command("cmdPage", this, &DayWindow::openPage);
     QPushButton* settingsButton = c.command("cmdSettings", this, [this] {
@@ -176,7 +178,7 @@ DayWindow::DayWindow(DayBook& book, Pages pages, Interaction& interaction, QWidg
             settingsCommand_();
     });
 
-    chainHead_ = {list_, voidButton, floatButton, payInButton, payOutButton};
+    chainHead_ = {list_, voidButton, floatButton, payInButton, payOutButton, receiptButton_};
     chainTail_ = {totalBox_, closeButton_, fromEdit_, toEdit_, pageButton, settingsButton};
     arrangeCount(countPieces_, true);
     // The day is read when the window is shown (showEvent), not before.
@@ -194,6 +196,11 @@ void DayWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         refresh();
+}
+
+void DayWindow::setReceiptCommand(std::function<void(const RecordedSale&)> command) {
+    receiptCommand_ = std::move(command);
+    receiptButton_->setVisible(bool(receiptCommand_));
 }
 
 void DayWindow::refresh() {
@@ -473,6 +480,26 @@ void DayWindow::voidSale() {
     refresh();
     interaction_.announce(
         tr("Sale %1 voided, %2 out of the takings").arg(number).arg(format_.display(tender)));
+}
+
+void DayWindow::printReceipt() {
+    if (!receiptCommand_)
+        return;
+    refresh();
+    const RecordedSale* sale = sales_->sale(selectedRow());
+    if (!sale) {
+        interaction_.message(tr("Select the sale whose receipt to print in the list first."),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    if (sale->state != SaleState::Completed) {
+        interaction_.message(tr("Sale %1 is %2: only a sale ended with New has a receipt.")
+                                 .arg(sale->number)
+                                 .arg(DaySales::stateText(sale->state)),
+                             MessageIcon::Exclamation);
+        return;
+    }
+    receiptCommand_(*sale);
 }
 
 void DayWindow::setOpeningFloat() {

@@ -62,6 +62,10 @@ public:
         settingsCommand_ = std::move(command);
     }
 
+    // What Print Receipt does with the selected sale, a completed one; none (the default) hides
+    // the button: receipts are off.
+    void setReceiptCommand(std::function<void(const RecordedSale&)> command);
+
     // Reads the day back and shows it, keeping the selected sale.
     void refresh();
     // The seller's money: the form of the amounts and the pieces the drawer is counted in, for
@@ -80,6 +84,7 @@ private:
     void payOut();
     void closeDay();
     void openPage();
+    void printReceipt();
 
     // Asks for an amount under `title`; a cancel gives nothing, and so does an amount that is
     // not a positive number of dollars (or zero, where `zeroTaken`), after a message: `meaning`
@@ -104,6 +109,8 @@ private:
     DayBook& book_;
     Pages pages_;
     std::function<void()> settingsCommand_;
+    std::function<void(const RecordedSale&)> receiptCommand_;
+    QPushButton* receiptButton_;
     Interaction& interaction_;
     DaySales* sales_;
     QTreeView* list_;

@@ -9,9 +9,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <algorithm>
 
@@ -158,6 +163,7 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     buttons->addWidget(cmdCancel);
     auto* window = new QVBoxLayout(this);
     window->addLayout(form);
+    window->addWidget(receiptsGroup());
     window->addSpacing(6);
     window->addLayout(buttons);
 
@@ -166,7 +172,13 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     setTabOrder(lstHeld, chkRounding);
     setTabOrder(chkRounding, roundingRule_);
     setTabOrder(roundingRule_, cboLanguage);
-    setTabOrder(cboLanguage, chkCardPayments_);
+    setTabOrder(cboLanguage, grpReceipts);
+    setTabOrder(grpReceipts, txtSellerName);
+    setTabOrder(txtSellerName, txtSellerAddress);
+    setTabOrder(txtSellerAddress, cboReceiptPaper);
+    setTabOrder(cboReceiptPaper, cboReceiptPrinter);
+    setTabOrder(cboReceiptPrinter, chkReceiptAfterSale);
+    setTabOrder(chkReceiptAfterSale, chkCardPayments_);
     setTabOrder(chkCardPayments_, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
@@ -243,7 +255,91 @@ void SettingsWindow::showRounding() {
     }
 }
 
+QGroupBox* SettingsWindow::receiptsGroup() {
+    const SettingsChoices::Receipts& chosen = choices_.receipts();
+    grpReceipts = new QGroupBox(tr("&Receipts"), this);
+    grpReceipts->setObjectName(QStringLiteral("grpReceipts"));
+    grpReceipts->setCheckable(true);
+    grpReceipts->setChecked(chosen.on);
+    grpReceipts->setAccessibleName(tr("Receipts"));
+    grpReceipts->setAccessibleDescription(
+        tr("F8 prints the last sale's receipt; the day window prints any sale's again"));
+
+    txtSellerName = new QLineEdit(chosen.sellerName, grpReceipts);
+    txtSellerName->setObjectName(QStringLiteral("txtSellerName"));
+    txtSellerName->setMaxLength(int(SettingsFile::MaxSellerName));
+    const QString nameCaption = tr("Seller's &name:");
+    txtSellerName->setAccessibleName(spoken(nameCaption));
+
+    txtSellerAddress = new QPlainTextEdit(chosen.sellerAddress, grpReceipts);
+    txtSellerAddress->setObjectName(QStringLiteral("txtSellerAddress"));
+    txtSellerAddress->setTabChangesFocus(true);
+    txtSellerAddress->setFixedHeight(txtSellerAddress->fontMetrics().lineSpacing() * 3 +
+                                     2 * txtSellerAddress->frameWidth() + 8);
+    const QString addressCaption = tr("Seller's a&ddress:");
+    txtSellerAddress->setAccessibleName(spoken(addressCaption));
+
+    cboReceiptPaper = new QComboBox(grpReceipts);
+    cboReceiptPaper->setObjectName(QStringLiteral("cboReceiptPaper"));
+    cboReceiptPaper->addItem(tr("Roll, 80 mm wide"), QStringLiteral("80mm"));
+    cboReceiptPaper->addItem(tr("Roll, 58 mm wide"), QStringLiteral("58mm"));
+    cboReceiptPaper->addItem(tr("A4 sheet"), QStringLiteral("A4"));
+    cboReceiptPaper->addItem(tr("Letter sheet"), QStringLiteral("Letter"));
+    cboReceiptPaper->setCurrentIndex(std::max(0, cboReceiptPaper->findData(chosen.paper)));
+    const QString paperCaption = tr("&Paper:");
+    cboReceiptPaper->setAccessibleName(spoken(paperCaption));
+
+    // The desktop's default printer, PDF files, or a printer of the desktop's by its name (one
+    // set before and not there now stays offered, so that saving keeps it).
+    cboReceiptPrinter = new QComboBox(grpReceipts);
+    cboReceiptPrinter->setObjectName(QStringLiteral("cboReceiptPrinter"));
+    cboReceiptPrinter->addItem(tr("The desktop's default printer"), QString());
+    cboReceiptPrinter->addItem(tr("PDF files in the receipts folder"),
+                               QString::fromLatin1(ReceiptToPdf));
+    QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (!chosen.printer.isEmpty() && chosen.printer != QLatin1StringView(ReceiptToPdf) &&
+        !printers.contains(chosen.printer))
+        printers.append(chosen.printer);
+    for (const QString& printer : std::as_const(printers))
+        cboReceiptPrinter->addItem(printer, printer);
+    cboReceiptPrinter->setCurrentIndex(std::max(0, cboReceiptPrinter->findData(chosen.printer)));
+    const QString printerCaption = tr("Pr&inter:");
+    cboReceiptPrinter->setAccessibleName(spoken(printerCaption));
+
+    chkReceiptAfterSale = new QCheckBox(tr("Print a receipt after each &sale"), grpReceipts);
+    chkReceiptAfterSale->setObjectName(QStringLiteral("chkReceiptAfterSale"));
+    chkReceiptAfterSale->setChecked(chosen.afterSale);
+
+    auto* form = new QFormLayout(grpReceipts);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->addRow(caption(QStringLiteral("lblSellerName"), nameCaption, txtSellerName, grpReceipts),
+                 txtSellerName);
+    form->addRow(
+        caption(QStringLiteral("lblSellerAddress"), addressCaption, txtSellerAddress, grpReceipts),
+        txtSellerAddress);
+    form->addRow(
+        caption(QStringLiteral("lblReceiptPaper"), paperCaption, cboReceiptPaper, grpReceipts),
+        cboReceiptPaper);
+    form->addRow(caption(QStringLiteral("lblReceiptPrinter"), printerCaption, cboReceiptPrinter,
+                         grpReceipts),
+                 cboReceiptPrinter);
+    form->addRow(chkReceiptAfterSale);
+    return grpReceipts;
+}
+
+SettingsChoices::Receipts SettingsWindow::receiptsChosen() const {
+    SettingsChoices::Receipts chosen;
+    chosen.on = grpReceipts->isChecked();
+    chosen.sellerName = txtSellerName->text();
+    chosen.sellerAddress = txtSellerAddress->toPlainText();
+    chosen.paper = cboReceiptPaper->currentData().toString();
+    chosen.printer = cboReceiptPrinter->currentData().toString();
+    chosen.afterSale = chkReceiptAfterSale->isChecked();
+    return chosen;
+}
+
 void SettingsWindow::save() {
+    choices_.setReceipts(receiptsChosen());
     if (const QString refusal = choices_.refusal(); !refusal.isEmpty()) {
         interaction_.message(refusal, MessageIcon::Exclamation);
         lstHeld->setFocus();

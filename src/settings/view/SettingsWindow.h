@@ -11,7 +11,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
@@ -20,11 +23,11 @@ namespace tillwick {
 
 class Interaction;
 
-// frmSettings: the seller's currency, the notes and coins the drawer holds, cash rounding and the
-// language. OK saves the settings file and emits applied(); a refused choice or a failed save is
-// told through the interaction port and leaves the window open with nothing applied. Cancel and
-// Escape close it and change nothing. The decisions are SettingsChoices'; this window only shows
-// them and passes the seller's gestures on.
+// frmSettings: the seller's currency, the notes and coins the drawer holds, cash rounding, the
+// language and receipts. OK saves the settings file and emits applied(); a refused choice or a
+// failed save is told through the interaction port and leaves the window open with nothing applied.
+// Cancel and Escape close it and change nothing. The decisions are SettingsChoices'; this window
+// only shows them and passes the seller's gestures on.
 class SettingsWindow : public QDialog {
     Q_OBJECT
 
@@ -45,6 +48,9 @@ private:
     void showHeld();
     void pieceToggled(QListWidgetItem* item);
     void showRounding();
+    // The Receipts group: a check box in its title turns receipts on and its controls with them.
+    QGroupBox* receiptsGroup();
+    SettingsChoices::Receipts receiptsChosen() const;
     void save();
 
     const SettingsFile& file_;
@@ -59,6 +65,12 @@ private:
     QLabel* roundingRule_ = nullptr;
     QComboBox* cboLanguage = nullptr;
     QCheckBox* chkCardPayments_ = nullptr;
+    QGroupBox* grpReceipts = nullptr;
+    QLineEdit* txtSellerName = nullptr;
+    QPlainTextEdit* txtSellerAddress = nullptr;
+    QComboBox* cboReceiptPaper = nullptr;
+    QComboBox* cboReceiptPrinter = nullptr;
+    QCheckBox* chkReceiptAfterSale = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };
