@@ -19,6 +19,7 @@ class Interaction;
 class Inventory;
 class InventoryFile;
 class InventoryPage;
+class KeptStock;
 class PurchasePage;
 class ReturnRunsEnter;
 class Sale;
@@ -91,6 +92,9 @@ public:
     // What the start has to tell the seller about the settings once the window is up (a damaged
     // file, a day kept in its currency); empty when nothing.
     const QString& settingsNotice() const { return settingsNotice_; }
+    // Once the window is up: where the seller keeps the stock, the inventory last loaded or saved
+    // opens (a file missing or damaged is told, and the inventory stays empty).
+    void openKeptInventory();
 
     // The interaction the day window's commands go through, when it is not the register's:
     // the program gives it dialogs that sit over the day window (see dayWindowBuilt).
@@ -115,12 +119,15 @@ private:
     void setFocusOrder();
     // The program ends: the sale in progress is closed in the record as unfinished.
     void endOfRun();
+    // Keeping the stock, the file it is kept in is noted in the settings for the next start.
+    void rememberInventory(const QString& name);
 
     Interaction& interaction_;
     const HelpPage& help_;
     Inventory* inventory_;
     Sale* sale_ = nullptr;
     std::unique_ptr<InventoryFile> file_;
+    std::unique_ptr<KeptStock> keptStock_;
     std::unique_ptr<sales::SalesLog> salesLog_;
     std::unique_ptr<sales::DayBook> dayBook_;
     QPointer<sales::DayWindow> dayWindow_;

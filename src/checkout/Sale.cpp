@@ -314,6 +314,7 @@ void Sale::newSale() {
                               "box(without the quotes)"));
     if (answer != QLatin1StringView("yes") && answer != tr("yes"))
         return;
+    const bool inProgress = state_ != SaleState::Closed;
     close(SaleEnd::Completed);
     totalBeforeCoupons_ = Money();
     coupons_.clear();
@@ -326,6 +327,8 @@ void Sale::newSale() {
     setRoundingText(QString());
     setPanelShown(false);
     interaction_.announce(tr("Sale cleared"));
+    if (inProgress)
+        emit completed();
 }
 
 std::optional<Change> Sale::computeChange(const QString& paidText) {

@@ -26,7 +26,9 @@ std::vector<Denomination> piecesOf(const Currency& currency, const QStringList& 
 SettingsChoices::SettingsChoices(const Settings& current, const QLocale& desktop)
     : desktop_(desktop)
     , desktopCurrency_(currencyOr(Currency::forLocale(desktop)))
-    , language_(current.language) {
+    , language_(current.language)
+    , keepStock_(current.keepStock.value_or(false))
+    , lastInventory_(current.lastInventory) {
     // A code the table does not know cannot be counted in: the desktop's currency stands.
     chooseCurrency(current.currency && Currency::find(*current.currency) ? current.currency
                                                                          : std::nullopt);
@@ -163,6 +165,10 @@ Settings SettingsChoices::settings() const {
     if (roundCash_)
         settings.cashRounding = true;
     settings.language = language_;
+    if (keepStock_) {
+        settings.keepStock = true;
+        settings.lastInventory = lastInventory_;
+    }
     return settings;
 }
 

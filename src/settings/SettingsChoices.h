@@ -79,6 +79,11 @@ public:
     const std::optional<QString>& language() const { return language_; }
     void chooseLanguage(const std::optional<QString>& code) { language_ = code; }
 
+    // Whether the inventory last loaded or saved opens at the start and keeps its stock saved
+    // after each sale. Turned off, the file it names is forgotten.
+    bool keepsStock() const { return keepStock_; }
+    void setKeepsStock(bool keep) { keepStock_ = keep; }
+
     // Why these choices cannot be saved, for the seller; empty when they can.
     QString refusal() const;
     // The settings the choices give.
@@ -95,6 +100,8 @@ private:
     QStringList held_;
     bool roundCash_ = false;
     std::optional<QString> language_;
+    bool keepStock_ = false;
+    std::optional<QString> lastInventory_; // not a choice: kept as it is while keepStock_ is on
 };
 
 } // namespace tillwick

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -66,9 +67,9 @@ private slots:
         QTest::addColumn<bool>("dayOpen");
         QTest::addColumn<QStringList>("order");
         // clang-format off
-        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "cmdOK", "cmdCancel"};
-        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "cmdOK", "cmdCancel"};
-        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "cmdOK", "cmdCancel"};
+        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "chkKeepStock", "cmdOK", "cmdCancel"};
+        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "chkKeepStock", "cmdOK", "cmdCancel"};
+        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "chkKeepStock", "cmdOK", "cmdCancel"};
         // clang-format on
     }
     void tabReachesEveryControlInOrder() {
@@ -114,6 +115,25 @@ private slots:
         QCOMPARE(saved.held->size(), list->count());
         QCOMPARE(saved.currency, std::nullopt);
         QCOMPARE(file_->load().settings, saved);
+    }
+
+    // The keeping of the stock: turned on, the file it keeps stays named; turned off, the file
+    // is forgotten, so turning it on again starts from the next load or save.
+    void keepingTheStockIsSavedAndOffForgetsTheFile() {
+        Settings current;
+        current.keepStock = true;
+        current.lastInventory = QStringLiteral("shop.inv");
+        SettingsWindow* window = show(current, false);
+        auto* keep = test::control<QCheckBox>(window, "chkKeepStock");
+        QVERIFY(keep->isChecked());
+        QTest::mouseClick(test::control<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(file_->load().settings, current);
+
+        window = show(current, false);
+        keep = test::control<QCheckBox>(window, "chkKeepStock");
+        keep->click();
+        QTest::mouseClick(test::control<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(file_->load().settings, Settings());
     }
 
     // A held set that cannot pay out the smallest cash amount is refused: nothing saved, the

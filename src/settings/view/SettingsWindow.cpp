@@ -114,6 +114,11 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     languageNote->setWordWrap(true);
     cboLanguage->setAccessibleDescription(languageNote->text());
 
+    chkKeepStock = new QCheckBox(
+        tr("Open the last inventory at the start and keep its stock saved after each sale"), this);
+    chkKeepStock->setObjectName(QStringLiteral("chkKeepStock"));
+    chkKeepStock->setChecked(choices_.keepsStock());
+
     // OK is the default button (Return), Cancel the dialog's Escape.
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -140,6 +145,9 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     languageColumn->addWidget(languageNote);
     form->addRow(caption(QStringLiteral("lblLanguage"), languageCaption, cboLanguage, this),
                  languageColumn);
+    auto* stockCaption = new QLabel(tr("Stock:"), this);
+    stockCaption->setObjectName(QStringLiteral("lblStock"));
+    form->addRow(stockCaption, chkKeepStock);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -155,7 +163,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     setTabOrder(lstHeld, chkRounding);
     setTabOrder(chkRounding, roundingRule_);
     setTabOrder(roundingRule_, cboLanguage);
-    setTabOrder(cboLanguage, cmdOK);
+    setTabOrder(cboLanguage, chkKeepStock);
+    setTabOrder(chkKeepStock, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     fillPieces();
@@ -172,6 +181,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
         const QString code = cboLanguage->itemData(index).toString();
         choices_.chooseLanguage(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
     });
+    connect(chkKeepStock, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setKeepsStock(checked); });
     connect(cmdOK, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
