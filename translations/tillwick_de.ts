@@ -456,6 +456,57 @@
     </message>
 </context>
 <context>
+    <name>tillwick::KeptStock</name>
+    <message>
+        <source>The inventory the stock is kept in could not be opened. %1 The register starts with an empty inventory and keeps the stock again from the next Save or Load.</source>
+        <translation>Die Bestandsdatei, in der die Kasse den Bestand führt, konnte nicht geöffnet werden. %1 Die Kasse beginnt mit einem leeren Bestand und führt ihn erst ab dem nächsten Speichern oder Laden wieder in einer Datei.</translation>
+    </message>
+    <message>
+        <source>The stock is not kept in a file yet: it is kept from the first Save (or Load) of the inventory on.</source>
+        <translation>Der Bestand wird noch in keiner Datei geführt: Das geschieht ab dem ersten Speichern (oder Laden) des Bestands.</translation>
+    </message>
+    <message>
+        <source>Inventory Changed</source>
+        <translation>Bestandsdatei geändert</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was changed by someone else since the register loaded or last saved it. To overwrite it with the register&apos;s inventory and its stock, type &apos;yes&apos; into the box below; to keep the other file as it is, leave the box empty: the stock is then not saved after each sale until the next Save or Load.</source>
+        <translation>Die Bestandsdatei „%1“ wurde von jemand anderem geändert, seit die Kasse sie geladen oder zuletzt gespeichert hat. Um sie mit dem Bestand der Kasse zu überschreiben, tippen Sie „ja“ in das Feld unten; um die andere Datei so zu lassen, wie sie ist, lassen Sie das Feld leer: Der Bestand wird dann bis zum nächsten Speichern oder Laden nicht mehr nach jedem Verkauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was left as it is. The stock is not saved after each sale until the next Save or Load of the inventory.</source>
+        <translation>Die Bestandsdatei „%1“ bleibt, wie sie ist. Der Bestand wird bis zum nächsten Speichern oder Laden nicht nach jedem Verkauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was overwritten with the register&apos;s inventory; the stock is saved there after each sale.</source>
+        <translation>Die Bestandsdatei „%1“ wurde mit dem Bestand der Kasse überschrieben; der Bestand wird dort nach jedem Verkauf gespeichert.</translation>
+    </message>
+    <message>
+        <source>The stock was saved to &quot;%1&quot; without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <translation>Der Bestand wurde in „%1“ gespeichert, jedoch ohne %2 mit Zeilenumbruch oder NUL-Zeichen, die eine Zeile der Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 Wert</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 Werte</translation>
+    </message>
+    <message>
+        <source>The stock after this sale was written to &quot;%1&quot;, but the system could not confirm that it reached the disk: %2. It is saved again after the next sale.</source>
+        <translation>Der Bestand nach diesem Verkauf wurde in „%1“ geschrieben, aber das System konnte nicht bestätigen, dass er auf dem Datenträger angekommen ist: %2. Er wird nach dem nächsten Verkauf noch einmal gespeichert.</translation>
+    </message>
+    <message>
+        <source>The stock after this sale could not be saved to &quot;%1&quot;: %2. The file is as it was; the stock is saved again after the next sale.</source>
+        <translation>Der Bestand nach diesem Verkauf konnte nicht in „%1“ gespeichert werden: %2. Die Datei ist, wie sie war; der Bestand wird nach dem nächsten Verkauf erneut gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>tillwick::PurchasePage</name>
     <message>
         <source>Click Done When All Items Have Been Entered Then Click New When Transaction Is Complete.</source>
@@ -701,6 +752,10 @@
         <translation>Kopie des Belegs von Verkauf %1 wird gedruckt</translation>
     </message>
     <message>
+        <source>The register could not note &quot;%1&quot; as the inventory to open at the next start: %2.</source>
+        <translation>Die Kasse konnte sich „%1“ nicht als den Bestand merken, der beim nächsten Start geöffnet wird: %2.</translation>
+    </message>
+    <message>
         <source>Printing the receipt of sale %1</source>
         <translation>Beleg von Verkauf %1 wird gedruckt</translation>
     </message>
@@ -927,8 +982,16 @@
         <translation>ihr Belegpapier ist keines von %1</translation>
     </message>
     <message>
+        <source>its keeping of the stock is neither true nor false</source>
+        <translation>ihre Führung des Bestands ist weder true noch false</translation>
+    </message>
+    <message>
+        <source>its last inventory is not a plain file name</source>
+        <translation>ihr letzter Bestand ist kein einfacher Dateiname</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kartenzahlung ist weder true noch false</translation>
     </message>
 </context>
 <context>
@@ -1042,8 +1105,16 @@
         <translation>Nach jedem &amp;Verkauf einen Beleg drucken</translation>
     </message>
     <message>
+        <source>Open the last inventory at the start and keep its stock saved after each sale</source>
+        <translation>Beim Start den zuletzt verwendeten Bestand öffnen und ihn nach jedem Verkauf speichern</translation>
+    </message>
+    <message>
+        <source>Stock:</source>
+        <translation>Bestand:</translation>
+    </message>
+    <message>
         <source>Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zahlungen:</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2323,7 @@
     </message>
     <message>
         <source>Taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamt:</translation>
     </message>
 </context>
 <context>

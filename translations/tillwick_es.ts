@@ -456,6 +456,57 @@
     </message>
 </context>
 <context>
+    <name>tillwick::KeptStock</name>
+    <message>
+        <source>The inventory the stock is kept in could not be opened. %1 The register starts with an empty inventory and keeps the stock again from the next Save or Load.</source>
+        <translation>No se pudo abrir el archivo de inventario en el que la caja guarda las existencias. %1 La caja empieza con un inventario vacío y vuelve a guardar las existencias a partir del próximo Guardar o Cargar.</translation>
+    </message>
+    <message>
+        <source>The stock is not kept in a file yet: it is kept from the first Save (or Load) of the inventory on.</source>
+        <translation>Las existencias aún no se guardan en ningún archivo: se guardarán a partir del primer Guardar (o Cargar) del inventario.</translation>
+    </message>
+    <message>
+        <source>Inventory Changed</source>
+        <translation>Archivo de inventario cambiado</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was changed by someone else since the register loaded or last saved it. To overwrite it with the register&apos;s inventory and its stock, type &apos;yes&apos; into the box below; to keep the other file as it is, leave the box empty: the stock is then not saved after each sale until the next Save or Load.</source>
+        <translation>El archivo de inventario «%1» fue cambiado por otra persona desde que la caja lo cargó o lo guardó por última vez. Para sobrescribirlo con el inventario de la caja y sus existencias, escriba «sí» en el cuadro de abajo; para conservar el otro archivo tal como está, deje el cuadro vacío: las existencias no se guardarán después de cada venta hasta el próximo Guardar o Cargar.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was left as it is. The stock is not saved after each sale until the next Save or Load of the inventory.</source>
+        <translation>El archivo de inventario «%1» se ha dejado tal como está. Las existencias no se guardan después de cada venta hasta el próximo Guardar o Cargar del inventario.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was overwritten with the register&apos;s inventory; the stock is saved there after each sale.</source>
+        <translation>El archivo de inventario «%1» se ha sobrescrito con el inventario de la caja; las existencias se guardan en él después de cada venta.</translation>
+    </message>
+    <message>
+        <source>The stock was saved to &quot;%1&quot; without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <translation>Las existencias se han guardado en «%1» sin %2 que contenía un salto de línea o un carácter NUL, que una línea del archivo no puede contener.</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 valor</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 valores</translation>
+    </message>
+    <message>
+        <source>The stock after this sale was written to &quot;%1&quot;, but the system could not confirm that it reached the disk: %2. It is saved again after the next sale.</source>
+        <translation>Las existencias tras esta venta se escribieron en «%1», pero el sistema no pudo confirmar que llegaran al disco: %2. Se guardarán otra vez después de la próxima venta.</translation>
+    </message>
+    <message>
+        <source>The stock after this sale could not be saved to &quot;%1&quot;: %2. The file is as it was; the stock is saved again after the next sale.</source>
+        <translation>No se pudieron guardar las existencias tras esta venta en «%1»: %2. El archivo sigue como estaba; las existencias se guardarán otra vez después de la próxima venta.</translation>
+    </message>
+</context>
+<context>
     <name>tillwick::PurchasePage</name>
     <message>
         <source>Click Done When All Items Have Been Entered Then Click New When Transaction Is Complete.</source>
@@ -701,6 +752,10 @@
         <translation>Imprimiendo una copia del ticket de la venta %1</translation>
     </message>
     <message>
+        <source>The register could not note &quot;%1&quot; as the inventory to open at the next start: %2.</source>
+        <translation>La caja no pudo anotar «%1» como el inventario que se abrirá en el próximo inicio: %2.</translation>
+    </message>
+    <message>
         <source>Printing the receipt of sale %1</source>
         <translation>Imprimiendo el ticket de la venta %1</translation>
     </message>
@@ -927,8 +982,16 @@
         <translation>su papel de ticket no es uno de %1</translation>
     </message>
     <message>
+        <source>its keeping of the stock is neither true nor false</source>
+        <translation>su guardado de existencias no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>its last inventory is not a plain file name</source>
+        <translation>su último inventario no es un simple nombre de archivo</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>el pago con tarjeta no es ni true ni false</translation>
     </message>
 </context>
 <context>
@@ -1042,8 +1105,16 @@
         <translation>Imprimir un ticket tras cada &amp;venta</translation>
     </message>
     <message>
+        <source>Open the last inventory at the start and keep its stock saved after each sale</source>
+        <translation>Abrir el último inventario al iniciar y guardar sus existencias tras cada venta</translation>
+    </message>
+    <message>
+        <source>Stock:</source>
+        <translation>Existencias:</translation>
+    </message>
+    <message>
         <source>Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagos:</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2323,7 @@
     </message>
     <message>
         <source>Taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total:</translation>
     </message>
 </context>
 <context>

@@ -456,6 +456,57 @@
     </message>
 </context>
 <context>
+    <name>tillwick::KeptStock</name>
+    <message>
+        <source>The inventory the stock is kept in could not be opened. %1 The register starts with an empty inventory and keeps the stock again from the next Save or Load.</source>
+        <translation>Le fichier de stock que la caisse tient à jour n’a pas pu être ouvert. %1 La caisse démarre avec un stock vide et ne le tient de nouveau à jour qu’à partir du prochain enregistrement ou chargement.</translation>
+    </message>
+    <message>
+        <source>The stock is not kept in a file yet: it is kept from the first Save (or Load) of the inventory on.</source>
+        <translation>Le stock n’est encore tenu à jour dans aucun fichier : il le sera à partir du premier enregistrement (ou chargement) du stock.</translation>
+    </message>
+    <message>
+        <source>Inventory Changed</source>
+        <translation>Fichier de stock modifié</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was changed by someone else since the register loaded or last saved it. To overwrite it with the register&apos;s inventory and its stock, type &apos;yes&apos; into the box below; to keep the other file as it is, leave the box empty: the stock is then not saved after each sale until the next Save or Load.</source>
+        <translation>Le fichier de stock « %1 » a été modifié par quelqu’un d’autre depuis que la caisse l’a chargé ou enregistré pour la dernière fois. Pour le remplacer par le stock de la caisse, tapez « oui » dans la case ci-dessous ; pour garder l’autre fichier tel quel, laissez la case vide : le stock ne sera alors plus enregistré après chaque vente jusqu’au prochain enregistrement ou chargement.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was left as it is. The stock is not saved after each sale until the next Save or Load of the inventory.</source>
+        <translation>Le fichier de stock « %1 » a été laissé tel quel. Le stock n’est plus enregistré après chaque vente jusqu’au prochain enregistrement ou chargement du stock.</translation>
+    </message>
+    <message>
+        <source>The inventory file &quot;%1&quot; was overwritten with the register&apos;s inventory; the stock is saved there after each sale.</source>
+        <translation>Le fichier de stock « %1 » a été remplacé par le stock de la caisse ; le stock y est enregistré après chaque vente.</translation>
+    </message>
+    <message>
+        <source>The stock was saved to &quot;%1&quot; without %2 that held a line break or a NUL character, which a line of the file cannot hold.</source>
+        <translation>Le stock a été enregistré dans « %1 » sans %2 contenant un saut de ligne ou un caractère NUL, qu’une ligne du fichier ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>1 value</source>
+        <translation>1 valeur</translation>
+    </message>
+    <message>
+        <source>%1 values</source>
+        <translation>%1 valeurs</translation>
+    </message>
+    <message>
+        <source>The stock after this sale was written to &quot;%1&quot;, but the system could not confirm that it reached the disk: %2. It is saved again after the next sale.</source>
+        <translation>Le stock après cette vente a été écrit dans « %1 », mais le système n’a pas pu confirmer qu’il est bien sur le disque : %2. Il sera enregistré à nouveau après la prochaine vente.</translation>
+    </message>
+    <message>
+        <source>The stock after this sale could not be saved to &quot;%1&quot;: %2. The file is as it was; the stock is saved again after the next sale.</source>
+        <translation>Le stock après cette vente n’a pas pu être enregistré dans « %1 » : %2. Le fichier est resté tel qu’il était ; le stock sera enregistré à nouveau après la prochaine vente.</translation>
+    </message>
+</context>
+<context>
     <name>tillwick::PurchasePage</name>
     <message>
         <source>Click Done When All Items Have Been Entered Then Click New When Transaction Is Complete.</source>
@@ -701,6 +752,10 @@
         <translation>Impression d’une copie du ticket de la vente %1</translation>
     </message>
     <message>
+        <source>The register could not note &quot;%1&quot; as the inventory to open at the next start: %2.</source>
+        <translation>La caisse n’a pas pu retenir « %1 » comme le stock à ouvrir au prochain démarrage : %2.</translation>
+    </message>
+    <message>
         <source>Printing the receipt of sale %1</source>
         <translation>Impression du ticket de la vente %1</translation>
     </message>
@@ -927,8 +982,16 @@
         <translation>son papier de ticket n’est pas l’un de %1</translation>
     </message>
     <message>
+        <source>its keeping of the stock is neither true nor false</source>
+        <translation>sa tenue du stock n’est ni true ni false</translation>
+    </message>
+    <message>
+        <source>its last inventory is not a plain file name</source>
+        <translation>son dernier stock n’est pas un simple nom de fichier</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
-        <translation type="unfinished"></translation>
+        <translation>le paiement par carte n’est ni true ni false</translation>
     </message>
 </context>
 <context>
@@ -1042,8 +1105,16 @@
         <translation>Imprimer un ticket après chaque &amp;vente</translation>
     </message>
     <message>
+        <source>Open the last inventory at the start and keep its stock saved after each sale</source>
+        <translation>Ouvrir le dernier stock au démarrage et l’enregistrer après chaque vente</translation>
+    </message>
+    <message>
+        <source>Stock:</source>
+        <translation>Stock :</translation>
+    </message>
+    <message>
         <source>Payments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paiements :</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +2323,7 @@
     </message>
     <message>
         <source>Taken:</source>
-        <translation type="unfinished"></translation>
+        <translation>Total :</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,7 @@
 #include "checkout/view/PurchasePage.h"
 #include "inventory/Inventory.h"
 #include "inventory/InventoryFile.h"
+#include "inventory/KeptStock.h"
 #include "inventory/view/BrowseWindow.h"
 #include "inventory/view/InventoryPage.h"
 #include "port/Interaction.h"
@@ -107,6 +108,7 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , help_(help)
     , inventory_(new Inventory(interaction, this))
     , file_(std::make_unique<InventoryFile>(*inventory_, interaction))
+    , keptStock_(std::make_unique<KeptStock>(*file_, interaction))
     , salesLog_(std::make_unique<sales::SalesLog>(
           QDir(file_->folder()).filePath(QStringLiteral("records"))))
     , dayBook_(std::make_unique<sales::DayBook>(*salesLog_))
@@ -115,6 +117,9 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     , journal_(endingJournal_.get())
     , receiptPrinter_(std::make_unique<receipt::ReceiptPrinter>(interaction)) {
     sale_ = new Sale(*inventory_, interaction, journal_, this);
+    // Where the seller keeps the stock, each completed sale's reaches its file.
+    connect(sale_, &Sale::completed, this, [this] { keptStock_->saleCompleted(); });
+    keptStock_->setRememberHandler([this](const QString& name) { rememberInventory(name); });
     // The day window shows the day as it is written: a sale ended, a void, a move of the drawer.
     salesLog_->setOnChange([this] {
         if (dayWindow_ && dayWindow_->isVisible())
@@ -246,6 +251,7 @@ void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Setti
     settingsFile_ = std::move(file);
     settings_ = settings;
     sale_->setCardPayments(settings.cardPayments.value_or(false));
+    keptStock_->setOn(settings_.keepStock.value_or(false));
     SellerMoney money = sellerMoney(settings, QLocale());
     // A day open in another currency keeps it until it is closed: its cash is counted in it.
     const sales::DayBook::Current current = dayBook_->current();
@@ -278,6 +284,25 @@ void RegisterWindow::setMoney(const SellerMoney& money) {
         dayWindow_->setMoney(money_);
 }
 
+void RegisterWindow::openKeptInventory() {
+    if (settings_.keepStock.value_or(false) && settings_.lastInventory)
+        keptStock_->openAtStart(*settings_.lastInventory);
+}
+
+void RegisterWindow::rememberInventory(const QString& name) {
+    if (settings_.lastInventory == name)
+        return;
+    settings_.lastInventory = name;
+    if (!settingsFile_)
+        settingsFile_ = std::make_unique<SettingsFile>(file_->folder());
+    QString error;
+    if (!settingsFile_->save(settings_, &error))
+        interaction_.message(tr("The register could not note \"%1\" as the inventory to open at "
+                                "the next start: %2.")
+                                 .arg(name, error),
+                             MessageIcon::Exclamation);
+}
+
 void RegisterWindow::showSettings(QWidget* over) {
     if (!settingsFile_)
         settingsFile_ = std::make_unique<SettingsFile>(file_->folder());
@@ -290,6 +315,7 @@ void RegisterWindow::showSettings(QWidget* over) {
     connect(&window, &SettingsWindow::applied, this, [this](const Settings& chosen) {
         settings_ = chosen;
         sale_->setCardPayments(chosen.cardPayments.value_or(false));
+        keptStock_->setOn(settings_.keepStock.value_or(false));
         const QString before = money_.currency().code();
         SellerMoney money = sellerMoney(chosen, QLocale());
         // The currency of a day still open stays (the window keeps it so; a day opened since

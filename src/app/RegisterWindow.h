@@ -21,6 +21,7 @@ class Interaction;
 class Inventory;
 class InventoryFile;
 class InventoryPage;
+class KeptStock;
 class PurchasePage;
 class ReturnRunsEnter;
 class Sale;
@@ -97,6 +98,9 @@ public:
     // What the start has to tell the seller about the settings once the window is up (a damaged
     // file, a day kept in its currency); empty when nothing.
     const QString& settingsNotice() const { return settingsNotice_; }
+    // Once the window is up: where the seller keeps the stock, the inventory last loaded or saved
+    // opens (a file missing or damaged is told, and the inventory stays empty).
+    void openKeptInventory();
 
     // Receipts, while the settings turn them on: F8 prints the last completed sale's (a copy when
     // it was printed already), the day window's Print Receipt a copy of the sale chosen there,
@@ -132,12 +136,15 @@ private:
     void useReceiptSettings();
     // New completed sale `number` in the record.
     void saleCompleted(qint64 number);
+    // Keeping the stock, the file it is kept in is noted in the settings for the next start.
+    void rememberInventory(const QString& name);
 
     Interaction& interaction_;
     const HelpPage& help_;
     Inventory* inventory_;
     Sale* sale_ = nullptr;
     std::unique_ptr<InventoryFile> file_;
+    std::unique_ptr<KeptStock> keptStock_;
     std::unique_ptr<sales::SalesLog> salesLog_;
     std::unique_ptr<sales::DayBook> dayBook_;
     QPointer<sales::DayWindow> dayWindow_;

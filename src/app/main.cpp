@@ -144,13 +144,14 @@ int main(int argc, char* argv[]) {
         QTimer::singleShot(0, &window, [] { QTimer::singleShot(0, &QApplication::quit); });
     });
 #endif
-    // Once the window is up: what the settings have to say, then a day left open from an
-    // earlier date is brought to the seller.
+    // Once the window is up: what the settings have to say, the inventory the stock is kept in,
+    // then a day left open from an earlier date is brought to the seller.
     QTimer::singleShot(0, &window, [&window, &interaction, problem = settings.problem] {
         if (!problem.isEmpty())
             interaction.message(problem, tillwick::MessageIcon::Exclamation);
         if (!window.settingsNotice().isEmpty())
             interaction.message(window.settingsNotice(), tillwick::MessageIcon::None);
+        window.openKeptInventory();
         window.askAboutOpenDay();
     });
     const int status = app.exec();

@@ -316,6 +316,7 @@ void Sale::newSale() {
                               "box(without the quotes)"));
     if (answer != QLatin1StringView("yes") && answer != tr("yes"))
         return;
+    const bool inProgress = state_ != SaleState::Closed;
     close(SaleEnd::Completed);
     setPayment(PaymentMethod::Cash, Money());
     totalBeforeCoupons_ = Money();
@@ -329,6 +330,8 @@ void Sale::newSale() {
     setRoundingText(QString());
     setPanelShown(false);
     interaction_.announce(tr("Sale cleared"));
+    if (inProgress)
+        emit completed();
 }
 
 void Sale::setPayment(PaymentMethod method, Money card) {

@@ -120,6 +120,9 @@ signals:
     // setMoney() gave the sale another money: what names the currency shows it afresh.
     void moneyChanged();
     void panelShownChanged(bool shown);
+    // New, confirmed, ended a sale in progress: it counts from now on, and so does the stock it
+    // took.
+    void completed();
 
 private:
     // The total of `lines` with the tax, rounded to cents once by CashRounding; nothing, after a

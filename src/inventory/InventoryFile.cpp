@@ -200,31 +200,63 @@ void InventoryFile::cmdSave() {
     if (saveFileName_.isEmpty() || !acceptName(saveFileName_))
         return;
 
-    // Whatever goes wrong, the save ends as a completed one would: the rows counted as selected
+    const Saved saved = save(saveFileName_);
+    // Whatever went wrong, the save ends as a completed one would: the rows counted as selected
     // in turn, so the last one is selected and its texts stand in the edit texts.
     const InventoryTable& table = inventory_.table();
-    auto endAsCompleted = [&] {
-        if (!table.isEmpty())
-            inventory_.selectRow(table.size() - 1);
-    };
+    if (!table.isEmpty())
+        inventory_.selectRow(table.size() - 1);
     // One save, one message: the file is replaced as a whole or not at all.
     const QString name = cutForMessage(saveFileName_);
-    auto failed = [&](const QString& why) {
-        endAsCompleted();
+    switch (saved.outcome) {
+    case Saved::Outcome::Saved:
+        break;
+    case Saved::Outcome::Unconfirmed:
+        interaction_.message(tr("The inventory was written to \"%1\", but the system "
+                                "could not confirm that it reached the disk: %2. "
+                                "Save it again before relying on the file.")
+                                 .arg(name, saved.error),
+                             MessageIcon::Exclamation);
+        return;
+    case Saved::Outcome::Failed:
+    case Saved::Outcome::ChangedElsewhere: // not asked for
         interaction_.message(tr("The inventory could not be saved to \"%1\": %2. "
                                 "Nothing was changed on disk.")
-                                 .arg(name, why),
+                                 .arg(name, saved.error),
                              MessageIcon::Exclamation);
-    };
+        return;
+    }
+    interaction_.announce(tr("Saved %1 to %2").arg(itemCountText(table.size()), saveFileName_));
+    if (saved.unwritable > 0)
+        interaction_.message(
+            tr("The inventory was saved to \"%1\" without %2 that held a line break "
+               "or a NUL character, which a line of the file cannot hold.")
+                .arg(name,
+                     saved.unwritable == 1 ? tr("1 value") : tr("%1 values").arg(saved.unwritable)),
+            MessageIcon::Exclamation);
+}
 
-    if (!QDir().mkpath(folder_))
-        return failed(
-            tr("the folder %1 could not be created").arg(QDir::toNativeSeparators(folder_)));
-    profile::ProfileFile file(pathOf(saveFileName_), fileSystem_);
-    if (file.read() == profile::ProfileFile::Status::Unreadable)
-        return failed(file.errorString());
+InventoryFile::Saved InventoryFile::save(const QString& name, const QByteArray* expected) {
+    Saved saved;
+    if (!QDir().mkpath(folder_)) {
+        saved.error =
+            tr("the folder %1 could not be created").arg(QDir::toNativeSeparators(folder_));
+        return saved;
+    }
+    profile::ProfileFile file(pathOf(name), fileSystem_);
+    file.setTakesDigest(takesDigest_ || expected);
+    if (file.read() == profile::ProfileFile::Status::Unreadable) {
+        saved.error = file.errorString();
+        return saved;
+    }
+    // Checked on the bytes the save goes on from, so nothing read is lost but what was expected.
+    if (expected && file.digest() != *expected) {
+        saved.outcome = Saved::Outcome::ChangedElsewhere;
+        return saved;
+    }
 
     // Room for every line, as if the file were new.
+    const InventoryTable& table = inventory_.table();
     qsizetype bytes = 64;
     for (const InventoryRow& row : table.rows()) {
         bytes += ItemSectionBytes;
@@ -234,10 +266,9 @@ void InventoryFile::cmdSave() {
     file.document().reserve(4 + (1 + InventoryFieldCount) * qsizetype(table.size()), bytes);
     // The values reach the disk together when the save ends; one that a line of the file cannot
     // hold (a line break or a NUL, which only a loaded file can bring) is left out and counted.
-    int unwritable = 0;
     auto write = [&](QStringView section, QStringView key, QStringView value) {
         if (!file.document().setValue(section, key, value))
-            ++unwritable;
+            ++saved.unwritable;
     };
     write(ListCount, ListCount, QString::number(table.size()));
     write(Tax, Tax, filed(inventory_.taxText()));
@@ -251,63 +282,52 @@ void InventoryFile::cmdSave() {
                   f.field == InventoryField::Price ? filed(row.text(f.field)) : row.text(f.field));
     }
 
-    if (!file.write()) {
+    if (file.write()) {
+        saved.outcome = Saved::Outcome::Saved;
+    } else {
+        saved.error = file.errorString();
         if (!file.changedOnDisk())
-            return failed(file.errorString());
-        endAsCompleted();
-        interaction_.message(tr("The inventory was written to \"%1\", but the system "
-                                "could not confirm that it reached the disk: %2. "
-                                "Save it again before relying on the file.")
-                                 .arg(name, file.errorString()),
-                             MessageIcon::Exclamation);
-        return;
+            return saved;
+        saved.outcome = Saved::Outcome::Unconfirmed;
     }
-    endAsCompleted();
-    interaction_.announce(tr("Saved %1 to %2").arg(itemCountText(table.size()), saveFileName_));
-    if (unwritable > 0)
-        interaction_.message(
-            tr("The inventory was saved to \"%1\" without %2 that held a line break "
-               "or a NUL character, which a line of the file cannot hold.")
-                .arg(name, unwritable == 1 ? tr("1 value") : tr("%1 values").arg(unwritable)),
-            MessageIcon::Exclamation);
+    // Either way the file now holds these bytes.
+    if (used_)
+        used_(name, file.digest());
+    return saved;
 }
 
 // Everything that would make a load fail is found before the inventory is touched.
-bool InventoryFile::checkBeforeLoad(profile::ProfileFile& file, qint64& count) {
-    auto refuse = [&](const QString& message) {
-        refuseLoad(interaction_, message);
-        return false;
-    };
-    const QString name = cutForMessage(loadFileName_);
+QString InventoryFile::checkBeforeLoad(profile::ProfileFile& file, const QString& fileName,
+                                       qint64& count) {
+    const QString name = cutForMessage(fileName);
     switch (file.read()) {
     case profile::ProfileFile::Status::Missing:
-        return refuse(tr("The inventory file \"%1\" was not found in %2. Nothing was loaded.")
-                          .arg(name, QDir::toNativeSeparators(folder_)));
+        return tr("The inventory file \"%1\" was not found in %2. Nothing was loaded.")
+            .arg(name, QDir::toNativeSeparators(folder_));
     case profile::ProfileFile::Status::Unreadable:
-        return refuse(tr("The inventory file \"%1\" could not be read: %2. Nothing was loaded.")
-                          .arg(name, file.errorString()));
+        return tr("The inventory file \"%1\" could not be read: %2. Nothing was loaded.")
+            .arg(name, file.errorString());
     case profile::ProfileFile::Status::Read:
         break;
     }
     const std::optional<QString> countText = file.document().value(ListCount, ListCount);
     if (!countText)
-        return refuse(tr("The inventory file \"%1\" has no item count (ListCount): it is not an "
-                         "inventory file. Nothing was loaded.")
-                          .arg(name));
+        return tr("The inventory file \"%1\" has no item count (ListCount): it is not an "
+                  "inventory file. Nothing was loaded.")
+            .arg(name);
     if (!readCount(trimBlanks(*countText), count))
-        return refuse(tr("The inventory file \"%1\" is damaged: its item count (ListCount) "
-                         "\"%2\" is not a whole number of zero or more. Nothing was loaded.")
-                          .arg(name, cutForMessage(trimBlanks(*countText))));
+        return tr("The inventory file \"%1\" is damaged: its item count (ListCount) "
+                  "\"%2\" is not a whole number of zero or more. Nothing was loaded.")
+            .arg(name, cutForMessage(trimBlanks(*countText)));
     if (count > file.document().lineCount())
-        return refuse(tr("The inventory file \"%1\" is damaged: its item count (ListCount) is "
-                         "larger than the file can hold. Nothing was loaded.")
-                          .arg(name));
+        return tr("The inventory file \"%1\" is damaged: its item count (ListCount) is "
+                  "larger than the file can hold. Nothing was loaded.")
+            .arg(name);
     if (count > MaxRows)
-        return refuse(
-            tr("The inventory file \"%1\" is too large: its item count (ListCount) is "
-               "%2, and at most %3 rows can be loaded. Nothing was loaded.")
-                .arg(name, QString::number(count), QLocale(QLocale::English).toString(MaxRows)));
-    return true;
+        return tr("The inventory file \"%1\" is too large: its item count (ListCount) is "
+                  "%2, and at most %3 rows can be loaded. Nothing was loaded.")
+            .arg(name, QString::number(count), QLocale(QLocale::English).toString(MaxRows));
+    return {};
 }
 
 QString InventoryFile::filed(const QString& typed) const {
@@ -334,17 +354,27 @@ void InventoryFile::cmdLoad() {
     }
     if (!acceptName(loadFileName_))
         return;
+    if (const QString refused = load(loadFileName_); !refused.isEmpty()) {
+        refuseLoad(interaction_, refused);
+        return;
+    }
+    interaction_.announce(
+        tr("Loaded %1 from %2").arg(itemCountText(inventory_.table().size()), loadFileName_));
+}
 
+QString InventoryFile::load(const QString& name) {
     // Everything is read before the inventory is replaced: the old rows go only once the new
     // ones stand ready. Memory running out on the way refuses the load like a damaged file: the
     // file's document and the rows made so far are freed before the message.
     QString tax;
     std::vector<InventoryRow> rows;
+    QByteArray digest;
     try {
-        profile::ProfileFile file(pathOf(loadFileName_), fileSystem_);
+        profile::ProfileFile file(pathOf(name), fileSystem_);
+        file.setTakesDigest(takesDigest_);
         qint64 count = 0;
-        if (!checkBeforeLoad(file, count))
-            return;
+        if (QString refused = checkBeforeLoad(file, name, count); !refused.isEmpty())
+            return refused;
         ValueReader reader(file.document(), file.path(), interaction_);
         QString countText;
         reader.read(ListCount, ListCount, countText);
@@ -354,20 +384,21 @@ void InventoryFile::cmdLoad() {
             const ItemSection section(k);
             reader.read(section.view(), rows.emplace_back());
         }
+        digest = file.digest();
     } catch (const std::bad_alloc&) {
         std::vector<InventoryRow>().swap(rows);
-        refuseLoad(interaction_, tr("The inventory file \"%1\" could not be loaded: there is not "
-                                    "enough memory for it. Nothing was loaded.")
-                                     .arg(cutForMessage(loadFileName_)));
-        return;
+        return tr("The inventory file \"%1\" could not be loaded: there is not "
+                  "enough memory for it. Nothing was loaded.")
+            .arg(cutForMessage(name));
     }
     if (separator_ != u'.') {
         for (InventoryRow& row : rows)
             row.text(InventoryField::Price) = typed(row.text(InventoryField::Price));
     }
-    const qsizetype loaded = qsizetype(rows.size());
     inventory_.replaceInventory(std::move(rows), typed(tax));
-    interaction_.announce(tr("Loaded %1 from %2").arg(itemCountText(loaded), loadFileName_));
+    if (used_)
+        used_(name, digest);
+    return {};
 }
 
 } // namespace tillwick

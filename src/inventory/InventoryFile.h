@@ -50,6 +50,36 @@ public:
     // then replaces the inventory and the tax text by what the file holds.
     void cmdLoad();
 
+    // How a save without a prompt ended.
+    struct Saved {
+        enum class Outcome {
+            Saved,           // the file holds the inventory
+            Failed,          // nothing changed on disk; why in `error`
+            Unconfirmed,     // written, but the system could not confirm it reached the disk
+            ChangedElsewhere // the file is not as it was expected to be: left as it is
+        };
+        Outcome outcome = Outcome::Failed;
+        QString error;
+        int unwritable = 0; // values left out: a line of the file cannot hold them
+    };
+    // Writes the inventory to the file `name` (a plain name, as typed at Save) exactly as Save
+    // does, but asks and tells nothing and selects no row. With `expected`, a file whose bytes'
+    // digest (fileUsed()) is not `expected` is left as it is: a missing one too.
+    Saved save(const QString& name, const QByteArray* expected = nullptr);
+    // Loads the file `name` as Load does once the name is typed, without asking. Empty when it
+    // was loaded; otherwise why not, in a sentence for the seller, and nothing was loaded.
+    QString load(const QString& name);
+
+    // Whether loads and saves take a digest of the file's bytes (see profile::ProfileFile): a
+    // pass over them, so only when someone needs to know the file again.
+    void setTakesDigest(bool takes) { takesDigest_ = takes; }
+    // Called when a load or a save (by its command or not) made `name` the inventory's file:
+    // with the digest of the bytes loaded or written (empty unless setTakesDigest()).
+    void
+    setFileUsedHandler(std::function<void(const QString& name, const QByteArray& digest)> used) {
+        used_ = std::move(used);
+    }
+
     const QString& folder() const { return folder_; }
 
     // The decimal separator the seller types prices and the tax with (the comma in German). The
@@ -65,13 +95,16 @@ private:
     // The full path of a typed name.
     QString pathOf(const QString& name) const;
     bool acceptName(const QString& name);
-    bool checkBeforeLoad(profile::ProfileFile& file, qint64& count);
+    // Why `file` cannot be loaded; empty when it can.
+    QString checkBeforeLoad(profile::ProfileFile& file, const QString& name, qint64& count);
 
     Inventory& inventory_;
     Interaction& interaction_;
     QString folder_;
     files::FileSystem& fileSystem_;
     std::function<void()> browse_;
+    std::function<void(const QString&, const QByteArray&)> used_;
+    bool takesDigest_ = false;
     QChar separator_ = u'.';
 
     // The names typed at the last save and the last load, kept for the run.

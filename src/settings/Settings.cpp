@@ -154,6 +154,29 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
             return std::nullopt;
         }
     }
+    if (object.contains(u"keepStock")) {
+        const QJsonValue value = object.value(u"keepStock");
+        if (!value.isBool()) {
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its keeping of the stock is neither true nor false");
+            return std::nullopt;
+        }
+        settings.keepStock = value.toBool();
+    }
+    if (object.contains(u"lastInventory")) {
+        // A plain name in the data folder, as the inventory prompts take one: nothing that
+        // reaches out of the folder.
+        const QJsonValue value = object.value(u"lastInventory");
+        const QString name = value.toString();
+        if (!value.isString() || name.isEmpty() || name.contains(u'/') ||
+            name.contains(QChar(u'\0')) || name == QLatin1StringView(".") ||
+            name == QLatin1StringView("..")) {
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its last inventory is not a plain file name");
+            return std::nullopt;
+        }
+        settings.lastInventory = name;
+    }
     return settings;
 }
 
@@ -181,6 +204,10 @@ QByteArray toJson(const Settings& settings) {
         object.insert(u"receiptAfterSale", *settings.receiptAfterSale);
     if (settings.receiptPrinter)
         object.insert(u"receiptPrinter", *settings.receiptPrinter);
+    if (settings.keepStock)
+        object.insert(u"keepStock", *settings.keepStock);
+    if (settings.lastInventory)
+        object.insert(u"lastInventory", *settings.lastInventory);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -32,6 +32,13 @@ struct Settings {
     std::optional<QString> receiptPrinter; // a printer's name (unset: the desktop's default), or
                                            // ReceiptToPdf: PDF files in the receipts folder
 
+    // Open the inventory file last loaded or saved at the start, and save the inventory's stock
+    // to it after each completed sale. Off unless set.
+    std::optional<bool> keepStock;
+    // That file: a plain name in the data folder, noted when a load or save succeeds while
+    // keepStock is on.
+    std::optional<QString> lastInventory;
+
     bool operator==(const Settings&) const = default;
 };
 
@@ -61,9 +68,9 @@ public:
         QString keptAs;
     };
     // Reads the file. A missing file gives the defaults without a problem; a damaged one (not
-    // JSON, a value of the wrong kind, an unknown language or a currency code that is not three
-    // capital letters) gives the defaults, is renamed `.tillwick-settings.json.damaged-<time>`
-    // and is reported.
+    // JSON, a value of the wrong kind, an unknown language, a currency code that is not three
+    // capital letters or an inventory that is not a plain file name) gives the defaults, is
+    // renamed `.tillwick-settings.json.damaged-<time>` and is reported.
     Loaded load() const;
     // Writes the settings; false with the reason in `error`, and so while a damaged file that
     // could not be moved aside is there.

@@ -26,7 +26,9 @@ std::vector<Denomination> piecesOf(const Currency& currency, const QStringList& 
 SettingsChoices::SettingsChoices(const Settings& current, const QLocale& desktop)
     : desktop_(desktop)
     , desktopCurrency_(currencyOr(Currency::forLocale(desktop)))
-    , language_(current.language) {
+    , language_(current.language)
+    , keepStock_(current.keepStock.value_or(false))
+    , lastInventory_(current.lastInventory) {
     // A code the table does not know cannot be counted in: the desktop's currency stands.
     chooseCurrency(current.currency && Currency::find(*current.currency) ? current.currency
                                                                          : std::nullopt);
@@ -183,6 +185,12 @@ Settings SettingsChoices::settings() const {
     if (cardPayments_)
         settings.cardPayments = true;
     const Receipts defaults;
+    settings.receipts.reset();
+    settings.sellerName.reset();
+    settings.sellerAddress.reset();
+    settings.receiptPaper.reset();
+    settings.receiptPrinter.reset();
+    settings.receiptAfterSale.reset();
     if (receipts_.on)
         settings.receipts = true;
     if (!receipts_.sellerName.trimmed().isEmpty())
@@ -196,6 +204,12 @@ Settings SettingsChoices::settings() const {
         settings.receiptPrinter = receipts_.printer;
     if (receipts_.afterSale)
         settings.receiptAfterSale = true;
+    settings.keepStock.reset();
+    settings.lastInventory.reset();
+    if (keepStock_) {
+        settings.keepStock = true;
+        settings.lastInventory = lastInventory_;
+    }
     return settings;
 }
 

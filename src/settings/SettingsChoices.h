@@ -93,6 +93,10 @@ public:
     };
     const Receipts& receipts() const { return receipts_; }
     void setReceipts(Receipts receipts) { receipts_ = std::move(receipts); }
+    // Whether the inventory last loaded or saved opens at the start and keeps its stock saved
+    // after each sale. Turned off, the file it names is forgotten.
+    bool keepsStock() const { return keepStock_; }
+    void setKeepsStock(bool keep) { keepStock_ = keep; }
 
     // Why these choices cannot be saved, for the seller; empty when they can.
     QString refusal() const;
@@ -113,6 +117,8 @@ private:
     Settings base_; // what the window was opened with: what it does not choose stays as it is
     std::optional<QString> language_;
     Receipts receipts_;
+    bool keepStock_ = false;
+    std::optional<QString> lastInventory_; // not a choice: kept as it is while keepStock_ is on
 };
 
 } // namespace tillwick

@@ -60,6 +60,8 @@ private slots:
         settings.receiptPaper = QStringLiteral("58mm");
         settings.receiptAfterSale = true;
         settings.receiptPrinter = QString::fromLatin1(ReceiptToPdf);
+        settings.keepStock = true;
+        settings.lastInventory = QStringLiteral("bake sale.inv");
         QVERIFY(file.save(settings));
         QCOMPARE(file.load().settings, settings);
         Settings fewer;
@@ -87,6 +89,9 @@ private slots:
         QTest::newRow("a paper not offered")   << QByteArray("{\"receiptPaper\": \"A5\"}")    << "its receipt paper is not one of 80mm, 58mm, A4, Letter";
         QTest::newRow("after each sale as 1")  << QByteArray("{\"receiptAfterSale\": 1}")    << "its receipt after each sale is neither true nor false";
         QTest::newRow("a printer not a name")  << QByteArray("{\"receiptPrinter\": null}")   << "its receipt printer is not a name of at most 200 characters";
+        QTest::newRow("keeping stock as text")  << QByteArray("{\"keepStock\": 1}")           << "its keeping of the stock is neither true nor false";
+        QTest::newRow("an inventory elsewhere") << QByteArray("{\"lastInventory\": \"../x\"}") << "its last inventory is not a plain file name";
+        QTest::newRow("an inventory unnamed")   << QByteArray("{\"lastInventory\": \"\"}")     << "its last inventory is not a plain file name";
         QTest::newRow("cut short by a crash")  << QByteArray("{\"currency\": \"EU")           << "it is not JSON";
         // clang-format on
     }

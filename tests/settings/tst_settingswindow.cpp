@@ -71,10 +71,10 @@ private slots:
         QTest::addColumn<bool>("receipts");
         QTest::addColumn<QStringList>("order");
         // clang-format off
-        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "cmdOK", "cmdCancel"};
-        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "grpReceipts", "chkCardPayments", "cmdOK", "cmdCancel"};
-        QTest::newRow("a day open: currency locked")     << "EUR" << true  << false << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "cmdOK", "cmdCancel"};
-        QTest::newRow("receipts on: their controls")     << "EUR" << false << true  << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "txtSellerName", "txtSellerAddress", "cboReceiptPaper", "cboReceiptPrinter", "chkReceiptAfterSale", "chkCardPayments", "cmdOK", "cmdCancel"};
+        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
+        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
+        QTest::newRow("a day open: currency locked")     << "EUR" << true  << false << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
+        QTest::newRow("receipts on: their controls")     << "EUR" << false << true  << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "txtSellerName", "txtSellerAddress", "cboReceiptPaper", "cboReceiptPrinter", "chkReceiptAfterSale", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
         // clang-format on
     }
     void tabReachesEveryControlInOrder() {
@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(saved.held->size(), list->count());
         QCOMPARE(saved.currency, std::nullopt);
         QCOMPARE(file_->load().settings, saved);
+    }
+
+    // The keeping of the stock: turned on, the file it keeps stays named; turned off, the file
+    // is forgotten, so turning it on again starts from the next load or save.
+    void keepingTheStockIsSavedAndOffForgetsTheFile() {
+        Settings current;
+        current.keepStock = true;
+        current.lastInventory = QStringLiteral("shop.inv");
+        SettingsWindow* window = show(current, false);
+        auto* keep = test::control<QCheckBox>(window, "chkKeepStock");
+        QVERIFY(keep->isChecked());
+        QTest::mouseClick(test::control<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(file_->load().settings, current);
+
+        window = show(current, false);
+        keep = test::control<QCheckBox>(window, "chkKeepStock");
+        keep->click();
+        QTest::mouseClick(test::control<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+        QCOMPARE(file_->load().settings, Settings());
     }
 
     // Receipts are turned on from the keyboard (Space on the group's title), and what is typed

@@ -6,6 +6,7 @@
 #include "files/AtomicFile.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
@@ -32,6 +33,10 @@ QString tooManyLines() {
         .arg(QLocale(QLocale::English).toString(qlonglong(ProfileFile::MaxLines)));
 }
 
+// Fast in software on every platform Qt builds for, and more than strong enough to tell one
+// inventory file from another.
+constexpr auto DigestAlgorithm = QCryptographicHash::Blake2b_256;
+
 } // namespace
 
 ProfileFile::ProfileFile(QString path, FileSystem& fileSystem)
@@ -42,6 +47,7 @@ ProfileFile::Status ProfileFile::read() {
     document_ = {};
     mode_.reset();
     error_.clear();
+    digest_.clear();
     const QByteArray name = QFile::encodeName(path_);
     const int fd = fileSystem_.openFile(name.constData(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) {
@@ -96,16 +102,20 @@ ProfileFile::Status ProfileFile::read() {
             QCoreApplication::translate("tillwick::profile::ProfileFile", NotEnoughMemory));
     }
     fileSystem_.closeFile(fd);
+    if (takesDigest_)
+        digest_ = QCryptographicHash::hash(bytes, DigestAlgorithm);
     try {
         std::optional<ProfileDocument> document =
             ProfileDocument::fromBytes(std::move(bytes), MaxLines);
         if (!document) {
+            digest_.clear();
             error_ = tooManyLines();
             return Status::Unreadable;
         }
         document_ = std::move(*document);
     } catch (const std::bad_alloc&) {
         document_ = {};
+        digest_.clear();
         error_ = QCoreApplication::translate("tillwick::profile::ProfileFile", NotEnoughMemory);
         return Status::Unreadable;
     }
@@ -115,13 +125,21 @@ ProfileFile::Status ProfileFile::read() {
 
 bool ProfileFile::write() {
     error_.clear();
+    digest_.clear();
+    std::optional<QCryptographicHash> digest;
+    if (takesDigest_)
+        digest.emplace(DigestAlgorithm);
     files::AtomicFile file(path_, fileSystem_);
     const bool written = file.open(mode_) &&
                          document_.forEachPiece([&](const char* data, qsizetype size) {
+                             if (digest)
+                                 digest->addData(QByteArrayView(data, size));
                              return file.write(data, size);
                          }) &&
                          file.commit();
     changedOnDisk_ = file.changedOnDisk();
+    if (digest && changedOnDisk_)
+        digest_ = digest->result();
     if (!written) {
         error_ = file.errorString();
         return false;

@@ -6,6 +6,7 @@
 #include "ProfileDocument.h"
 #include "files/FileSystem.h"
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 
@@ -42,6 +43,14 @@ public:
     // the folder could not be flushed to disk after the rename.
     bool changedOnDisk() const { return changedOnDisk_; }
 
+    // Whether read() and write() also take a digest of the bytes they read or write (BLAKE2b,
+    // 256 bits): a second pass over them, so taken only when asked for.
+    void setTakesDigest(bool takes) { takesDigest_ = takes; }
+    // The digest of the bytes the last read() read or the last write() wrote; empty when none
+    // was taken, the file was missing or could not be read, or a write failed before the file
+    // changed.
+    const QByteArray& digest() const { return digest_; }
+
     const QString& path() const { return path_; }
     const QString& errorString() const { return error_; }
     ProfileDocument& document() { return document_; }
@@ -54,6 +63,8 @@ private:
     std::optional<mode_t> mode_; // permissions of the file as read, kept when it is replaced
     QString error_;
     bool changedOnDisk_ = false;
+    bool takesDigest_ = false;
+    QByteArray digest_;
 };
 
 } // namespace tillwick::profile

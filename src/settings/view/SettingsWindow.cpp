@@ -119,6 +119,11 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     languageNote->setWordWrap(true);
     cboLanguage->setAccessibleDescription(languageNote->text());
 
+    chkKeepStock = new QCheckBox(
+        tr("Open the last inventory at the start and keep its stock saved after each sale"), this);
+    chkKeepStock->setObjectName(QStringLiteral("chkKeepStock"));
+    chkKeepStock->setChecked(choices_.keepsStock());
+
     // OK is the default button (Return), Cancel the dialog's Escape.
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -145,6 +150,9 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     languageColumn->addWidget(languageNote);
     form->addRow(caption(QStringLiteral("lblLanguage"), languageCaption, cboLanguage, this),
                  languageColumn);
+    auto* stockCaption = new QLabel(tr("Stock:"), this);
+    stockCaption->setObjectName(QStringLiteral("lblStock"));
+    form->addRow(stockCaption, chkKeepStock);
 
     // The counter: cards taken beside cash.
     chkCardPayments_ =
@@ -179,7 +187,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     setTabOrder(cboReceiptPaper, cboReceiptPrinter);
     setTabOrder(cboReceiptPrinter, chkReceiptAfterSale);
     setTabOrder(chkReceiptAfterSale, chkCardPayments_);
-    setTabOrder(chkCardPayments_, cmdOK);
+    setTabOrder(chkCardPayments_, chkKeepStock);
+    setTabOrder(chkKeepStock, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     fillPieces();
@@ -196,6 +205,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
         const QString code = cboLanguage->itemData(index).toString();
         choices_.chooseLanguage(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
     });
+    connect(chkKeepStock, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setKeepsStock(checked); });
     connect(cmdOK, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
