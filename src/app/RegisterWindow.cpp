@@ -216,6 +216,7 @@ void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Setti
         }
     }
     setMoney(money);
+    inventory_->setProductBarcodes(settings.productBarcodes.value_or(false));
 }
 
 void RegisterWindow::setMoney(const SellerMoney& money) {
@@ -249,6 +250,8 @@ void RegisterWindow::showSettings(QWidget* over) {
             money = sellerMoney(kept, QLocale());
         }
         setMoney(money);
+        // The pages follow the inventory: their barcode boxes take what it takes.
+        inventory_->setProductBarcodes(chosen.productBarcodes.value_or(false));
     });
     window.exec();
 }

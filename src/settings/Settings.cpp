@@ -94,6 +94,15 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
         }
         settings.language = value.toString();
     }
+    if (object.contains(u"productBarcodes")) {
+        const QJsonValue value = object.value(u"productBarcodes");
+        if (!value.isBool()) {
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its product barcodes are neither true nor false");
+            return std::nullopt;
+        }
+        settings.productBarcodes = value.toBool();
+    }
     return settings;
 }
 
@@ -107,6 +116,8 @@ QByteArray toJson(const Settings& settings) {
         object.insert(u"cashRounding", *settings.cashRounding);
     if (settings.language)
         object.insert(u"language", *settings.language);
+    if (settings.productBarcodes)
+        object.insert(u"productBarcodes", *settings.productBarcodes);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -26,7 +26,8 @@ std::vector<Denomination> piecesOf(const Currency& currency, const QStringList& 
 SettingsChoices::SettingsChoices(const Settings& current, const QLocale& desktop)
     : desktop_(desktop)
     , desktopCurrency_(currencyOr(Currency::forLocale(desktop)))
-    , language_(current.language) {
+    , language_(current.language)
+    , productBarcodes_(current.productBarcodes.value_or(false)) {
     // A code the table does not know cannot be counted in: the desktop's currency stands.
     chooseCurrency(current.currency && Currency::find(*current.currency) ? current.currency
                                                                          : std::nullopt);
@@ -163,6 +164,8 @@ Settings SettingsChoices::settings() const {
     if (roundCash_)
         settings.cashRounding = true;
     settings.language = language_;
+    if (productBarcodes_)
+        settings.productBarcodes = true;
     return settings;
 }
 

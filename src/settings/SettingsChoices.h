@@ -24,8 +24,9 @@ namespace tillwick {
 //
 // Values equal to their defaults stay unset, so they follow the defaults if those change: the
 // desktop's currency, a held set equal to the currency's usual one, rounding off where the
-// currency leaves it to the seller, the desktop's language. A held set always belongs to the
-// chosen currency; choosing another currency starts again from that one's usual set.
+// currency leaves it to the seller, the desktop's language, product barcodes off. A held set
+// always belongs to the chosen currency; choosing another currency starts again from that
+// one's usual set.
 class SettingsChoices {
     Q_DECLARE_TR_FUNCTIONS(SettingsChoices)
 
@@ -79,6 +80,10 @@ public:
     const std::optional<QString>& language() const { return language_; }
     void chooseLanguage(const std::optional<QString>& code) { language_ = code; }
 
+    // Product barcodes (EAN-13, EAN-8, UPC-A) beside the register's own codes; off by default.
+    bool productBarcodes() const { return productBarcodes_; }
+    void setProductBarcodes(bool on) { productBarcodes_ = on; }
+
     // Why these choices cannot be saved, for the seller; empty when they can.
     QString refusal() const;
     // The settings the choices give.
@@ -95,6 +100,7 @@ private:
     QStringList held_;
     bool roundCash_ = false;
     std::optional<QString> language_;
+    bool productBarcodes_ = false;
 };
 
 } // namespace tillwick

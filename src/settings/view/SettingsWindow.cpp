@@ -114,6 +114,17 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     languageNote->setWordWrap(true);
     cboLanguage->setAccessibleDescription(languageNote->text());
 
+    // Product barcodes, as a scanner reads them off the goods, beside the register's own codes.
+    chkProductBarcodes = new QCheckBox(tr("&Product barcodes (EAN-13, EAN-8, UPC-A)"), this);
+    chkProductBarcodes->setObjectName(QStringLiteral("chkProductBarcodes"));
+    chkProductBarcodes->setChecked(choices_.productBarcodes());
+    auto* barcodesNote = new QLabel(tr("Codes of 8, 12 or 13 digits, their check digit verified. "
+                                       "The register's own codes of 1 to 3 digits still work."),
+                                    this);
+    barcodesNote->setObjectName(QStringLiteral("lblProductBarcodesNote"));
+    barcodesNote->setWordWrap(true);
+    chkProductBarcodes->setAccessibleDescription(barcodesNote->text());
+
     // OK is the default button (Return), Cancel the dialog's Escape.
     cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -140,6 +151,12 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     languageColumn->addWidget(languageNote);
     form->addRow(caption(QStringLiteral("lblLanguage"), languageCaption, cboLanguage, this),
                  languageColumn);
+    auto* barcodesColumn = new QVBoxLayout;
+    barcodesColumn->addWidget(chkProductBarcodes);
+    barcodesColumn->addWidget(barcodesNote);
+    auto* barcodesCaption = new QLabel(tr("Barcodes:"), this);
+    barcodesCaption->setObjectName(QStringLiteral("lblBarcodes"));
+    form->addRow(barcodesCaption, barcodesColumn);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -155,7 +172,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     setTabOrder(lstHeld, chkRounding);
     setTabOrder(chkRounding, roundingRule_);
     setTabOrder(roundingRule_, cboLanguage);
-    setTabOrder(cboLanguage, cmdOK);
+    setTabOrder(cboLanguage, chkProductBarcodes);
+    setTabOrder(chkProductBarcodes, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     fillPieces();
@@ -172,6 +190,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
         const QString code = cboLanguage->itemData(index).toString();
         choices_.chooseLanguage(code.isEmpty() ? std::nullopt : std::optional<QString>(code));
     });
+    connect(chkProductBarcodes, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setProductBarcodes(checked); });
     connect(cmdOK, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

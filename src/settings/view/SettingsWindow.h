@@ -20,11 +20,11 @@ namespace tillwick {
 
 class Interaction;
 
-// frmSettings: the seller's currency, the notes and coins the drawer holds, cash rounding and the
-// language. OK saves the settings file and emits applied(); a refused choice or a failed save is
-// told through the interaction port and leaves the window open with nothing applied. Cancel and
-// Escape close it and change nothing. The decisions are SettingsChoices'; this window only shows
-// them and passes the seller's gestures on.
+// frmSettings: the seller's currency, the notes and coins the drawer holds, cash rounding, the
+// language and product barcodes. OK saves the settings file and emits applied(); a refused choice
+// or a failed save is told through the interaction port and leaves the window open with nothing
+// applied. Cancel and Escape close it and change nothing. The decisions are SettingsChoices'; this
+// window only shows them and passes the seller's gestures on.
 class SettingsWindow : public QDialog {
     Q_OBJECT
 
@@ -58,6 +58,7 @@ private:
     QCheckBox* chkRounding = nullptr;
     QLabel* roundingRule_ = nullptr;
     QComboBox* cboLanguage = nullptr;
+    QCheckBox* chkProductBarcodes = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };
