@@ -46,6 +46,7 @@ private slots:
         settings.held = QStringList{"200", "100", "0.05"};
         settings.cashRounding = true;
         settings.language = QStringLiteral("fr");
+        settings.productBarcodes = true;
         QVERIFY(file.save(settings));
         QCOMPARE(file.load().settings, settings);
         Settings fewer;
@@ -66,6 +67,7 @@ private slots:
         QTest::newRow("a piece not a value")   << QByteArray("{\"held\": [\"5\", \"five\"]}")  << "a note or coin held is not a face value";
         QTest::newRow("rounding as text")      << QByteArray("{\"cashRounding\": \"yes\"}")   << "its cash rounding is neither true nor false";
         QTest::newRow("a language not spoken") << QByteArray("{\"language\": \"tlh\"}")       << "its language is not one the register speaks";
+        QTest::newRow("barcodes as a number")  << QByteArray("{\"productBarcodes\": 1}")      << "its product barcodes are neither true nor false";
         QTest::newRow("cut short by a crash")  << QByteArray("{\"currency\": \"EU")           << "it is not JSON";
         // clang-format on
     }
@@ -81,7 +83,7 @@ private slots:
         QCOMPARE(contents(loaded.keptAs), text);
         QVERIFY(!QFile::exists(file.path()));
         // A save then writes a new file beside the one kept.
-        QVERIFY(file.save(Settings{QStringLiteral("EUR"), {}, {}, {}}));
+        QVERIFY(file.save(Settings{QStringLiteral("EUR"), {}, {}, {}, {}}));
         QCOMPARE(contents(loaded.keptAs), text);
     }
 
@@ -94,7 +96,7 @@ private slots:
         QCOMPARE(loaded.settings, Settings());
         QVERIFY(loaded.problem.contains("could not be kept aside"));
         QString error;
-        QVERIFY(!file.save(Settings{QStringLiteral("EUR"), {}, {}, {}}, &error));
+        QVERIFY(!file.save(Settings{QStringLiteral("EUR"), {}, {}, {}, {}}, &error));
         QVERIFY(error.contains("is still there"));
         QCOMPARE(contents(file.path()), QByteArray("{oops"));
     }

@@ -66,9 +66,9 @@ private slots:
         QTest::addColumn<bool>("dayOpen");
         QTest::addColumn<QStringList>("order");
         // clang-format off
-        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "cmdOK", "cmdCancel"};
-        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "cmdOK", "cmdCancel"};
-        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "cmdOK", "cmdCancel"};
+        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "chkProductBarcodes", "cmdOK", "cmdCancel"};
+        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "chkProductBarcodes", "cmdOK", "cmdCancel"};
+        QTest::newRow("a day open: currency locked")     << "EUR" << true  << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "chkProductBarcodes", "cmdOK", "cmdCancel"};
         // clang-format on
     }
     void tabReachesEveryControlInOrder() {
@@ -212,6 +212,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), locked);
         QTest::keyClick(locked, Qt::Key_Return);
         QCOMPARE(file_->load().settings, current);
+    }
+
+    // Product barcodes: reached by Tab after the language, Space toggles, Return saves; the
+    // box shows the setting in force, and off is stored as unset.
+    void productBarcodesFromTheKeyboard() {
+        SettingsWindow* window = show(Settings(), false);
+        auto* barcodes = test::control<QCheckBox>(window, "chkProductBarcodes");
+        QVERIFY(!barcodes->isChecked());
+        auto* language = test::control<QComboBox>(window, "cboLanguage");
+        language->setFocus();
+        QTest::keyClick(language, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), barcodes);
+        QTest::keyClick(barcodes, Qt::Key_Space);
+        QTest::keyClick(barcodes, Qt::Key_Return);
+        QCOMPARE(window->result(), QDialog::Accepted);
+        Settings on;
+        on.productBarcodes = true;
+        QCOMPARE(file_->load().settings, on);
+
+        window = show(on, false);
+        barcodes = test::control<QCheckBox>(window, "chkProductBarcodes");
+        QVERIFY(barcodes->isChecked());
+        barcodes->setFocus();
+        QTest::keyClick(barcodes, Qt::Key_Space);
+        QTest::keyClick(barcodes, Qt::Key_Return);
+        QCOMPARE(file_->load().settings, Settings());
     }
 
 private:
