@@ -17,6 +17,11 @@ void makeRoom(std::vector<InventoryRow>& rows, size_t wanted) {
 
 } // namespace
 
+void InventoryTable::append(InventoryRow row) {
+    RowTableModel::append(std::move(row));
+    indexRow(size() - 1);
+}
+
 void InventoryTable::append(std::vector<InventoryRow> rows) {
     if (rows.empty())
         return;
@@ -25,7 +30,30 @@ void InventoryTable::append(std::vector<InventoryRow> rows) {
     makeRoom(rows_, rows_.size() + rows.size() + 1);
     rows_.insert(rows_.end(), std::make_move_iterator(rows.begin()),
                  std::make_move_iterator(rows.end()));
+    for (int i = at; i < size(); ++i)
+        indexRow(i);
     endInsertRows();
+}
+
+void InventoryTable::replace(int index, InventoryRow row) {
+    unindexRow(index);
+    rows_.at(static_cast<size_t>(index)) = std::move(row);
+    indexRow(index);
+    textsChanged(index, 0, ColumnCount - 1);
+}
+
+void InventoryTable::remove(int index) {
+    unindexRow(index);
+    RowTableModel::remove(index);
+    // The rows after it move up one.
+    for (Rows& rows : barcodes_)
+        if (rows.first > index)
+            --rows.first;
+}
+
+void InventoryTable::clear() {
+    RowTableModel::clear();
+    barcodes_.clear();
 }
 
 void InventoryTable::setQuantity(int index, const QString& quantity) {
@@ -38,15 +66,52 @@ std::vector<InventoryRow> InventoryTable::replaceAll(std::vector<InventoryRow> r
     beginResetModel();
     rows_.swap(rows);
     makeRoom(rows_, rows_.size() + 1);
+    reindex();
     endResetModel();
     return rows;
 }
 
 std::optional<int> InventoryTable::findBarcode(QStringView code, std::optional<int> except) const {
-    for (int i = 0; i < size(); ++i)
-        if (i != except && rows_[static_cast<size_t>(i)].barcode() == code)
+    const QString key = code.toString();
+    const auto found = barcodes_.constFind(key);
+    if (found == barcodes_.cend())
+        return std::nullopt;
+    if (found->first != except)
+        return found->first;
+    if (found->count == 1)
+        return std::nullopt;
+    return nextWith(key, found->first);
+}
+
+std::optional<int> InventoryTable::nextWith(const QString& code, int after) const {
+    for (int i = after + 1; i < size(); ++i)
+        if (rows_[static_cast<size_t>(i)].barcode() == code)
             return i;
     return std::nullopt;
+}
+
+void InventoryTable::indexRow(int index) {
+    Rows& rows = barcodes_[rows_[static_cast<size_t>(index)].barcode()];
+    if (rows.count == 0 || index < rows.first)
+        rows.first = index;
+    ++rows.count;
+}
+
+void InventoryTable::unindexRow(int index) {
+    const QString& code = rows_.at(static_cast<size_t>(index)).barcode();
+    const auto found = barcodes_.find(code);
+    Q_ASSERT(found != barcodes_.end());
+    if (--found->count == 0)
+        barcodes_.erase(found);
+    else if (found->first == index)
+        found->first = *nextWith(code, index);
+}
+
+void InventoryTable::reindex() {
+    barcodes_.clear();
+    barcodes_.reserve(qsizetype(rows_.size()));
+    for (int i = 0; i < size(); ++i)
+        indexRow(i);
 }
 
 } // namespace tillwick

@@ -305,6 +305,53 @@ private slots:
         QCOMPARE(setting.count(), 1);
     }
 
+    // The table finds a row by its code through an index it keeps: after every kind of change,
+    // rows with one code among them (a file edited by hand can hold such), it finds what a
+    // search row by row finds, with and without a row to skip.
+    void findBarcodeFollowsEveryChangeOfTheRows() {
+        InventoryTable& table = inventory->table();
+        const auto row = [](const char* code) { return InventoryRow{"Item", "1", "1", code}; };
+        const auto agreesWithASearch = [&table](const char* step) {
+            QStringList codes{"", "0", "x"};
+            for (const InventoryRow& r : table.rows())
+                codes.append(r.barcode());
+            for (const QString& code : codes) {
+                for (int except = -1; except < table.size(); ++except) {
+                    std::optional<int> searched;
+                    for (int i = 0; i < table.size() && !searched; ++i)
+                        if (i != except && table.row(i).barcode() == code)
+                            searched = i;
+                    const auto skipped = except < 0 ? std::nullopt : std::optional(except);
+                    if (table.findBarcode(code, skipped) != searched)
+                        return QStringLiteral("%1: code \"%2\" skipping %3")
+                            .arg(step, code)
+                            .arg(except);
+                }
+            }
+            return QString();
+        };
+        // Milk 12, Bread 7, Pie 007 from init().
+        table.append(std::vector{row("7"), row("40"), row("7")});
+        QCOMPARE(agreesWithASearch("appended, 7 three times"), QString());
+        table.remove(1); // the first 7
+        QCOMPARE(agreesWithASearch("the first 7 removed"), QString());
+        table.remove(0);
+        QCOMPARE(agreesWithASearch("a row before them removed"), QString());
+        table.replace(2, row("12")); // the first of the two 7s gets another code
+        QCOMPARE(agreesWithASearch("replaced"), QString());
+        table.replace(3, row("40")); // the other 7 becomes a second 40
+        QCOMPARE(agreesWithASearch("replaced by a code in use"), QString());
+        table.append(row("4006381333931"));
+        table.remove(table.size() - 1);
+        QCOMPARE(agreesWithASearch("the last row added and removed"), QString());
+        table.replaceAll({row("5"), row("5"), row("6")});
+        QCOMPARE(agreesWithASearch("all replaced"), QString());
+        table.clear();
+        QCOMPARE(agreesWithASearch("cleared"), QString());
+        table.append(row("5"));
+        QCOMPARE(agreesWithASearch("one row after the clear"), QString());
+    }
+
 private:
     void typeIntoEditor(const InventoryRow& row) {
         for (const FieldDescription& f : InventoryFields)
