@@ -72,39 +72,44 @@ std::vector<InventoryRow> InventoryTable::replaceAll(std::vector<InventoryRow> r
 }
 
 std::optional<int> InventoryTable::findBarcode(QStringView code, std::optional<int> except) const {
-    const QString key = code.toString();
-    const auto found = barcodes_.constFind(key);
+    const auto found = barcodes_.constFind(hashOf(code));
     if (found == barcodes_.cend())
         return std::nullopt;
-    if (found->first != except)
-        return found->first;
-    if (found->count == 1)
-        return std::nullopt;
-    return nextWith(key, found->first);
-}
-
-std::optional<int> InventoryTable::nextWith(const QString& code, int after) const {
-    for (int i = after + 1; i < size(); ++i)
-        if (rows_[static_cast<size_t>(i)].barcode() == code)
+    const Rows rows = *found;
+    if (rows.count == 1)
+        return rows.first != except && rows_[size_t(rows.first)].barcode() == code
+                   ? std::optional(rows.first)
+                   : std::nullopt;
+    // Rows of one code, or codes of one hash value: the rows from the first of them on.
+    for (int i = rows.first; i < size(); ++i)
+        if (i != except && rows_[static_cast<size_t>(i)].barcode() == code)
             return i;
     return std::nullopt;
 }
 
+size_t InventoryTable::hashOf(QStringView code) {
+    return qHash(code, QHashSeed::globalSeed());
+}
+
 void InventoryTable::indexRow(int index) {
-    Rows& rows = barcodes_[rows_[static_cast<size_t>(index)].barcode()];
+    Rows& rows = barcodes_[hashOf(rows_[static_cast<size_t>(index)].barcode())];
     if (rows.count == 0 || index < rows.first)
         rows.first = index;
     ++rows.count;
 }
 
 void InventoryTable::unindexRow(int index) {
-    const QString& code = rows_.at(static_cast<size_t>(index)).barcode();
-    const auto found = barcodes_.find(code);
+    const size_t hash = hashOf(rows_.at(static_cast<size_t>(index)).barcode());
+    const auto found = barcodes_.find(hash);
     Q_ASSERT(found != barcodes_.end());
-    if (--found->count == 0)
+    if (--found->count == 0) {
         barcodes_.erase(found);
-    else if (found->first == index)
-        found->first = *nextWith(code, index);
+    } else if (found->first == index) {
+        int next = index + 1;
+        while (hashOf(rows_[static_cast<size_t>(next)].barcode()) != hash)
+            ++next;
+        found->first = next;
+    }
 }
 
 void InventoryTable::reindex() {

@@ -44,19 +44,20 @@ public:
                                    std::optional<int> except = std::nullopt) const;
 
 private:
-    // The rows of one barcode text: the first, and how many (more than one only where a file
-    // edited by hand gave two rows one code).
+    // The rows whose barcode has one hash value: the first, and how many (more than one only
+    // where a file edited by hand gave two rows one code, or two codes share a hash value).
+    // The index holds numbers only, so that clearing it or moving rows up frees and touches no
+    // strings: at 100,000 rows that is a fraction of a millisecond instead of many.
     struct Rows {
         int first = 0;
         int count = 0;
     };
-    // The first row after `after` whose barcode is `code`, searched row by row.
-    std::optional<int> nextWith(const QString& code, int after) const;
+    static size_t hashOf(QStringView code);
     void indexRow(int index);
     void unindexRow(int index);
     void reindex();
 
-    QHash<QString, Rows> barcodes_;
+    QHash<size_t, Rows> barcodes_;
 };
 
 } // namespace tillwick
