@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>tillwick::Barcode</name>
+    <message>
+        <source>No barcode was given.</source>
+        <translation>Es wurde kein Barcode angegeben.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 holds characters other than the digits 0 to 9: a barcode is digits only.</source>
+        <translation>Der Barcode %1 enthält andere Zeichen als die Ziffern 0 bis 9: Ein Barcode besteht nur aus Ziffern.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 has %2 digits: the register&apos;s own codes have 1 to 3 digits, product barcodes 8 (EAN-8), 12 (UPC-A) or 13 (EAN-13).</source>
+        <translation>Der Barcode %1 hat %2 Ziffern: Die eigenen Codes der Kasse haben 1 bis 3 Ziffern, Produkt-Barcodes 8 (EAN-8), 12 (UPC-A) oder 13 (EAN-13).</translation>
+    </message>
+    <message>
+        <source>The check digit of the %1 barcode %2 should be %3, not %4: the code was misread or mistyped. Scan it again, or type it as printed under the bars.</source>
+        <translation>Die Prüfziffer des %1-Barcodes %2 müsste %3 sein, nicht %4: Der Code wurde falsch gelesen oder vertippt. Scannen Sie ihn noch einmal oder tippen Sie ihn so ein, wie er unter den Strichen steht.</translation>
+    </message>
+</context>
+<context>
     <name>tillwick::BrowseWindow</name>
     <message>
         <source>Inventory files</source>
@@ -990,6 +1009,10 @@
         <translation>ihr letzter Bestand ist kein einfacher Dateiname</translation>
     </message>
     <message>
+        <source>its product barcodes are neither true nor false</source>
+        <translation>ihre Einstellung für Produkt-Barcodes ist weder true noch false</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
         <translation>die Kartenzahlung ist weder true noch false</translation>
     </message>
@@ -1111,6 +1134,18 @@
     <message>
         <source>Stock:</source>
         <translation>Bestand:</translation>
+    </message>
+    <message>
+        <source>&amp;Product barcodes (EAN-13, EAN-8, UPC-A)</source>
+        <translation>&amp;Produkt-Barcodes (EAN-13, EAN-8, UPC-A)</translation>
+    </message>
+    <message>
+        <source>Codes of 8, 12 or 13 digits, their check digit verified. The register&apos;s own codes of 1 to 3 digits still work.</source>
+        <translation>Codes mit 8, 12 oder 13 Ziffern, deren Prüfziffer geprüft wird. Die eigenen Codes der Kasse mit 1 bis 3 Ziffern gelten weiterhin.</translation>
+    </message>
+    <message>
+        <source>Barcodes:</source>
+        <translation>Barcodes:</translation>
     </message>
     <message>
         <source>Payments:</source>

@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>tillwick::Barcode</name>
+    <message>
+        <source>No barcode was given.</source>
+        <translation>No se ha indicado ningún código de barras.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 holds characters other than the digits 0 to 9: a barcode is digits only.</source>
+        <translation>El código de barras %1 contiene caracteres distintos de las cifras 0 a 9: un código de barras solo lleva cifras.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 has %2 digits: the register&apos;s own codes have 1 to 3 digits, product barcodes 8 (EAN-8), 12 (UPC-A) or 13 (EAN-13).</source>
+        <translation>El código de barras %1 tiene %2 cifras: los códigos propios de la caja tienen de 1 a 3 cifras; los códigos de barras de productos, 8 (EAN-8), 12 (UPC-A) o 13 (EAN-13).</translation>
+    </message>
+    <message>
+        <source>The check digit of the %1 barcode %2 should be %3, not %4: the code was misread or mistyped. Scan it again, or type it as printed under the bars.</source>
+        <translation>El dígito de control del código de barras %1 %2 debería ser %3, no %4: el código se leyó o se escribió mal. Vuelva a escanearlo, o escríbalo tal como aparece impreso bajo las barras.</translation>
+    </message>
+</context>
+<context>
     <name>tillwick::BrowseWindow</name>
     <message>
         <source>Inventory files</source>
@@ -990,6 +1009,10 @@
         <translation>su último inventario no es un simple nombre de archivo</translation>
     </message>
     <message>
+        <source>its product barcodes are neither true nor false</source>
+        <translation>su ajuste de códigos de barras de productos no es ni true ni false</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
         <translation>el pago con tarjeta no es ni true ni false</translation>
     </message>
@@ -1111,6 +1134,18 @@
     <message>
         <source>Stock:</source>
         <translation>Existencias:</translation>
+    </message>
+    <message>
+        <source>&amp;Product barcodes (EAN-13, EAN-8, UPC-A)</source>
+        <translation>Códigos de barras de &amp;productos (EAN-13, EAN-8, UPC-A)</translation>
+    </message>
+    <message>
+        <source>Codes of 8, 12 or 13 digits, their check digit verified. The register&apos;s own codes of 1 to 3 digits still work.</source>
+        <translation>Códigos de 8, 12 o 13 cifras, con su dígito de control comprobado. Los códigos propios de la caja, de 1 a 3 cifras, siguen valiendo.</translation>
+    </message>
+    <message>
+        <source>Barcodes:</source>
+        <translation>Códigos de barras:</translation>
     </message>
     <message>
         <source>Payments:</source>

@@ -61,6 +61,25 @@
     </message>
 </context>
 <context>
+    <name>tillwick::Barcode</name>
+    <message>
+        <source>No barcode was given.</source>
+        <translation>Aucun code-barres n’a été donné.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 holds characters other than the digits 0 to 9: a barcode is digits only.</source>
+        <translation>Le code-barres %1 contient d’autres caractères que les chiffres de 0 à 9 : un code-barres n’est fait que de chiffres.</translation>
+    </message>
+    <message>
+        <source>The barcode %1 has %2 digits: the register&apos;s own codes have 1 to 3 digits, product barcodes 8 (EAN-8), 12 (UPC-A) or 13 (EAN-13).</source>
+        <translation>Le code-barres %1 compte %2 chiffres : les codes propres à la caisse en ont de 1 à 3, les codes-barres des produits 8 (EAN-8), 12 (UPC-A) ou 13 (EAN-13).</translation>
+    </message>
+    <message>
+        <source>The check digit of the %1 barcode %2 should be %3, not %4: the code was misread or mistyped. Scan it again, or type it as printed under the bars.</source>
+        <translation>La clé de contrôle du code-barres %1 %2 devrait être %3, et non %4 : le code a été mal lu ou mal saisi. Scannez-le à nouveau, ou tapez-le tel qu’il est imprimé sous les barres.</translation>
+    </message>
+</context>
+<context>
     <name>tillwick::BrowseWindow</name>
     <message>
         <source>Inventory files</source>
@@ -990,6 +1009,10 @@
         <translation>son dernier stock n’est pas un simple nom de fichier</translation>
     </message>
     <message>
+        <source>its product barcodes are neither true nor false</source>
+        <translation>son réglage des codes-barres des produits n’est ni true ni false</translation>
+    </message>
+    <message>
         <source>its card payments are neither true nor false</source>
         <translation>le paiement par carte n’est ni true ni false</translation>
     </message>
@@ -1111,6 +1134,18 @@
     <message>
         <source>Stock:</source>
         <translation>Stock :</translation>
+    </message>
+    <message>
+        <source>&amp;Product barcodes (EAN-13, EAN-8, UPC-A)</source>
+        <translation>Codes-barres des &amp;produits (EAN-13, EAN-8, UPC-A)</translation>
+    </message>
+    <message>
+        <source>Codes of 8, 12 or 13 digits, their check digit verified. The register&apos;s own codes of 1 to 3 digits still work.</source>
+        <translation>Codes de 8, 12 ou 13 chiffres, dont la clé de contrôle est vérifiée. Les codes propres à la caisse, de 1 à 3 chiffres, restent valables.</translation>
+    </message>
+    <message>
+        <source>Barcodes:</source>
+        <translation>Codes-barres :</translation>
     </message>
     <message>
         <source>Payments:</source>

@@ -5,15 +5,17 @@
 // with 100,000 rows loaded. A command counts from its click until the window is done with it:
 // the events it posted have been processed (among them the columns' delayed layout) and every
 // visible window of the register has been painted afresh. A scanner burst counts from the first
-// key of its first code until the window is done with the last code, and is shown per code.
-// Each ring-up writes a line to the sales record (in a temporary data folder); the cost of
-// that one write is also measured on its own, last.
+// key of its first code until the window is done with the last code, and is shown per code:
+// once with the register's own 3-digit code, once with product barcodes on and an EAN-13 code
+// per row. Each ring-up writes a line to the sales record (in a temporary data folder); the cost
+// of that one write is also measured on its own, last, and so is finding a row by its code.
 //
 //   tools/bench-commands [rounds [text in the names of the commands to run]]
 
 #include "app/HelpPage.h"
 #include "app/RegisterWindow.h"
 #include "checkout/Sale.h"
+#include "inventory/Barcode.h"
 #include "inventory/Inventory.h"
 #include "port/Interaction.h"
 #include "ui/Branding.h"
@@ -66,13 +68,21 @@ public:
     void beep() override {}
 };
 
+// The EAN-13 code of row `k` of an inventory: an in-store number (prefix 200) and its check
+// digit.
+QString productCode(int k) {
+    const QString digits = QStringLiteral("200%1").arg(k, 9, 10, QChar(u'0'));
+    return digits + QString::number(gs1CheckDigit(digits));
+}
+
 // An inventory file of `rows` rows. The item rung up, code 999, is the last row, so finding it
-// scans them all; the other codes are longer than a typed code can be and never match one.
+// scans them all; every other row has an EAN-13 code (productCode()), longer than the register's
+// own codes can be, so that they never match one.
 void writeInventory(const QString& path, int rows) {
     QByteArray text =
         "[ListCount]\r\nListCount=" + QByteArray::number(rows) + "\r\n[Tax]\r\nTax=8\r\n";
     for (int k = 0; k < rows; ++k) {
-        const QByteArray code = k == rows - 1 ? "999" : QByteArray::number(1000 + k);
+        const QByteArray code = k == rows - 1 ? "999" : productCode(k).toLatin1();
         text += "[Item" + QByteArray::number(k) + "]\r\nItemName=Bake sale item number " +
                 QByteArray::number(k) + "\r\nItemPrice=" + QByteArray::number(k % 50) +
                 ".99\r\nItemQuantity=1000000\r\nItemBarcode=" + code + "\r\n";
@@ -111,7 +121,10 @@ public:
             qFatal("a prompt was not asked");
     }
     int inventorySize() { return window_.inventory().table().size(); }
+    // As the Settings window's OK passes the setting on: the inventory takes it, the pages follow.
+    void setProductBarcodes(bool on) { window_.inventory().setProductBarcodes(on); }
     Sale& sale() { return window_.sale(); }
+    const InventoryTable& table() { return window_.inventory().table(); }
 
     // Done: what the command posted has been processed and every window of the register shown
     // has been painted in full.
@@ -340,6 +353,31 @@ std::vector<Command> commands() {
          },
          [](R& r) { expect(r.sale().lines().size() == SaleLines, "every code of the burst"); },
          BurstCodes},
+        {"scanner burst of 20 EAN-13 codes, per code",
+         [](R& r) {
+             r.saleOfLines(false, SaleLines - BurstCodes);
+             r.setProductBarcodes(true);
+             r.control<QLineEdit>("txtPurchase")->setFocus();
+         },
+         [](R& r) {
+             // The codes of the rows last before the 999 row: found only after all the others.
+             auto* barcode = r.control<QLineEdit>("txtPurchase");
+             for (int code = 0; code < BurstCodes; ++code) {
+                 barcode->selectAll();
+                 QTest::keyClicks(barcode, productCode(r.rows() - 2 - code));
+                 QTest::keyClick(barcode, Qt::Key_Return);
+             }
+         },
+         [](R& r) {
+             const PurchaseLines& lines = r.sale().lines();
+             expect(lines.size() == SaleLines, "every code of the burst");
+             for (int code = 0; code < BurstCodes; ++code)
+                 expect(lines.row(SaleLines - BurstCodes + code).name() ==
+                            QStringLiteral("Bake sale item number %1").arg(r.rows() - 2 - code),
+                        "each code rings up its own row");
+             r.setProductBarcodes(false);
+         },
+         BurstCodes},
         {"Delete Selected on the purchase",
          [](R& r) {
              r.saleOfLines(false);
@@ -414,6 +452,24 @@ void stepWriteCost(const QString& folder) {
     std::printf("\nA step written to the record by itself (one write() of a line under flock, "
                 "no fsync): median %.1f µs, %.2f ms for a burst of %d codes\n",
                 median(micro), median(micro) * BurstCodes / 1000, BurstCodes);
+}
+
+// What finding a row by its code costs by itself among `table`'s rows: an EAN-13 code of a row
+// near the end, as InventoryTable::findBarcode() finds it for a ring-up, Add or Modify.
+void findCost(const InventoryTable& table) {
+    std::vector<double> micro;
+    const int rows = table.size();
+    for (int k = 0; k < 2000; ++k) {
+        const QString code = productCode(rows - 2 - k % BurstCodes);
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<int> found = table.findBarcode(code);
+        const auto end = std::chrono::steady_clock::now();
+        if (found != rows - 2 - k % BurstCodes)
+            qFatal("the code was not found");
+        micro.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    }
+    std::printf("A row found by its EAN-13 code among %d rows by itself: median %.2f µs\n", rows,
+                median(micro));
 }
 
 } // namespace
@@ -515,5 +571,9 @@ int main(int argc, char** argv) {
                     wall < Frame ? "yes" : "**no**", median(small.cpu), median(large.cpu));
     }
     stepWriteCost(data.path());
+    for (const auto& [rows, r] : registers) {
+        r->ensureRows();
+        findCost(r->table());
+    }
     return 0;
 }

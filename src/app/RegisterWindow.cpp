@@ -273,6 +273,7 @@ void RegisterWindow::useSettings(std::unique_ptr<SettingsFile> file, const Setti
     }
     setMoney(money);
     useReceiptSettings();
+    inventory_->setProductBarcodes(settings.productBarcodes.value_or(false));
 }
 
 void RegisterWindow::setMoney(const SellerMoney& money) {
@@ -328,6 +329,8 @@ void RegisterWindow::showSettings(QWidget* over) {
         }
         setMoney(money);
         useReceiptSettings();
+        // The pages follow the inventory: their barcode boxes take what it takes.
+        inventory_->setProductBarcodes(chosen.productBarcodes.value_or(false));
     });
     window.exec();
 }

@@ -87,7 +87,8 @@ public:
     sales::DayWindow* showDayWindow();
     // The seller's settings, as read at the start from `file`: the register takes on the money
     // they choose (see setMoney), except while a day is open in another currency, which keeps
-    // its own until it is closed (the seller is told, once the window is up).
+    // its own until it is closed (the seller is told, once the window is up), and product
+    // barcodes or not (Inventory::setProductBarcodes; both pages follow the inventory).
     void useSettings(std::unique_ptr<SettingsFile> file, const Settings& settings);
     // The seller's money from now on: the amounts shown and typed, the change and its pieces,
     // the cash rounding, the drawer count, and the currency the record names for a new day.

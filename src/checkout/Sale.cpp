@@ -5,6 +5,7 @@
 
 #include "CashRounding.h"
 #include "UnreadableText.h"
+#include "inventory/Barcode.h"
 #include "inventory/Inventory.h"
 #include "port/Interaction.h"
 
@@ -58,6 +59,14 @@ void Sale::selectLine(int line) {
 bool Sale::enter(const QString& code) {
     if (code.isEmpty())
         return false;
+    // A misread or mistyped product barcode is refused before it could find another item.
+    if (inventory_.productBarcodes()) {
+        const BarcodeCheck check = checkBarcode(code);
+        if (!check.ok()) {
+            interaction_.message(barcodeFaultText(code, check), MessageIcon::Exclamation);
+            return false;
+        }
+    }
     InventoryTable& table = inventory_.table();
     const auto row = table.findBarcode(code);
     if (!row) {

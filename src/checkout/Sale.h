@@ -72,7 +72,9 @@ public:
 
     // Sells one unit of the first inventory row whose barcode is `code`. Returns whether such a
     // row was found (and selected), whether or not the sale then went through. After Done the
-    // tender is set afresh from the new total, as Delete Selected sets it.
+    // tender is set afresh from the new total, as Delete Selected sets it. With product barcodes
+    // on (Inventory::productBarcodes) a code checkBarcode() refuses is refused with a message,
+    // and nothing changes.
     bool enter(const QString& code);
     // Computes the running total afresh from the lines and the tax percentage, leaving the last
     // line selected. Returns false, with a message, when the lines or the tax cannot be summed.

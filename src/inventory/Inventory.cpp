@@ -3,6 +3,7 @@
 
 #include "Inventory.h"
 
+#include "Barcode.h"
 #include "OneLineText.h"
 #include "port/Interaction.h"
 
@@ -44,9 +45,24 @@ void Inventory::clearSelection() {
     emit selectedRowChanged(-1);
 }
 
+int Inventory::longestEditText(InventoryField field) const {
+    if (field == InventoryField::Barcode && productBarcodes_)
+        return LongestProductCode;
+    return description(field).maxLength;
+}
+
+void Inventory::setProductBarcodes(bool on) {
+    if (productBarcodes_ == on)
+        return;
+    productBarcodes_ = on;
+    // Off again, the barcode edit text is cut as it is without the setting.
+    setEditText(InventoryField::Barcode, edit_.barcode());
+    emit productBarcodesChanged(on);
+}
+
 void Inventory::setEditText(InventoryField field, const QString& text) {
     // Every edit text may end up in the inventory file, one value a line.
-    const int longest = description(field).maxLength;
+    const int longest = longestEditText(field);
     const QString line = oneLineText(text);
     const QString value = longest > 0 ? line.left(longest) : line;
     QString& current = edit_.text(field);
@@ -73,11 +89,23 @@ bool Inventory::editTextsComplete() const {
     return std::ranges::none_of(edit_.texts, &QString::isEmpty);
 }
 
+bool Inventory::barcodeAccepted() {
+    if (!productBarcodes_)
+        return true;
+    const BarcodeCheck check = checkBarcode(edit_.barcode());
+    if (check.ok())
+        return true;
+    interaction_.message(barcodeFaultText(edit_.barcode(), check), MessageIcon::Exclamation);
+    return false;
+}
+
 void Inventory::addNewItem() {
     if (!editTextsComplete()) {
         interaction_.message(tr(FillAllFields));
         return;
     }
+    if (!barcodeAccepted())
+        return;
     if (table_.findBarcode(edit_.barcode())) {
         interaction_.message(tr(BarcodeInUse));
         return;
@@ -97,6 +125,8 @@ void Inventory::modify() {
         interaction_.message(tr(SelectBeforeModify));
         return;
     }
+    if (!barcodeAccepted())
+        return;
     // A row may keep its own barcode; only another row's equal barcode is in the way.
     if (table_.findBarcode(edit_.barcode(), selected_)) {
         interaction_.message(tr(BarcodeInUse));

@@ -177,6 +177,15 @@ std::optional<Settings> fromJson(const QByteArray& bytes, QString& why) {
         }
         settings.lastInventory = name;
     }
+    if (object.contains(u"productBarcodes")) {
+        const QJsonValue value = object.value(u"productBarcodes");
+        if (!value.isBool()) {
+            why = QCoreApplication::translate("tillwick::SettingsFile",
+                                              "its product barcodes are neither true nor false");
+            return std::nullopt;
+        }
+        settings.productBarcodes = value.toBool();
+    }
     return settings;
 }
 
@@ -208,6 +217,8 @@ QByteArray toJson(const Settings& settings) {
         object.insert(u"keepStock", *settings.keepStock);
     if (settings.lastInventory)
         object.insert(u"lastInventory", *settings.lastInventory);
+    if (settings.productBarcodes)
+        object.insert(u"productBarcodes", *settings.productBarcodes);
     return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -14,7 +14,7 @@ namespace tillwick {
 // The seller's choices. Each one left unset keeps the register as it is without settings: the
 // currency of the desktop's locale (US dollars where the register does not know it), every note
 // and coin of the currency's usual set, cash rounding as the currency's custom has it, and the
-// desktop's language.
+// desktop's language, with the register's own barcodes of 1 to 3 digits only.
 struct Settings {
     std::optional<QString> currency;  // ISO 4217 code: "EUR"
     std::optional<QStringList> held;  // the notes and coins the drawer holds, as counted: "0.05"
@@ -38,6 +38,10 @@ struct Settings {
     // That file: a plain name in the data folder, noted when a load or save succeeds while
     // keepStock is on.
     std::optional<QString> lastInventory;
+
+    // Barcodes a scanner reads off products (EAN-13, EAN-8, UPC-A, their check digits verified)
+    // beside the register's own codes.
+    std::optional<bool> productBarcodes;
 
     bool operator==(const Settings&) const = default;
 };

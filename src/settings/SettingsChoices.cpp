@@ -28,7 +28,8 @@ SettingsChoices::SettingsChoices(const Settings& current, const QLocale& desktop
     , desktopCurrency_(currencyOr(Currency::forLocale(desktop)))
     , language_(current.language)
     , keepStock_(current.keepStock.value_or(false))
-    , lastInventory_(current.lastInventory) {
+    , lastInventory_(current.lastInventory)
+    , productBarcodes_(current.productBarcodes.value_or(false)) {
     // A code the table does not know cannot be counted in: the desktop's currency stands.
     chooseCurrency(current.currency && Currency::find(*current.currency) ? current.currency
                                                                          : std::nullopt);
@@ -210,6 +211,9 @@ Settings SettingsChoices::settings() const {
         settings.keepStock = true;
         settings.lastInventory = lastInventory_;
     }
+    settings.productBarcodes.reset();
+    if (productBarcodes_)
+        settings.productBarcodes = true;
     return settings;
 }
 

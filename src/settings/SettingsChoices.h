@@ -24,8 +24,9 @@ namespace tillwick {
 //
 // Values equal to their defaults stay unset, so they follow the defaults if those change: the
 // desktop's currency, a held set equal to the currency's usual one, rounding off where the
-// currency leaves it to the seller, the desktop's language. A held set always belongs to the
-// chosen currency; choosing another currency starts again from that one's usual set.
+// currency leaves it to the seller, the desktop's language, product barcodes off. A held set
+// always belongs to the chosen currency; choosing another currency starts again from that
+// one's usual set.
 class SettingsChoices {
     Q_DECLARE_TR_FUNCTIONS(SettingsChoices)
 
@@ -97,6 +98,9 @@ public:
     // after each sale. Turned off, the file it names is forgotten.
     bool keepsStock() const { return keepStock_; }
     void setKeepsStock(bool keep) { keepStock_ = keep; }
+    // Product barcodes (EAN-13, EAN-8, UPC-A) beside the register's own codes; off by default.
+    bool productBarcodes() const { return productBarcodes_; }
+    void setProductBarcodes(bool on) { productBarcodes_ = on; }
 
     // Why these choices cannot be saved, for the seller; empty when they can.
     QString refusal() const;
@@ -119,6 +123,7 @@ private:
     Receipts receipts_;
     bool keepStock_ = false;
     std::optional<QString> lastInventory_; // not a choice: kept as it is while keepStock_ is on
+    bool productBarcodes_ = false;
 };
 
 } // namespace tillwick

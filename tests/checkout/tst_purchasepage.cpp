@@ -34,6 +34,8 @@ private slots:
     void startsRingingUpWithThePanelHidden();
     void wholeSaleFromTheKeyboard();
     void typingAfterEnterReplacesTheCode();
+    void productBarcodesAtTheBarcodeBox_data();
+    void productBarcodesAtTheBarcodeBox();
     void purchaseColumnsShareOneSelection();
     void enteringAColumnSelectsNoLine_data();
     void enteringAColumnSelectsNoLine();
@@ -262,6 +264,61 @@ void TestPurchasePage::typingAfterEnterReplacesTheCode() {
     press("cmdEnter");
     QCOMPARE(box("txtPurchase")->text(), "99");
     QVERIFY(!box("txtPurchase")->hasSelectedText());
+}
+
+// Typed as a scanner types, digit by digit. Without product barcodes the box keeps to the
+// register's 3 digits, as always; with them (turned on after the page was built) it takes a whole
+// product barcode and rings it up, and a code with a wrong check digit or length is refused with
+// a message: nothing sold, nothing selected, and the code selected so that the next scan replaces
+// it.
+void TestPurchasePage::productBarcodesAtTheBarcodeBox_data() {
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");   // the box's text as typed
+    QTest::addColumn<QString>("sold");    // the item rung up, if any
+    QTest::addColumn<QString>("message"); // part of the message, if any
+    // clang-format off
+    QTest::newRow("off: an EAN-13 stops at 3 digits")  << false << "4006381333931"  << "400"           << ""      << "";
+    QTest::newRow("off: 4 digits stop at 3")           << false << "1234"           << "123"           << ""      << "";
+    QTest::newRow("on: an EAN-13 is rung up")          << true  << "4006381333931"  << "4006381333931" << "Cocoa" << "";
+    QTest::newRow("on: the register's own code")       << true  << "12"             << "12"            << "Milk"  << "";
+    QTest::newRow("on: a 14th digit is not taken")     << true  << "40063813339310" << "4006381333931" << "Cocoa" << "";
+    QTest::newRow("on: a wrong check digit")           << true  << "4006381333932"  << "4006381333932" << ""      << "should be 1, not 2";
+    QTest::newRow("on: 5 digits")                      << true  << "12345"          << "12345"         << ""      << "12345 has 5 digits";
+    // clang-format on
+}
+
+void TestPurchasePage::productBarcodesAtTheBarcodeBox() {
+    QFETCH(bool, on);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, sold);
+    QFETCH(QString, message);
+    inventory->table().append(InventoryRow{"Cocoa", "4.20", "5", "4006381333931"});
+    inventory->setProductBarcodes(on);
+    sell(typed);
+    QLineEdit* barcode = box("txtPurchase");
+    QCOMPARE(barcode->text(), shown);
+    QCOMPARE(column(view("lstGrocName")), sold.isEmpty() ? QStringList{} : QStringList{sold});
+    if (message.isEmpty()) {
+        QCOMPARE(port->messages.size(), 0);
+    } else {
+        QCOMPARE(port->messages.size(), 1);
+        QVERIFY2(port->messages.first().text.contains(message),
+                 qPrintable(port->messages.first().text));
+        QCOMPARE(inventory->selectedRow(), std::nullopt);
+        QCOMPARE(inventory->table().row(3).quantity(), "5");
+        QCOMPARE(page->sale().state(), SaleState::Closed);
+        QCOMPARE(barcode->selectedText(), shown);
+    }
+    if (sold == "Cocoa")
+        QCOMPARE(inventory->table().row(3).quantity(), "4");
+
+    // Off again, the box keeps to the register's 3 digits.
+    inventory->setProductBarcodes(false);
+    barcode->selectAll();
+    QTest::keyClicks(barcode, "4006381333931");
+    QCOMPARE(barcode->text(), "400");
 }
 
 void TestPurchasePage::purchaseColumnsShareOneSelection() {

@@ -226,6 +226,132 @@ private slots:
         QCOMPARE(port->messages.size(), 0);
     }
 
+    // Without product barcodes a longer code is cut to the register's 3 digits, as always;
+    // with them a product barcode is taken whole and checked: a wrong length or check digit is
+    // refused with one message that names it, and the inventory and edit texts stay as they are.
+    void addWithAndWithoutProductBarcodes_data() {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("barcode"); // the row's barcode, or "" when refused
+        QTest::addColumn<QString>("message"); // part of the message, if any
+        // clang-format off
+        QTest::newRow("off: an EAN-13 is cut to 3 digits")   << false << "4006381333931"  << "400"           << QString();
+        QTest::newRow("off: 4 digits are cut to 3")          << false << "1234"           << "123"           << QString();
+        QTest::newRow("on: an EAN-13 whole")                 << true  << "4006381333931"  << "4006381333931" << QString();
+        QTest::newRow("on: an EAN-8")                        << true  << "96385074"       << "96385074"      << QString();
+        QTest::newRow("on: a UPC-A")                         << true  << "036000291452"   << "036000291452"  << QString();
+        QTest::newRow("on: the register's own code")         << true  << "13"             << "13"            << QString();
+        QTest::newRow("on: 14 digits are cut to 13")         << true  << "40063813339310" << "4006381333931" << QString();
+        QTest::newRow("on: a wrong check digit")             << true  << "4006381333932"  << ""              << "should be 1, not 2";
+        QTest::newRow("on: 5 digits")                        << true  << "12345"          << ""              << "12345 has 5 digits";
+        QTest::newRow("on: an own code in use")              << true  << "007"            << ""              << InUse;
+        // clang-format on
+    }
+    void addWithAndWithoutProductBarcodes() {
+        QFETCH(bool, on);
+        QFETCH(QString, typed);
+        QFETCH(QString, barcode);
+        QFETCH(QString, message);
+        inventory->setProductBarcodes(on);
+        typeIntoEditor({"Cocoa", "4.20", "6", typed});
+        const InventoryRow edited = inventory->editTexts();
+        inventory->addNewItem();
+        if (barcode.isEmpty()) {
+            QCOMPARE(port->messages.size(), 1);
+            QVERIFY2(port->messages.first().text.contains(message),
+                     qPrintable(port->messages.first().text));
+            QCOMPARE(inventory->table().rows(), (std::vector{Milk, Bread, Pie}));
+            QCOMPARE(inventory->editTexts(), edited);
+        } else {
+            QCOMPARE(port->messages.size(), 0);
+            QCOMPARE(inventory->table().size(), 4);
+            QCOMPARE(inventory->table().row(3), (InventoryRow{"Cocoa", "4.20", "6", barcode}));
+        }
+    }
+
+    // Modify refuses what Add refuses, and changes nothing; a right code replaces the row's.
+    void modifyChecksAProductBarcode() {
+        inventory->setProductBarcodes(true);
+        inventory->selectRow(0);
+        inventory->setEditText(Field::Barcode, "4006381333932");
+        inventory->modify();
+        QCOMPARE(port->messages.size(), 1);
+        QVERIFY2(port->messages.first().text.contains("4006381333932"),
+                 qPrintable(port->messages.first().text));
+        QCOMPARE(inventory->table().rows(), (std::vector{Milk, Bread, Pie}));
+        QCOMPARE(inventory->editText(Field::Barcode), "4006381333932");
+
+        inventory->setEditText(Field::Barcode, "4006381333931");
+        inventory->modify();
+        QCOMPARE(port->messages.size(), 1);
+        QCOMPARE(inventory->table().row(0).barcode(), "4006381333931");
+    }
+
+    // A row's own barcode shows whole while the setting is on; turning it off cuts the edit
+    // text to the register's 3 digits again, the row keeping its own.
+    void turningProductBarcodesOffCutsTheEditText() {
+        inventory->table().append(InventoryRow{"Cocoa", "4.20", "6", "4006381333931"});
+        inventory->setProductBarcodes(true);
+        inventory->selectRow(3);
+        QCOMPARE(inventory->editText(Field::Barcode), "4006381333931");
+        QSignalSpy changed(inventory.get(), &Inventory::editTextChanged);
+        QSignalSpy setting(inventory.get(), &Inventory::productBarcodesChanged);
+        inventory->setProductBarcodes(false);
+        QCOMPARE(inventory->editText(Field::Barcode), "400");
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(setting.count(), 1);
+        QCOMPARE(inventory->table().row(3).barcode(), "4006381333931");
+        inventory->setProductBarcodes(false);
+        QCOMPARE(setting.count(), 1);
+    }
+
+    // The table finds a row by its code through an index it keeps: after every kind of change,
+    // rows with one code among them (a file edited by hand can hold such), it finds what a
+    // search row by row finds, with and without a row to skip.
+    void findBarcodeFollowsEveryChangeOfTheRows() {
+        InventoryTable& table = inventory->table();
+        const auto row = [](const char* code) { return InventoryRow{"Item", "1", "1", code}; };
+        const auto agreesWithASearch = [&table](const char* step) {
+            QStringList codes{"", "0", "x"};
+            for (const InventoryRow& r : table.rows())
+                codes.append(r.barcode());
+            for (const QString& code : codes) {
+                for (int except = -1; except < table.size(); ++except) {
+                    std::optional<int> searched;
+                    for (int i = 0; i < table.size() && !searched; ++i)
+                        if (i != except && table.row(i).barcode() == code)
+                            searched = i;
+                    const auto skipped = except < 0 ? std::nullopt : std::optional(except);
+                    if (table.findBarcode(code, skipped) != searched)
+                        return QStringLiteral("%1: code \"%2\" skipping %3")
+                            .arg(step, code)
+                            .arg(except);
+                }
+            }
+            return QString();
+        };
+        // Milk 12, Bread 7, Pie 007 from init().
+        table.append(std::vector{row("7"), row("40"), row("7")});
+        QCOMPARE(agreesWithASearch("appended, 7 three times"), QString());
+        table.remove(1); // the first 7
+        QCOMPARE(agreesWithASearch("the first 7 removed"), QString());
+        table.remove(0);
+        QCOMPARE(agreesWithASearch("a row before them removed"), QString());
+        table.replace(2, row("12")); // the first of the two 7s gets another code
+        QCOMPARE(agreesWithASearch("replaced"), QString());
+        table.replace(3, row("40")); // the other 7 becomes a second 40
+        QCOMPARE(agreesWithASearch("replaced by a code in use"), QString());
+        table.append(row("4006381333931"));
+        table.remove(table.size() - 1);
+        QCOMPARE(agreesWithASearch("the last row added and removed"), QString());
+        table.replaceAll({row("5"), row("5"), row("6")});
+        QCOMPARE(agreesWithASearch("all replaced"), QString());
+        table.clear();
+        QCOMPARE(agreesWithASearch("cleared"), QString());
+        table.append(row("5"));
+        QCOMPARE(agreesWithASearch("one row after the clear"), QString());
+    }
+
 private:
     void typeIntoEditor(const InventoryRow& row) {
         for (const FieldDescription& f : InventoryFields)

@@ -62,6 +62,7 @@ private slots:
         settings.receiptPrinter = QString::fromLatin1(ReceiptToPdf);
         settings.keepStock = true;
         settings.lastInventory = QStringLiteral("bake sale.inv");
+        settings.productBarcodes = true;
         QVERIFY(file.save(settings));
         QCOMPARE(file.load().settings, settings);
         Settings fewer;
@@ -92,6 +93,7 @@ private slots:
         QTest::newRow("keeping stock as text")  << QByteArray("{\"keepStock\": 1}")           << "its keeping of the stock is neither true nor false";
         QTest::newRow("an inventory elsewhere") << QByteArray("{\"lastInventory\": \"../x\"}") << "its last inventory is not a plain file name";
         QTest::newRow("an inventory unnamed")   << QByteArray("{\"lastInventory\": \"\"}")     << "its last inventory is not a plain file name";
+        QTest::newRow("barcodes as a number")  << QByteArray("{\"productBarcodes\": 1}")      << "its product barcodes are neither true nor false";
         QTest::newRow("cut short by a crash")  << QByteArray("{\"currency\": \"EU")           << "it is not JSON";
         // clang-format on
     }

@@ -161,7 +161,11 @@ private slots:
         current.held = QStringList{"50", "20", "0.05", "0.01"};
         current.cashRounding = true;
         current.language = "fr";
+        current.productBarcodes = true;
         SettingsChoices choices(current, German);
+        QCOMPARE(choices.settings(), current);
+        choices.setProductBarcodes(false);
+        current.productBarcodes.reset();
         QCOMPARE(choices.settings(), current);
 
         // Another currency starts from its usual set, its rounding custom and keeps the language.

@@ -71,10 +71,10 @@ private slots:
         QTest::addColumn<bool>("receipts");
         QTest::addColumn<QStringList>("order");
         // clang-format off
-        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
-        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
-        QTest::newRow("a day open: currency locked")     << "EUR" << true  << false << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
-        QTest::newRow("receipts on: their controls")     << "EUR" << false << true  << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "txtSellerName", "txtSellerAddress", "cboReceiptPaper", "cboReceiptPrinter", "chkReceiptAfterSale", "chkCardPayments", "chkKeepStock", "cmdOK", "cmdCancel"};
+        QTest::newRow("euro: rounding is a choice")      << "EUR" << false << false << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "chkProductBarcodes", "cmdOK", "cmdCancel"};
+        QTest::newRow("Swiss franc: rounding is a rule") << "CHF" << false << false << QStringList{"cboCurrency", "lstHeld", "lblRoundingRule", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "chkProductBarcodes", "cmdOK", "cmdCancel"};
+        QTest::newRow("a day open: currency locked")     << "EUR" << true  << false << QStringList{"lblCurrencyLocked", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "chkCardPayments", "chkKeepStock", "chkProductBarcodes", "cmdOK", "cmdCancel"};
+        QTest::newRow("receipts on: their controls")     << "EUR" << false << true  << QStringList{"cboCurrency", "lstHeld", "chkRounding", "cboLanguage", "grpReceipts", "txtSellerName", "txtSellerAddress", "cboReceiptPaper", "cboReceiptPrinter", "chkReceiptAfterSale", "chkCardPayments", "chkKeepStock", "chkProductBarcodes", "cmdOK", "cmdCancel"};
         // clang-format on
     }
     void tabReachesEveryControlInOrder() {
@@ -281,6 +281,32 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), locked);
         QTest::keyClick(locked, Qt::Key_Return);
         QCOMPARE(file_->load().settings, current);
+    }
+
+    // Product barcodes: reached by Tab after the keeping of the stock, Space toggles, Return
+    // saves; the box shows the setting in force, and off is stored as unset.
+    void productBarcodesFromTheKeyboard() {
+        SettingsWindow* window = show(Settings(), false);
+        auto* barcodes = test::control<QCheckBox>(window, "chkProductBarcodes");
+        QVERIFY(!barcodes->isChecked());
+        auto* stock = test::control<QCheckBox>(window, "chkKeepStock");
+        stock->setFocus();
+        QTest::keyClick(stock, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), barcodes);
+        QTest::keyClick(barcodes, Qt::Key_Space);
+        QTest::keyClick(barcodes, Qt::Key_Return);
+        QCOMPARE(window->result(), QDialog::Accepted);
+        Settings on;
+        on.productBarcodes = true;
+        QCOMPARE(file_->load().settings, on);
+
+        window = show(on, false);
+        barcodes = test::control<QCheckBox>(window, "chkProductBarcodes");
+        QVERIFY(barcodes->isChecked());
+        barcodes->setFocus();
+        QTest::keyClick(barcodes, Qt::Key_Space);
+        QTest::keyClick(barcodes, Qt::Key_Return);
+        QCOMPARE(file_->load().settings, Settings());
     }
 
 private:

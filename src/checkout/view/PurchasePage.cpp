@@ -6,6 +6,7 @@
 #include "ChangeWindow.h"
 #include "PurchaseLayout.h"
 #include "checkout/Sale.h"
+#include "inventory/Barcode.h"
 #include "inventory/Inventory.h"
 #include "ui/Branding.h"
 #include "ui/ClickableLabel.h"
@@ -44,6 +45,16 @@ void PurchasePage::build() {
     banner_ = c.get<QLabel>("Image1");
     txtPurchase_ = c.get<QLineEdit>("txtPurchase");
     txtPaid_ = c.get<QLineEdit>("txtPaid");
+
+    // With product barcodes on, the box takes a whole product barcode, as a scanner types it;
+    // the layout's length is the register's own codes'.
+    const int ownCodes = txtPurchase_->maxLength();
+    const auto fitBarcodes = [this, ownCodes](bool on) {
+        txtPurchase_->setMaxLength(on ? LongestProductCode : ownCodes);
+    };
+    if (sale_.inventory().productBarcodes())
+        fitBarcodes(true);
+    connect(&sale_.inventory(), &Inventory::productBarcodesChanged, txtPurchase_, fitBarcodes);
 
     // One selection for both columns: a line picked in either is the line of both.
     auto* names = c.get<ui::ColumnView>("lstGrocName");
@@ -158,8 +169,9 @@ void PurchasePage::showEvent(QShowEvent* event) {
 }
 
 void PurchasePage::ringUp() {
-    // A found code stays in the box, selected, so the next code typed replaces it.
-    if (sale_.enter(txtPurchase_->text()))
+    // A found code stays in the box, selected, so the next code typed replaces it. With product
+    // barcodes on so does a code refused or not found: the next scan replaces it, not adds to it.
+    if (sale_.enter(txtPurchase_->text()) || sale_.inventory().productBarcodes())
         txtPurchase_->setSelection(0, txtPurchase_->text().size());
 }
 

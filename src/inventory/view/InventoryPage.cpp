@@ -72,6 +72,18 @@ InventoryPage::InventoryPage(Inventory& inventory, Interaction& interaction, QWi
         editBoxes.append(box);
         columns.push_back(c.get<ui::ColumnView>(f.column));
     }
+    // With product barcodes on, the barcode box takes a whole product barcode; the layout's
+    // length is the register's own codes'.
+    auto* barcodeBox = c.get<QLineEdit>(description(InventoryField::Barcode).editBox);
+    const int ownCodes = barcodeBox->maxLength();
+    const auto fitBarcodes = [barcodeBox, ownCodes, &inventory](bool on) {
+        barcodeBox->setMaxLength(on ? inventory.longestEditText(InventoryField::Barcode)
+                                    : ownCodes);
+    };
+    if (inventory.productBarcodes())
+        fitBarcodes(true);
+    connect(&inventory, &Inventory::productBarcodesChanged, barcodeBox, fitBarcodes);
+
     // A row is picked in the name column; the columns beside it only show.
     auto* nameColumn = c.get<ui::ColumnView>("lstInv");
     for (ui::ColumnView* column : columns)

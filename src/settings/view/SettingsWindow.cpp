@@ -123,6 +123,16 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
         tr("Open the last inventory at the start and keep its stock saved after each sale"), this);
     chkKeepStock->setObjectName(QStringLiteral("chkKeepStock"));
     chkKeepStock->setChecked(choices_.keepsStock());
+    // Product barcodes, as a scanner reads them off the goods, beside the register's own codes.
+    chkProductBarcodes = new QCheckBox(tr("&Product barcodes (EAN-13, EAN-8, UPC-A)"), this);
+    chkProductBarcodes->setObjectName(QStringLiteral("chkProductBarcodes"));
+    chkProductBarcodes->setChecked(choices_.productBarcodes());
+    auto* barcodesNote = new QLabel(tr("Codes of 8, 12 or 13 digits, their check digit verified. "
+                                       "The register's own codes of 1 to 3 digits still work."),
+                                    this);
+    barcodesNote->setObjectName(QStringLiteral("lblProductBarcodesNote"));
+    barcodesNote->setWordWrap(true);
+    chkProductBarcodes->setAccessibleDescription(barcodesNote->text());
 
     // OK is the default button (Return), Cancel the dialog's Escape.
     cmdOK = new QPushButton(tr("OK"), this);
@@ -164,6 +174,12 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     form->addRow(paymentsCaption, chkCardPayments_);
     connect(chkCardPayments_, &QCheckBox::toggled, this,
             [this](bool checked) { choices_.setCardPayments(checked); });
+    auto* barcodesColumn = new QVBoxLayout;
+    barcodesColumn->addWidget(chkProductBarcodes);
+    barcodesColumn->addWidget(barcodesNote);
+    auto* barcodesCaption = new QLabel(tr("Barcodes:"), this);
+    barcodesCaption->setObjectName(QStringLiteral("lblBarcodes"));
+    form->addRow(barcodesCaption, barcodesColumn);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -188,7 +204,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     setTabOrder(cboReceiptPrinter, chkReceiptAfterSale);
     setTabOrder(chkReceiptAfterSale, chkCardPayments_);
     setTabOrder(chkCardPayments_, chkKeepStock);
-    setTabOrder(chkKeepStock, cmdOK);
+    setTabOrder(chkKeepStock, chkProductBarcodes);
+    setTabOrder(chkProductBarcodes, cmdOK);
     setTabOrder(cmdOK, cmdCancel);
 
     fillPieces();
@@ -207,6 +224,8 @@ SettingsWindow::SettingsWindow(const SettingsFile& file, const Settings& current
     });
     connect(chkKeepStock, &QCheckBox::toggled, this,
             [this](bool checked) { choices_.setKeepsStock(checked); });
+    connect(chkProductBarcodes, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setProductBarcodes(checked); });
     connect(cmdOK, &QPushButton::clicked, this, &SettingsWindow::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

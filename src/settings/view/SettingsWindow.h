@@ -24,10 +24,11 @@ namespace tillwick {
 class Interaction;
 
 // frmSettings: the seller's currency, the notes and coins the drawer holds, cash rounding, the
-// language, receipts, card payments and the keeping of the stock. OK saves the settings file and
-// emits applied(); a refused choice or a failed save is told through the interaction port and
-// leaves the window open with nothing applied. Cancel and Escape close it and change nothing. The
-// decisions are SettingsChoices'; this window only shows them and passes the seller's gestures on.
+// language, receipts, card payments, the keeping of the stock and product barcodes. OK saves the
+// settings file and emits applied(); a refused choice or a failed save is told through the
+// interaction port and leaves the window open with nothing applied. Cancel and Escape close it and
+// change nothing. The decisions are SettingsChoices'; this window only shows them and passes the
+// seller's gestures on.
 class SettingsWindow : public QDialog {
     Q_OBJECT
 
@@ -72,6 +73,7 @@ private:
     QComboBox* cboReceiptPrinter = nullptr;
     QCheckBox* chkReceiptAfterSale = nullptr;
     QCheckBox* chkKeepStock = nullptr;
+    QCheckBox* chkProductBarcodes = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 };
