@@ -90,10 +90,14 @@ class MoneyCase(unittest.TestCase):
         def named(window):
             return subprocess.run(["xdotool", "getwindowname", window], env=self.desk.env,
                                   capture_output=True).stdout.decode().rstrip("\n")
-        shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                str(self.app.pid), "--name", "."], env=self.desk.env,
-                               capture_output=True, text=True).stdout.split()
-        found = [window for window in shown if named(window) == title]
+        def titled():
+            shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                    str(self.app.pid), "--name", "."], env=self.desk.env,
+                                   capture_output=True, text=True).stdout.split()
+            return [window for window in shown if named(window) == title]
+
+        # The window is mapped a moment after the program answers on the accessibility bus.
+        found = wait_until(titled, what="a window titled %r" % title)
         self.assertEqual(len(found), 1, "windows titled %r: %s" % (title, found))
         self.desk.xdotool("windowmove", found[0], x, y)
         wait_until(lambda: self.app.extents(self.app.window(
