@@ -168,6 +168,12 @@ RegisterWindow::RegisterWindow(Interaction& interaction, const HelpPage& help, Q
     connect(inventoryPage_, &InventoryPage::loadRequested, this, [this] { file_->cmdLoad(); });
 
     returnRunsEnter_ = new ReturnRunsEnter(this, [this] { purchasePage()->ringUp(); });
+    // With product barcodes a scanner types a code and Return into the inventory's barcode box:
+    // that Return rings nothing up (the seller adds or modifies the item).
+    returnRunsEnter_->setExempt([this](QObject* control) {
+        return inventory_->productBarcodes() &&
+               control->objectName() == QLatin1StringView("txtItemBar");
+    });
     connect(tabs_, &TabControl::pageBuilt, this, [this](int index, QWidget* page) {
         if (index == PurchaseTab)
             purchasePage_ = static_cast<PurchasePage*>(page);

@@ -29,7 +29,7 @@ bool ReturnRunsEnter::eventFilter(QObject* watched, QEvent* event) {
             // runs the window's default command.
             if (auto* button = qobject_cast<QAbstractButton*>(watched))
                 button->click();
-            else
+            else if (!exempt_ || !exempt_(watched))
                 enter_();
             return true;
         }

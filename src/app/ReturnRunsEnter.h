@@ -22,12 +22,16 @@ public:
 
     // Also watches the controls under `root`, for controls built after the window.
     void watch(QWidget* root);
+    // Controls where Return is taken and does nothing while `exempt` says so (a scanner's Return
+    // after a code typed into an edit box is no command to ring anything up).
+    void setExempt(std::function<bool(QObject*)> exempt) { exempt_ = std::move(exempt); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void()> enter_;
+    std::function<bool(QObject*)> exempt_;
 };
 
 } // namespace tillwick

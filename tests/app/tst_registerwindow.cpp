@@ -108,6 +108,16 @@ private slots:
         QCOMPARE(window->inventory().table().size(), 2);
         QCOMPARE(window->sale().lines().rowCount(), 5);
         QCOMPARE(port->messages.size(), 0);
+
+        // With product barcodes, a scanner's Return after a code in the inventory's barcode box
+        // rings nothing up; elsewhere Return still does.
+        window->inventory().setProductBarcodes(true);
+        box("txtItemBar")->setFocus();
+        QTest::keyClick(box("txtItemBar"), Qt::Key_Return);
+        QCOMPARE(window->sale().lines().rowCount(), 5);
+        QCOMPARE(port->messages.size(), 0);
+        QTest::keyClick(box("txtItemName"), Qt::Key_Return); // Milk is sold out by now
+        QCOMPARE(port->messages.size(), 1);
     }
 
     void tabsTakeTwoThirdsAndTheTopBarTheRest() {
