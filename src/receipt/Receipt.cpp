@@ -99,8 +99,12 @@ Receipt ReceiptMaker::make(const EndedSale& sale, qint64 number, const QDateTime
     if (copy)
         receipt.copyMark = tr("COPY");
     const QLocale& locale = format.locale();
-    receipt.when = locale.toString(time.date(), QLocale::ShortFormat) + u' ' +
-                   locale.toString(time.time(), QLocale::ShortFormat);
+    // The date as the seller's locale writes it short (the C locale's short form changed between
+    // Qt's versions: there it is ISO 8601), the time to the second.
+    const QString date = locale.language() == QLocale::C
+                             ? time.date().toString(Qt::ISODate)
+                             : locale.toString(time.date(), QLocale::ShortFormat);
+    receipt.when = date + u' ' + time.time().toString(QStringLiteral("HH:mm:ss"));
     receipt.number = tr("Sale %1").arg(number);
 
     const auto row = [&](Row::Kind kind, const QString& caption, Money amount) {

@@ -147,7 +147,12 @@ Misfits measureWindows(const QString& language) {
     const SettingsFile file(data.path());
     SettingsWindow settings(file, Settings(), QLocale(QLocale::German, QLocale::Germany), true,
                             port);
+    // Laid out as shown: every layout, the group boxes' inside too (a group turned off is not
+    // laid out until it is, on some Qt versions).
     settings.adjustSize();
+    for (QWidget* inner : settings.findChildren<QWidget*>())
+        if (inner->layout())
+            inner->layout()->activate();
     settings.layout()->activate();
     measure(&settings, found);
 
