@@ -147,8 +147,9 @@ class PrivateCups:
                                                              "cups-files.conf")],
                                 env=self.env, stdout=log, stderr=subprocess.STDOUT)
         try:
-            wait_until(lambda: proc.poll() is not None or self.lp("lpstat", "-r").returncode == 0,
-                       20, 0.1, "cupsd")
+            # lpstat -r answers with status 0 whether or not it reached the server.
+            wait_until(lambda: proc.poll() is not None or self.lp("lpstat", "-r").stdout.startswith(
+                "scheduler is running"), 20, 0.1, "cupsd")
         except DesktopError:
             raise CupsUnavailable("cupsd did not answer within 20 s: " + self.log())
         if proc.poll() is not None:
@@ -218,7 +219,7 @@ class CounterDay(unittest.TestCase):
 
     def setUp(self):
         self.desk = DESKTOP
-        self.folder = os.path.join(self.desk.tmp, "counter")
+        self.folder = os.path.join(self.desk.tmp, type(self).__name__)
         self.data = os.path.join(self.folder, "Tillwick")
         self.records = os.path.join(self.data, "records")
         os.makedirs(self.data)
@@ -227,6 +228,7 @@ class CounterDay(unittest.TestCase):
         self.env = {"XDG_DATA_HOME": self.folder, "CUPS_SERVER": CUPS.socket}
         self.app = None
         self.receipts = {}  # job number -> the text of its PDF
+        self.earlier_jobs = len(CUPS.jobs())  # printed by the cases before
 
     def tearDown(self):
         if self.app:
@@ -400,7 +402,7 @@ class CounterDay(unittest.TestCase):
 
     def next_receipt(self, what):
         """Waits for one more PDF from the printer than seen so far and returns its text."""
-        before = len(self.receipts)
+        before = self.earlier_jobs + len(self.receipts)
         try:
             jobs = wait_until(lambda: len(CUPS.jobs()) > before and CUPS.jobs(), 30, 0.1,
                               what)
@@ -626,6 +628,36 @@ class CounterDay(unittest.TestCase):
                              text=True, timeout=30)
         self.assertEqual(out.returncode, 0, out.stdout + out.stderr)
         return out.stdout
+
+
+class RefusingPrinter(CounterDay):
+    """The queue refuses jobs (cupsreject): the receipt after a sale cannot be printed, and the
+    seller must hear of it once."""
+
+    test_a_day_of_scans_cash_card_and_split_sales_receipts_a_kill_and_the_close = None
+
+    # The register tells nothing: Qt's CUPS print engine drops cupsPrintFile's failure, and
+    # QPrinter's state stays Idle, which is all ReceiptPrinter looks at.
+    @unittest.expectedFailure
+    def test_a_refused_receipt_gives_one_message(self):
+        app = self.start()
+        self.load_items()
+        self.assertEqual(CUPS.lp("cupsreject", PRINTER).returncode, 0)
+        self.addCleanup(CUPS.lp, "cupsaccept", PRINTER)
+        self.show_tab("Purchase")
+        app.click("txtPurchase")
+        self.scan(TEA)
+        self.lines(1)
+        self.done("3.85")  # 3.50 with 10 % tax
+        self.new_sale(1)
+        try:
+            wait_until(self.message_texts, 15, what="a message on the receipt")
+        except DesktopError:
+            self.fail("no message on the receipt the printer refused")
+        app.wait_idle(1)
+        (message,) = self.message_texts()
+        self.assertIn("Sale 1: the receipt could not be printed", message)
+        self.assertEqual(CUPS.jobs(), {})
 
 
 def main():
