@@ -35,6 +35,9 @@ TILLWICK_TEST_PACKAGES=(
     # Orca says to a file).
     xvfb xdotool xclip x11-utils openbox dbus at-spi2-core python3-gi gir1.2-atspi-2.0
     orca speech-dispatcher
+    # A print server of the counter test's own (cupsd from cups, lpadmin and lpstat from
+    # cups-client), through which receipts reach a folder as PDF files.
+    cups cups-client
     # The Debian package and its checks (file and lintian), and the licence lines (reuse lint, on
     # the files git tracks).
     file lintian reuse git
