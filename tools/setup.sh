@@ -19,7 +19,7 @@ TILLWICK_RUN_PACKAGES=(
     cmake ninja-build g++ ccache dpkg-dev
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libicu-dev
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgl-dev fonts-liberation
+    libgl-dev fonts-liberation libcups2-dev
     xdg-utils
 )
 # What the test suite adds (./test): "clang" and "libclang-rt-dev" (libFuzzer and the sanitizer

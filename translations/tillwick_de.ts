@@ -1396,6 +1396,10 @@
         <source>it could not be finished</source>
         <translation>er konnte nicht abgeschlossen werden</translation>
     </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take it: %2</source>
+        <translation>der Drucker „%1“ hat ihn nicht angenommen: %2</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::DayBook</name>

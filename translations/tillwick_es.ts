@@ -1396,6 +1396,10 @@
         <source>it could not be finished</source>
         <translation>no se pudo terminar</translation>
     </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take it: %2</source>
+        <translation>la impresora «%1» no lo aceptó: %2</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::DayBook</name>

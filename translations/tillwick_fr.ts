@@ -1396,6 +1396,10 @@
         <source>it could not be finished</source>
         <translation>il n’a pas pu être terminé</translation>
     </message>
+    <message>
+        <source>the printer &quot;%1&quot; did not take it: %2</source>
+        <translation>l’imprimante « %1 » ne l’a pas accepté : %2</translation>
+    </message>
 </context>
 <context>
     <name>tillwick::sales::DayBook</name>

@@ -313,6 +313,14 @@ void TestPurchasePage::productBarcodesAtTheBarcodeBox() {
     }
     if (sold == "Cocoa")
         QCOMPARE(inventory->table().row(3).quantity(), "4");
+    // A click into the box, as before a scan, selects the code left there for the scan to
+    // replace (unselected, a full box would drop the new digits and ring up the old code).
+    if (on) {
+        barcode->deselect();
+        QTest::mouseClick(barcode, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(barcode->selectedText(), shown);
+    }
 
     // Off again, the box keeps to the register's 3 digits.
     inventory->setProductBarcodes(false);

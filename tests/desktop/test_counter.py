@@ -636,9 +636,8 @@ class RefusingPrinter(CounterDay):
 
     test_a_day_of_scans_cash_card_and_split_sales_receipts_a_kill_and_the_close = None
 
-    # The register tells nothing: Qt's CUPS print engine drops cupsPrintFile's failure, and
-    # QPrinter's state stays Idle, which is all ReceiptPrinter looks at.
-    @unittest.expectedFailure
+    # Qt's CUPS print engine drops cupsPrintFile's failure and QPrinter's state stays Idle: the
+    # register asks libcups for its last answer on the printing thread.
     def test_a_refused_receipt_gives_one_message(self):
         app = self.start()
         self.load_items()
@@ -657,7 +656,7 @@ class RefusingPrinter(CounterDay):
         app.wait_idle(1)
         (message,) = self.message_texts()
         self.assertIn("Sale 1: the receipt could not be printed", message)
-        self.assertEqual(CUPS.jobs(), {})
+        self.assertEqual(len(CUPS.jobs()), self.earlier_jobs)  # nothing printed
 
 
 def main():

@@ -13,12 +13,14 @@
 #include "ui/ColumnGroup.h"
 #include "ui/ColumnView.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 
 namespace tillwick {
 
@@ -55,6 +57,9 @@ void PurchasePage::build() {
     if (sale_.inventory().productBarcodes())
         fitBarcodes(true);
     connect(&sale_.inventory(), &Inventory::productBarcodesChanged, txtPurchase_, fitBarcodes);
+    // A click into the barcode box selects the code left there, as the scanner's next code
+    // must replace it (a full box would drop its digits and Return ring up the old code).
+    txtPurchase_->installEventFilter(this);
 
     // One selection for both columns: a line picked in either is the line of both.
     auto* names = c.get<ui::ColumnView>("lstGrocName");
@@ -159,6 +164,13 @@ void PurchasePage::build() {
 
     focusOrder_.head = {enter, txtPurchase_, names, prices, total, tax, done, newSale};
     focusOrder_.tail = {tender, subtract, addToTotal, txtPaid_, changeButton, deleteLine};
+}
+
+bool PurchasePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtPurchase_ && event->type() == QEvent::MouseButtonRelease &&
+        sale_.inventory().productBarcodes() && !txtPurchase_->hasSelectedText())
+        QTimer::singleShot(0, txtPurchase_, [box = txtPurchase_] { box->selectAll(); });
+    return QWidget::eventFilter(watched, event);
 }
 
 void PurchasePage::showEvent(QShowEvent* event) {

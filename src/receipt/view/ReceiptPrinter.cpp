@@ -18,6 +18,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cmath>
+#include <cups/cups.h>
 #include <memory>
 
 namespace tillwick::receipt {
@@ -105,6 +106,13 @@ JobResult printOnPrinter(const QStringList& lines, const Output& output, const Q
     printer.setDocName(title);
     printer.setCreator(QStringLiteral("Tillwick"));
     result.error = render(lines, output.paper, printer);
+    // Qt hands the job to CUPS when the painting ends, on this thread, and does not say whether
+    // CUPS took it: its answer is this thread's last one (a queue that refuses jobs, a printer
+    // gone since).
+    if (result.error.isEmpty() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        result.error = translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
+                                                    "the printer \"%1\" did not take it: %2"))
+                           .arg(info.printerName(), QString::fromUtf8(cupsLastErrorString()));
     if (result.error.isEmpty() &&
         (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted))
         result.error = translated(QT_TRANSLATE_NOOP("tillwick::receipt::ReceiptPrinter",
