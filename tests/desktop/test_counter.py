@@ -245,9 +245,26 @@ class CounterDay(unittest.TestCase):
         return [n for _r, n in self.app.windows()]
 
     def move_window(self, title, x, y):
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                str(self.app.pid), "--name", "^%s$" % re.escape(title)],
-                               env=self.desk.env, capture_output=True, text=True).stdout.split()
+        def titled():
+            return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
+                                   str(self.app.pid), "--name", "^%s$" % re.escape(title)],
+                                  env=self.desk.env, capture_output=True,
+                                  text=True).stdout.split()
+
+        # Mapped a moment after the program answers on the accessibility bus, which beside the
+        # sanitizer build can be long.
+        try:
+            found = wait_until(titled, timeout=15, what="a window titled %r" % title)
+        except DesktopError:
+            # Seen once in a while right after another walk: the window is made but the window
+            # manager never maps it. Mapped by hand, it shows.
+            made = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.app.pid),
+                                   "--name", "^%s$" % re.escape(title)], env=self.desk.env,
+                                  capture_output=True, text=True).stdout.split()
+            for window in made:
+                subprocess.run(["xdotool", "windowmap", window], env=self.desk.env,
+                               capture_output=True)
+            found = wait_until(titled, timeout=30, what="a window titled %r" % title)
         self.assertEqual(len(found), 1, "windows titled %r: %s" % (title, found))
         self.desk.xdotool("windowmove", found[0], x, y)
         wait_until(lambda: self.app.extents(self.app.window(

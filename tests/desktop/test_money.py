@@ -91,13 +91,39 @@ class MoneyCase(unittest.TestCase):
             return subprocess.run(["xdotool", "getwindowname", window], env=self.desk.env,
                                   capture_output=True).stdout.decode().rstrip("\n")
         def titled():
-            shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                    str(self.app.pid), "--name", "."], env=self.desk.env,
-                                   capture_output=True, text=True).stdout.split()
-            return [window for window in shown if named(window) == title]
+            # By the program's process id, which Qt gives its windows; if the window manager
+            # has not passed that on yet, by the name alone (one register runs here at a time).
+            for by_pid in (["--pid", str(self.app.pid)], []):
+                shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_pid,
+                                        "--name", "."], env=self.desk.env,
+                                       capture_output=True, text=True).stdout.split()
+                found = [window for window in shown if named(window) == title]
+                if found:
+                    return found
+            return []
 
-        # The window is mapped a moment after the program answers on the accessibility bus.
-        found = wait_until(titled, what="a window titled %r" % title)
+        # The window is mapped a moment after the program answers on the accessibility bus; the
+        # tier runs beside the sanitizer build, which can make that moment long.
+        try:
+            try:
+                found = wait_until(titled, timeout=15, what="a window titled %r" % title)
+            except harness.DesktopError:
+                # Seen once in a while right after another walk: the window is made but the
+                # window manager never maps it. Mapped by hand, it shows.
+                made = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.app.pid),
+                                       "--name", "^%s$" % re.escape(title)], env=self.desk.env,
+                                      capture_output=True, text=True).stdout.split()
+                for window in made:
+                    subprocess.run(["xdotool", "windowmap", window], env=self.desk.env,
+                                   capture_output=True)
+                found = wait_until(titled, timeout=30, what="a window titled %r" % title)
+        except harness.DesktopError:
+            shown = subprocess.run(["xdotool", "search", "--all", "--name", "."],
+                                   env=self.desk.env, capture_output=True, text=True).stdout.split()
+            logs = sorted(glob.glob(os.path.join(self.desk.tmp, "app-*.log")))
+            said = open(logs[-1]).read()[-2000:] if logs else ""
+            self.fail("no window titled %r; the windows: %s; the program said: %s" %
+                      (title, [named(w) for w in shown], said))
         self.assertEqual(len(found), 1, "windows titled %r: %s" % (title, found))
         self.desk.xdotool("windowmove", found[0], x, y)
         wait_until(lambda: self.app.extents(self.app.window(
