@@ -389,6 +389,33 @@ std::optional<Money> icuCashStep(QStringView code) {
     return Money::fromRaw(std::int64_t(whole));
 }
 
+namespace {
+
+QString icuName(QStringView code, const QLocale& locale, UCurrNameStyle style) {
+    const auto iso = isoCode(code);
+    if (!iso)
+        return code.toString();
+    const QByteArray localeId = locale.name().toLatin1();
+    UErrorCode status = U_ZERO_ERROR;
+    UBool isChoiceFormat = false;
+    int32_t length = 0;
+    const UChar* name =
+        ucurr_getName(iso->data(), localeId.constData(), style, &isChoiceFormat, &length, &status);
+    if (U_FAILURE(status) || !name || length <= 0)
+        return code.toString();
+    return QString(reinterpret_cast<const QChar*>(name), length);
+}
+
+} // namespace
+
+QString currencyName(QStringView isoCode, const QLocale& locale) {
+    return icuName(isoCode, locale, UCURR_LONG_NAME);
+}
+
+QString currencySymbol(QStringView isoCode, const QLocale& locale) {
+    return icuName(isoCode, locale, UCURR_SYMBOL_NAME);
+}
+
 std::optional<int> icuDecimals(QStringView code) {
     const auto iso = isoCode(code);
     if (!iso)

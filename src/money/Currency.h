@@ -98,6 +98,10 @@ private:
 // rounding increment for cash when there is one, else one unit of the cash decimals (1 for the
 // Swedish krona, whose cash has no decimals). Nothing when ICU gives nothing usable.
 std::optional<Money> icuCashStep(QStringView isoCode);
+// The currency's name in `locale`'s language, as ICU knows it; the ISO code when it knows none.
+QString currencyName(QStringView isoCode, const QLocale& locale);
+// The currency's symbol in `locale` ("€", "CHF", "US$" outside the US), as ICU knows it.
+QString currencySymbol(QStringView isoCode, const QLocale& locale);
 // The decimals ICU writes a currency with (2 for most, 0 for the yen); nothing on an error.
 std::optional<int> icuDecimals(QStringView isoCode);
 

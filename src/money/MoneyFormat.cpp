@@ -3,9 +3,6 @@
 
 #include "MoneyFormat.h"
 
-#include <array>
-#include <unicode/ucurr.h>
-
 namespace tillwick {
 
 namespace {
@@ -14,46 +11,11 @@ namespace {
 // private use area, which no locale writes itself).
 constexpr char16_t SymbolMark = u'\uE000';
 
-std::optional<std::array<UChar, 4>> icuCode(QStringView code) {
-    if (code.size() != 3)
-        return std::nullopt;
-    std::array<UChar, 4> iso{};
-    for (qsizetype i = 0; i < 3; ++i) {
-        if (code[i] < u'A' || code[i] > u'Z')
-            return std::nullopt;
-        iso[std::size_t(i)] = code[i].unicode();
-    }
-    return iso;
-}
-
-QString icuName(QStringView code, const QLocale& locale, UCurrNameStyle style) {
-    const auto iso = icuCode(code);
-    if (!iso)
-        return code.toString();
-    const QByteArray localeId = locale.name().toLatin1();
-    UErrorCode status = U_ZERO_ERROR;
-    UBool isChoiceFormat = false;
-    int32_t length = 0;
-    const UChar* name =
-        ucurr_getName(iso->data(), localeId.constData(), style, &isChoiceFormat, &length, &status);
-    if (U_FAILURE(status) || !name || length <= 0)
-        return code.toString();
-    return QString(reinterpret_cast<const QChar*>(name), length);
-}
-
 bool englishOrC(const QLocale& locale) {
     return locale.language() == QLocale::English || locale.language() == QLocale::C;
 }
 
 } // namespace
-
-QString currencyName(QStringView isoCode, const QLocale& locale) {
-    return icuName(isoCode, locale, UCURR_LONG_NAME);
-}
-
-QString currencySymbol(QStringView isoCode, const QLocale& locale) {
-    return icuName(isoCode, locale, UCURR_SYMBOL_NAME);
-}
 
 MoneyFormat::MoneyFormat()
     : currency_(Currency::find(u"USD").value_or(Currency()))

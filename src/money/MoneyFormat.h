@@ -66,9 +66,4 @@ private:
     QString symbolGap_; // between the symbol and the number, as the locale writes it
 };
 
-// The currency's name in `locale`'s language, as ICU knows it; the ISO code when it knows none.
-QString currencyName(QStringView isoCode, const QLocale& locale);
-// The currency's symbol in `locale` ("€", "CHF", "US$" outside the US), as ICU knows it.
-QString currencySymbol(QStringView isoCode, const QLocale& locale);
-
 } // namespace tillwick

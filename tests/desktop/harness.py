@@ -41,6 +41,7 @@ quit as many programs on it as needed.
 import atexit
 import ctypes
 import ctypes.util
+import glob
 import os
 import re
 import shutil
@@ -700,6 +701,54 @@ class App:
     def windows(self):
         """The program's top-level windows, as (role name, name) pairs."""
         return [(w.get_role_name(), w.get_name()) for w in self._frames(self.accessible)]
+
+    def move_window(self, title, x, y):
+        """Moves the program's window with this title to (x, y), so that its windows stand side
+        by side and a click on one never lands on another."""
+        env = self.desktop.env
+
+        # By the window's name as xdotool reads it: its search pattern misses letters outside
+        # ASCII ("ä"), which Qt writes as UTF-8 into the Latin-1 WM_NAME as well.
+        def named(window):
+            return subprocess.run(["xdotool", "getwindowname", window], env=env,
+                                  capture_output=True).stdout.decode().rstrip("\n")
+
+        def windows(*options):
+            return subprocess.run(["xdotool", "search", "--all", *options, "--name", "."],
+                                  env=env, capture_output=True, text=True).stdout.split()
+
+        def titled():
+            # By the program's process id, which Qt gives its windows; if the window manager
+            # has not passed that on yet, by the name alone (one register runs at a time).
+            for by_pid in (["--pid", str(self.pid)], []):
+                found = [w for w in windows("--onlyvisible", *by_pid) if named(w) == title]
+                if found:
+                    return found
+            return []
+
+        # Mapped a moment after the program answers on the accessibility bus, which beside the
+        # sanitizer build can be long.
+        try:
+            try:
+                found = wait_until(titled, timeout=15, what="a window titled %r" % title)
+            except DesktopError:
+                # Seen once in a while right after another walk: the window is made but the
+                # window manager never maps it. Mapped by hand, it shows.
+                for window in windows("--pid", str(self.pid)):
+                    if named(window) == title:
+                        subprocess.run(["xdotool", "windowmap", window], env=env,
+                                       capture_output=True)
+                found = wait_until(titled, timeout=30, what="a window titled %r" % title)
+        except DesktopError:
+            logs = sorted(glob.glob(os.path.join(self.desktop.tmp, "app-*.log")))
+            said = open(logs[-1]).read()[-2000:] if logs else ""
+            raise DesktopError("no window titled %r; the windows: %s; the program said: %s" %
+                               (title, [named(w) for w in windows()], said))
+        if len(found) != 1:
+            raise DesktopError("windows titled %r: %s" % (title, found))
+        self.desktop.xdotool("windowmove", found[0], x, y)
+        wait_until(lambda: self.extents(self.window(
+            None if title == "Tillwick" else title))[0] <= x + 10, what="%s to move" % title)
 
     def window(self, name=None):
         """The top-level window with this name (the main window when None)."""

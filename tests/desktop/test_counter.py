@@ -236,39 +236,13 @@ class CounterDay(unittest.TestCase):
 
     def start(self):
         self.app = self.desk.start_app(env=self.env)
-        self.move_window("Tillwick", 0, 200)
+        self.app.move_window("Tillwick", 0, 200)
         return self.app
 
     # ---- windows
 
     def titles(self):
         return [n for _r, n in self.app.windows()]
-
-    def move_window(self, title, x, y):
-        def titled():
-            return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                   str(self.app.pid), "--name", "^%s$" % re.escape(title)],
-                                  env=self.desk.env, capture_output=True,
-                                  text=True).stdout.split()
-
-        # Mapped a moment after the program answers on the accessibility bus, which beside the
-        # sanitizer build can be long.
-        try:
-            found = wait_until(titled, timeout=15, what="a window titled %r" % title)
-        except DesktopError:
-            # Seen once in a while right after another walk: the window is made but the window
-            # manager never maps it. Mapped by hand, it shows.
-            made = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.app.pid),
-                                   "--name", "^%s$" % re.escape(title)], env=self.desk.env,
-                                  capture_output=True, text=True).stdout.split()
-            for window in made:
-                subprocess.run(["xdotool", "windowmap", window], env=self.desk.env,
-                               capture_output=True)
-            found = wait_until(titled, timeout=30, what="a window titled %r" % title)
-        self.assertEqual(len(found), 1, "windows titled %r: %s" % (title, found))
-        self.desk.xdotool("windowmove", found[0], x, y)
-        wait_until(lambda: self.app.extents(self.app.window(
-            None if title == "Tillwick" else title))[0] <= x + 10, what="%s to move" % title)
 
     def show_tab(self, name):
         tabs = self.app.find("SSTab1")
@@ -460,7 +434,7 @@ class CounterDay(unittest.TestCase):
             self.show_tab("Edit Inventory")
             self.desk.key("F9")
         wait_until(lambda: DAY_WINDOW in self.titles(), what="the day window")
-        self.move_window(DAY_WINDOW, 780, 40)
+        self.app.move_window(DAY_WINDOW, 780, 40)
         wait_until(lambda: self.app.focused(DAY_WINDOW) is not None,
                    what="the day window's focus")
         wait_until(lambda: "active" in self.app.states(self.app.window(DAY_WINDOW)),

@@ -24,7 +24,7 @@ from decimal import Decimal
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness  # noqa: E402
-from harness import Desktop, DesktopError, wait_until  # noqa: E402
+from harness import Desktop, wait_until  # noqa: E402
 from test_desktop import inventory_file, record_lines, texts_in  # noqa: E402
 
 FAKETIME = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1") +
@@ -125,7 +125,7 @@ class DayCase(unittest.TestCase):
     def start(self, inventory=True):
         self.drop_faketime_semaphores()
         self.app = self.desk.start_app(env=self.env)
-        self.move_window("Tillwick", 0, 200)
+        self.app.move_window("Tillwick", 0, 200)
         if inventory:
             self.load()
         return self.app
@@ -181,34 +181,6 @@ class DayCase(unittest.TestCase):
                 wait_until(lambda: self.app.find("SSTab1").get_name() == name, what="tab " + name)
                 return
         self.fail("no tab " + name)
-
-    def move_window(self, title, x, y):
-        """Moves the program's window with this title to (x, y), so that the main window and
-        the day window stand side by side and a click on one never lands on the other."""
-        def titled():
-            return subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
-                                   str(self.app.pid), "--name", "^%s$" % re.escape(title)],
-                                  env=self.desk.env, capture_output=True,
-                                  text=True).stdout.split()
-
-        # Mapped a moment after the program answers on the accessibility bus, which beside the
-        # sanitizer build can be long.
-        try:
-            found = wait_until(titled, timeout=15, what="a window titled %r" % title)
-        except DesktopError:
-            # Seen once in a while right after another walk: the window is made but the window
-            # manager never maps it. Mapped by hand, it shows.
-            made = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.app.pid),
-                                   "--name", "^%s$" % re.escape(title)], env=self.desk.env,
-                                  capture_output=True, text=True).stdout.split()
-            for window in made:
-                subprocess.run(["xdotool", "windowmap", window], env=self.desk.env,
-                               capture_output=True)
-            found = wait_until(titled, timeout=30, what="a window titled %r" % title)
-        self.assertEqual(len(found), 1, "windows titled %r: %s" % (title, found))
-        self.desk.xdotool("windowmove", found[0], x, y)
-        wait_until(lambda: self.app.extents(self.app.window(
-            None if title == "Tillwick" else title))[0] <= x + 10, what="%s to move" % title)
 
     def wait_for(self, read, wanted, what):
         """Waits until read() gives wanted; fails with what it gave last."""
@@ -286,7 +258,7 @@ class DayCase(unittest.TestCase):
             self.show_tab("Edit Inventory")
             self.desk.key("F9")
         wait_until(lambda: DAY_WINDOW in self.titles(), what="the day window")
-        self.move_window(DAY_WINDOW, 780, 40)
+        self.app.move_window(DAY_WINDOW, 780, 40)
         wait_until(lambda: self.app.focused(DAY_WINDOW) is not None, what="the day window's focus")
 
     def day_labels(self):

@@ -16,7 +16,6 @@ import glob
 import json
 import os
 import re
-import subprocess
 import sys
 import unittest
 from decimal import Decimal
@@ -73,7 +72,7 @@ class MoneyCase(unittest.TestCase):
         env = {"XDG_DATA_HOME": self.folder, "LANG": self.LANG, "LANGUAGE": self.LANGUAGE}
         self.app = self.desk.start_app(env=env, language=self.SPEAKS)
         self.tr = self.app.tr
-        self.move_window("Tillwick", 0, 200)
+        self.app.move_window("Tillwick", 0, 200)
 
     def tearDown(self):
         self.app.quit()
@@ -82,52 +81,6 @@ class MoneyCase(unittest.TestCase):
 
     def titles(self):
         return [n for _r, n in self.app.windows()]
-
-    def move_window(self, title, x, y):
-        """Moves the program's window with this title to (x, y), out of the way of the others."""
-        # By the window's name as xdotool reads it: its search pattern misses letters outside
-        # ASCII ("ä"), which Qt writes as UTF-8 into the Latin-1 WM_NAME as well.
-        def named(window):
-            return subprocess.run(["xdotool", "getwindowname", window], env=self.desk.env,
-                                  capture_output=True).stdout.decode().rstrip("\n")
-        def titled():
-            # By the program's process id, which Qt gives its windows; if the window manager
-            # has not passed that on yet, by the name alone (one register runs here at a time).
-            for by_pid in (["--pid", str(self.app.pid)], []):
-                shown = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", *by_pid,
-                                        "--name", "."], env=self.desk.env,
-                                       capture_output=True, text=True).stdout.split()
-                found = [window for window in shown if named(window) == title]
-                if found:
-                    return found
-            return []
-
-        # The window is mapped a moment after the program answers on the accessibility bus; the
-        # tier runs beside the sanitizer build, which can make that moment long.
-        try:
-            try:
-                found = wait_until(titled, timeout=15, what="a window titled %r" % title)
-            except harness.DesktopError:
-                # Seen once in a while right after another walk: the window is made but the
-                # window manager never maps it. Mapped by hand, it shows.
-                made = subprocess.run(["xdotool", "search", "--all", "--pid", str(self.app.pid),
-                                       "--name", "^%s$" % re.escape(title)], env=self.desk.env,
-                                      capture_output=True, text=True).stdout.split()
-                for window in made:
-                    subprocess.run(["xdotool", "windowmap", window], env=self.desk.env,
-                                   capture_output=True)
-                found = wait_until(titled, timeout=30, what="a window titled %r" % title)
-        except harness.DesktopError:
-            shown = subprocess.run(["xdotool", "search", "--all", "--name", "."],
-                                   env=self.desk.env, capture_output=True, text=True).stdout.split()
-            logs = sorted(glob.glob(os.path.join(self.desk.tmp, "app-*.log")))
-            said = open(logs[-1]).read()[-2000:] if logs else ""
-            self.fail("no window titled %r; the windows: %s; the program said: %s" %
-                      (title, [named(w) for w in shown], said))
-        self.assertEqual(len(found), 1, "windows titled %r: %s" % (title, found))
-        self.desk.xdotool("windowmove", found[0], x, y)
-        wait_until(lambda: self.app.extents(self.app.window(
-            None if title == "Tillwick" else title))[0] <= x + 10, what="%s to move" % title)
 
     def show_tab(self, name):
         tabs = self.app.find("SSTab1")
@@ -373,7 +326,7 @@ class EurosInGerman(MoneyCase):
         self.show_tab(self.tr("Edit Inventory"))
         self.desk.key("F9")
         wait_until(lambda: title in self.titles(), what="the day window")
-        self.move_window(title, 780, 40)
+        self.app.move_window(title, 780, 40)
         wait_until(lambda: app.focused(title) is not None, what="the day window's focus")
         # One box for each piece held, in the order held.
         boxes = self.piece_boxes(title)
